@@ -1,0 +1,219 @@
+#pragma once
+// The engine: owns every scene object, runs the frame, and holds time, input, screen, application,
+// audio listener, store, log, randomness and physics.
+//
+// Frame order (Engine::step):
+//   1. pending scene loads       2. Start of new components     3. fixed physics steps (0.02 s) with
+//   FixedUpdate before and trigger enter/stay/exit after each   4. Update   5. due timed calls (none at time
+//   scale 0)   6. routines   7. LateUpdate   8. OnGUI   9. deferred destruction   10. store commit of the frame.
+// Every callback runs inside a guard: an error is logged with the component's name and the next callback runs.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/Scenes.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+
+namespace wh {
+
+/// A template: builds a fresh object tree and returns its root (vehicle templates, effects).
+using Template = std::function<Object&(Engine&)>;
+
+/// Physics as the engine drives it; the Bullet world implements it.
+class PhysicsHook {
+ public:
+  virtual ~PhysicsHook() = default;
+  /// One fixed step, including trigger callbacks.
+  virtual void step(double dt) = 0;
+  /// An object is about to be destroyed or deactivated: drop it from the world / its volumes.
+  virtual void objectGone(Object& o) = 0;
+};
+
+/// The engine instance. One is current at a time (the last one constructed that is still alive).
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The current engine (static game classes such as the analytics sender reach it here).
+  static Engine& current();
+  static bool hasCurrent();
+
+  // Objects ---------------------------------------------------------------------------------------------------
+  /// Creates an object in the scene being built (or the active scene).
+  Object& createObject(const std::string& name, Object* parent = nullptr);
+  /// Destroys an object and its subtree at the end of this frame (or after `delay` seconds of game time).
+  void destroy(Object& o, double delay = 0);
+  /// Keeps the object (a root) across single scene loads.
+  void dontDestroyOnLoad(Object& o);
+  /// Runs a template at a position and rotation.
+  Object& instantiate(const Template& t, const Vec3& position, const Quat& rotation);
+  /// First active object with this name / tag, or nullptr.
+  Object* find(const std::string& name) const;
+  Object* findWithTag(const std::string& tag) const;
+  std::vector<Object*> findAllWithTag(const std::string& tag) const;
+  /// First component of type T on any live object (active only unless asked).
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    for (Object* o : liveObjects())
+      if (includeInactive || o->activeInHierarchy())
+        if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Object* o : liveObjects())
+      if (includeInactive || o->activeInHierarchy())
+        for (T* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+  }
+  /// Every object not yet destroyed, in creation order.
+  std::vector<Object*> liveObjects() const;
+  size_t objectCount() const { return liveCount_; }
+
+  // Scenes ----------------------------------------------------------------------------------------------------
+  /// Appends a scene to the build list; returns its build index.
+  int addScene(const std::string& name, SceneBuilder build);
+  int sceneCount() const { return static_cast<int>(buildList_.size()); }
+  /// Build index of a scene name, or -1.
+  int buildIndexOf(const std::string& name) const;
+  const std::string& sceneName(int index) const;
+  /// Requests a load; it happens at the start of the next frame. Unknown index/name: logged, nothing loads.
+  void loadScene(int index, LoadMode mode = LoadMode::Single);
+  void loadScene(const std::string& name, LoadMode mode = LoadMode::Single);
+  /// Asynchronous load: progress reaches 0.9 in the next frame, activation the frame after (if allowed).
+  std::shared_ptr<AsyncOperation> loadSceneAsync(int index, LoadMode mode = LoadMode::Single);
+  /// Build index / name of the active scene (-1 before the first load).
+  int activeSceneIndex() const { return activeScene_; }
+  /// Loads scene 0 (or `index`) right now, outside a frame (program start, tests).
+  void loadSceneNow(int index, LoadMode mode = LoadMode::Single);
+
+  // Frame -----------------------------------------------------------------------------------------------------
+  /// Runs one frame of `dt` real seconds.
+  void step(double dt);
+  /// Runs frames of `dt` until `seconds` of unscaled time have passed.
+  void runFor(double seconds, double dt = 0.02);
+
+  // Services --------------------------------------------------------------------------------------------------
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Screen& screen() { return screen_; }
+  Application& app() { return app_; }
+  Log& log() { return log_; }
+  std::mt19937_64& random() { return random_; }
+  void seed(uint64_t s) { random_.seed(s); }
+  /// The global listener volume 0..1.
+  float listenerVolume = 1;
+
+  /// The stored settings. Throws MissingReference when no store is attached.
+  Store& store();
+  bool hasStore() const { return store_ != nullptr; }
+  void setStore(std::unique_ptr<Store> s) { store_ = std::move(s); }
+  /// The data directory (analytics, log); empty in tests without one.
+  std::filesystem::path dataDir;
+
+  void setPhysics(PhysicsHook* p) { physics_ = p; }
+  PhysicsHook* physics() const { return physics_; }
+
+  /// Runs `fn` as a callback of `c` named `what`: an error is logged, never propagated.
+  template <class F>
+  void guarded(Component& c, const char* what, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      reportError(c, what, e.what());
+    }
+  }
+
+  // Internal, used by Object and Component --------------------------------------------------------------------
+  void registerComponent(Component& c);
+  void componentActivated(Component& c);
+  void componentDeactivated(Component& c);
+  void objectDeactivated(Object& o);
+  void scheduleCall(Component& c, const std::string& method, double delay, double period);
+  void cancelCalls(const Component& c, const std::string* method);
+  bool hasCall(const Component& c, const std::string& method) const;
+  uint64_t addRoutine(Component& c, Routine r);
+  void stopRoutines(const Component& c, uint64_t id);  // id 0: all of that component's
+  size_t pendingCallCount() const { return calls_.size(); }
+  void reportError(const Component& c, const char* what, const char* message);
+
+ private:
+  struct Call {
+    uint64_t id;
+    Ref<Component> target;
+    std::string method;
+    double due;
+    double period;  // < 0: once
+  };
+  struct RoutineEntry {
+    uint64_t id;
+    Ref<Component> owner;
+    Routine routine;
+  };
+  struct PendingLoad {
+    int index;
+    LoadMode mode;
+    std::shared_ptr<AsyncOperation> op;  // null for a plain load
+    int framesWaited = 0;
+  };
+
+  void runPendingLoads();
+  void performLoad(int index, LoadMode mode);
+  void runStarts();
+  void runPhase(uint8_t phase);
+  void runCalls();
+  void runRoutines();
+  bool resumeRoutine(RoutineEntry& r);  // false when finished
+  void flushDestroyed();
+  void destroyNow(Object& o);
+  void awakeAndEnable(Component& c);
+
+  Time time_;
+  Input input_;
+  Screen screen_;
+  Application app_;
+  Log log_;
+  std::mt19937_64 random_{0};
+  std::unique_ptr<Store> store_;
+  PhysicsHook* physics_ = nullptr;
+
+  std::vector<Object*> objects_;  // creation order; null once gone
+  size_t liveCount_ = 0;
+  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiUpdaters_;  // null once gone
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<ObjectRef> destroyQueue_;
+  struct DelayedDestroy {
+    ObjectRef obj;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroy_;
+  std::vector<Call> calls_;  // kept sorted by (due, id)
+  uint64_t nextCallId_ = 1;
+  std::vector<RoutineEntry> routines_;
+  uint64_t nextRoutineId_ = 1;
+
+  std::vector<SceneInfo> buildList_;
+  std::vector<PendingLoad> pendingLoads_;
+  int activeScene_ = -1;
+  int buildingScene_ = -1;
+  double physicsAccumulator_ = 0;
+  Engine* previous_ = nullptr;
+};
+
+/// The debug log of the current engine (the game's "Debug.Log").
+void debugLog(const std::string& line);
+
+}  // namespace wh

@@ -1,0 +1,43 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace wh {
+
+Log::~Log() {
+  if (file_) std::fclose(file_);
+}
+
+void Log::write(std::string_view line) {
+  if (lines_.size() >= kCaptureLimit) lines_.pop_front();
+  lines_.emplace_back(line);
+  if (file_) {
+    std::fwrite(line.data(), 1, line.size(), file_);
+    std::fputc('\n', file_);
+    std::fflush(file_);
+  }
+  if (verbose_) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+}
+
+void Log::openFile(const std::filesystem::path& path) {
+  if (file_) std::fclose(file_);
+  file_ = std::fopen(path.c_str(), "a");
+}
+
+bool Log::contains(std::string_view line) const {
+  return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+}
+
+size_t Log::count(std::string_view line) const {
+  return static_cast<size_t>(std::count(lines_.begin(), lines_.end(), line));
+}
+
+bool Log::containsPart(std::string_view part) const {
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+}  // namespace wh

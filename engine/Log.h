@@ -1,0 +1,46 @@
+#pragma once
+// The debug log: plain text lines to a file, to standard error when verbose, and to an in-memory capture.
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wh {
+
+/// The debug log sink of one engine.
+class Log {
+ public:
+  Log() = default;
+  ~Log();
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+
+  /// Writes one line to every sink.
+  void write(std::string_view line);
+  /// Also append lines to this file from now on (the data directory's log).
+  void openFile(const std::filesystem::path& path);
+  /// Echo lines to standard error.
+  void setVerbose(bool verbose) { verbose_ = verbose; }
+
+  /// The captured lines, oldest first (the capture keeps the latest `kCaptureLimit`).
+  const std::deque<std::string>& lines() const { return lines_; }
+  /// True if some captured line equals `line` exactly.
+  bool contains(std::string_view line) const;
+  /// Number of captured lines equal to `line`.
+  size_t count(std::string_view line) const;
+  /// True if some captured line contains `part`.
+  bool containsPart(std::string_view part) const;
+  /// Forgets the captured lines.
+  void clear() { lines_.clear(); }
+
+  static constexpr size_t kCaptureLimit = 20000;
+
+ private:
+  std::deque<std::string> lines_;
+  std::FILE* file_ = nullptr;
+  bool verbose_ = false;
+};
+
+}  // namespace wh

@@ -1,0 +1,72 @@
+#pragma once
+// Materials, renderers and animators as data: the game sets them, the frontend draws them.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace wh {
+
+/// A material: a colour, a texture offset and named shader properties.
+struct Material {
+  std::string name;
+  Color color;
+  Vec2 textureOffset{0, 0};
+  std::map<std::string, float> floats;
+  std::map<std::string, Color> colors;
+  /// Emission on/off (headlight and indicator lamps use it).
+  bool emission = false;
+};
+using MaterialRef = std::shared_ptr<Material>;
+
+/// Basic shapes the frontend knows how to draw.
+enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Quad };
+
+/// Draws the object with a shape and a material.
+class Renderer : public Component {
+ public:
+  Shape shape = Shape::Box;
+  Vec3 size{1, 1, 1};
+  MaterialRef material;
+  std::vector<MaterialRef> materials;  ///< extra materials of multi-part meshes
+  bool visible = true;                 ///< the renderer's own enabled flag
+};
+
+/// Animation state machine as data: bool parameters and a speed.
+class Animator : public Component {
+ public:
+  void SetBool(const std::string& name, bool v) { bools_[name] = v; }
+  bool GetBool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+  }
+  void SetTrigger(const std::string& name) { ++triggers_[name]; }
+  int triggerCount(const std::string& name) const {
+    auto it = triggers_.find(name);
+    return it == triggers_.end() ? 0 : it->second;
+  }
+  float speed = 1;
+
+ private:
+  std::map<std::string, bool> bools_;
+  std::map<std::string, int> triggers_;
+};
+
+/// Legacy animation clips by name; Play starts one.
+class Animation : public Component {
+ public:
+  std::vector<std::string> clips;
+  bool Play(const std::string& name);
+  bool Play() { return clips.empty() ? false : Play(clips.front()); }
+  void Stop() { current_.clear(); }
+  bool isPlaying() const { return !current_.empty(); }
+  const std::string& current() const { return current_; }
+
+ private:
+  std::string current_;
+};
+
+}  // namespace wh

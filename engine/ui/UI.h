@@ -1,0 +1,109 @@
+#pragma once
+// UI element models: texts, images, buttons, sliders and scrollbars. Layout is a rectangle in a
+// 800 x 480 reference canvas; the frontend scales it to the window.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace wh {
+
+/// Placement of a UI element in the reference canvas (pixels, origin top left).
+struct UIRect {
+  float x = 0, y = 0, w = 100, h = 30;
+};
+
+/// A named picture asset.
+struct Sprite {
+  std::string name;
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+inline SpriteRef makeSprite(std::string name) { return std::make_shared<const Sprite>(Sprite{std::move(name)}); }
+
+/// Base of UI elements: a rectangle and a draw order.
+class UIElement : public Component {
+ public:
+  UIRect rect;
+  int order = 0;
+};
+
+/// A text label.
+class Text : public UIElement {
+ public:
+  std::string text;
+  Color color{1, 1, 1, 1};
+  int fontSize = 18;
+};
+
+/// An image with a colour, a sprite and a fill amount (radial/linear fill), clamped to 0..1.
+class Image : public UIElement {
+ public:
+  Color color{1, 1, 1, 1};
+  SpriteRef sprite;
+  float fillAmount() const { return fill_; }
+  void setFillAmount(float f);
+
+ private:
+  float fill_ = 1;
+};
+
+/// Listeners of a UI event.
+template <class... A>
+class UIEvent {
+ public:
+  void addListener(std::function<void(A...)> f) { listeners_.push_back(std::move(f)); }
+  void removeAllListeners() { listeners_.clear(); }
+  size_t listenerCount() const { return listeners_.size(); }
+  /// Runs every listener (over a copy: a listener may add others).
+  void invoke(A... a) const {
+    auto copy = listeners_;
+    for (auto& f : copy) f(a...);
+  }
+
+ private:
+  std::vector<std::function<void(A...)>> listeners_;
+};
+
+/// A button: clicking runs its listeners when it is interactable and active.
+class Button : public UIElement {
+ public:
+  bool interactable = true;
+  UIEvent<> onClick;
+  /// A tap: false (and nothing runs) when the button is not interactable or not active and enabled.
+  bool click();
+};
+
+/// A slider between minValue and maxValue; a changed value runs the listeners, as a user's move would.
+class Slider : public UIElement {
+ public:
+  float minValue = 0, maxValue = 1;
+  bool wholeNumbers = false;
+  bool interactable = true;
+  UIEvent<float> onValueChanged;
+  float value() const { return value_; }
+  void setValue(float v);
+  void setValueWithoutNotify(float v) { value_ = clampValue(v); }
+
+ private:
+  float clampValue(float v) const;
+  float value_ = 0;
+};
+
+/// A scrollbar: value 0..1 (snapped to its steps when numberOfSteps > 1), listeners on change.
+class Scrollbar : public UIElement {
+ public:
+  int numberOfSteps = 0;
+  float size = 0.2f;
+  bool interactable = true;
+  UIEvent<float> onValueChanged;
+  float value() const { return value_; }
+  void setValue(float v);
+
+ private:
+  float value_ = 0;
+};
+
+}  // namespace wh

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/UI.h"
+
+using namespace wh;
+
+namespace {
+
+// Records its callbacks into a shared journal.
+struct Probe : Component {
+  std::vector<std::string>* journal = nullptr;
+  std::string id;
+  bool throwInUpdate = false;
+  int updates = 0;
+  void note(const std::string& what) {
+    if (journal) journal->push_back(id + ":" + what);
+  }
+  Probe() {
+    bindMethod("Tick", [this] { note("Tick"); });
+    bindMethod("Boom", [] { throw std::runtime_error("boom"); });
+  }
+  void Awake() override { note("Awake"); }
+  void OnEnable() override { note("OnEnable"); }
+  void Start() override { note("Start"); }
+  void Update() override {
+    ++updates;
+    if (throwInUpdate) throw std::runtime_error("bad update");
+    note("Update");
+  }
+  void LateUpdate() override { note("LateUpdate"); }
+  void OnDisable() override { note("OnDisable"); }
+  void OnDestroy() override { note("OnDestroy"); }
+};
+
+struct EngineTest : ::testing::Test {
+  std::vector<std::string> journal;  // outlives the engine, whose teardown still reports OnDestroy
+  Engine engine;
+  Probe& probe(const std::string& id, Object* parent = nullptr) {
+    Object& o = engine.createObject(id, parent);
+    auto& p = o.addComponent<Probe>();
+    // Awake and OnEnable ran inside addComponent, before the journal was attached: record them by hand.
+    p.journal = &journal;
+    p.id = id;
+    return p;
+  }
+  size_t countOf(const std::string& entry) const { return std::count(journal.begin(), journal.end(), entry); }
+};
+
+TEST_F(EngineTest, LifecycleRunsInFrameOrder) {
+  auto& a = probe("a");
+  engine.step(0.02);
+  engine.step(0.02);
+  const std::vector<std::string> want = {"a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"};
+  EXPECT_EQ(journal, want);
+  a.gameObject().setActive(false);
+  engine.step(0.02);
+  EXPECT_EQ(journal.back(), "a:OnDisable");
+  engine.destroy(a.gameObject());
+  engine.step(0.02);
+  EXPECT_EQ(journal.back(), "a:OnDestroy");
+}
+
+TEST_F(EngineTest, StartWaitsUntilTheObjectIsActive) {
+  Object& parent = engine.createObject("parent");
+  parent.setActive(false);
+  auto& c = probe("c", &parent);
+  engine.step(0.02);
+  EXPECT_EQ(countOf("c:Start"), 0u);
+  parent.setActive(true);
+  engine.step(0.02);
+  EXPECT_EQ(countOf("c:Start"), 1u);
+  EXPECT_EQ(countOf("c:OnEnable"), 1u);
+  EXPECT_TRUE(c.gameObject().activeInHierarchy());
+}
+
+TEST_F(EngineTest, DestroyedObjectHandleReadsEmptyAfterTheFrame) {
+  auto& p = probe("gone");
+  ObjectRef obj(&p.gameObject());
+  Ref<Probe> comp(&p);
+  engine.destroy(p.gameObject());
+  EXPECT_TRUE(obj) << "destruction is deferred to the end of the frame";
+  engine.step(0.02);
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(comp);
+  EXPECT_THROW(obj->name(), MissingReference);
+  // A new object in the same slot does not revive the old handle.
+  engine.createObject("new");
+  EXPECT_FALSE(obj);
+}
+
+TEST_F(EngineTest, ErrorInOneUpdateIsLoggedAndTheNextUpdateRuns) {
+  auto& bad = probe("bad");
+  bad.throwInUpdate = true;
+  auto& good = probe("good");
+  engine.step(0.02);
+  engine.step(0.02);
+  EXPECT_EQ(good.updates, 2);
+  EXPECT_EQ(bad.updates, 2);
+  EXPECT_TRUE(engine.log().contains("Error in Probe.Update on 'bad': bad update"));
+}
+
+TEST_F(EngineTest, MissingReferenceInsideACallbackEndsOnlyThatStep) {
+  struct UsesGone : Component {
+    ObjectRef target;
+    int reached = 0;
+    void Update() override {
+      target->setActive(false);  // throws: the target is gone
+      ++reached;
+    }
+  };
+  auto& u = engine.createObject("user").addComponent<UsesGone>();
+  Object& t = engine.createObject("target");
+  u.target = &t;
+  engine.destroy(t);
+  engine.step(0.02);
+  auto& after = probe("after");
+  engine.step(0.02);
+  engine.step(0.02);
+  EXPECT_EQ(u.reached, 1) << "only the frame before the deferred destruction reaches the end of Update";
+  EXPECT_GE(after.updates, 1);
+  EXPECT_TRUE(engine.log().containsPart("Error in UsesGone.Update on 'user': MissingReference"));
+}
+
+TEST_F(EngineTest, TimedCallsFollowScaledTime) {
+  auto& p = probe("p");
+  p.invoke("Tick", 1.0);
+  engine.runFor(0.98);
+  EXPECT_EQ(countOf("p:Tick"), 0u);
+  engine.time().timeScale = 0;
+  engine.runFor(5);
+  EXPECT_EQ(countOf("p:Tick"), 0u) << "no timed call fires at time scale 0";
+  engine.time().timeScale = 1;
+  engine.runFor(0.04);
+  EXPECT_EQ(countOf("p:Tick"), 1u);
+}
+
+TEST_F(EngineTest, ZeroDelayCallDoesNotFireAtTimeScaleZero) {
+  auto& p = probe("p");
+  engine.time().timeScale = 0;
+  p.invoke("Tick", 0);
+  engine.runFor(1);
+  EXPECT_EQ(countOf("p:Tick"), 0u);
+}
+
+TEST_F(EngineTest, RepeatingCallFiresWhileInactiveAndCancelsByName) {
+  auto& p = probe("p");
+  p.invokeRepeating("Tick", 0, 1);
+  p.gameObject().setActive(false);
+  engine.runFor(3.01);
+  EXPECT_EQ(countOf("p:Tick"), 4u);  // at 0, 1, 2, 3
+  EXPECT_TRUE(p.isInvoking("Tick"));
+  p.cancelInvoke("Tick");
+  EXPECT_FALSE(p.isInvoking("Tick"));
+  engine.runFor(2);
+  EXPECT_EQ(countOf("p:Tick"), 4u);
+}
+
+TEST_F(EngineTest, TimedCallsDieWithTheirComponent) {
+  auto& p = probe("p");
+  p.invokeRepeating("Tick", 0.5, 0.5);
+  engine.destroy(p.gameObject());
+  engine.runFor(2);
+  EXPECT_EQ(countOf("p:Tick"), 0u);
+  EXPECT_EQ(engine.pendingCallCount(), 0u);
+}
+
+TEST_F(EngineTest, ErrorInATimedCallIsLoggedAndOtherCallsRun) {
+  auto& p = probe("p");
+  p.invoke("Boom", 0.1);
+  p.invoke("Tick", 0.1);
+  p.invoke("NoSuchMethod", 0.1);
+  engine.runFor(0.2);
+  EXPECT_EQ(countOf("p:Tick"), 1u);
+  EXPECT_TRUE(engine.log().contains("Error in Probe.Boom on 'p': boom"));
+  EXPECT_TRUE(engine.log().contains("Trying to Invoke method: Probe.NoSuchMethod couldn't be called."));
+}
+
+struct Walker : Component {
+  std::vector<std::string> steps;
+  bool flag = false;
+  Routine walk() {
+    steps.push_back("begin");
+    co_await wait::frame();
+    steps.push_back("frame");
+    co_await wait::seconds(1);
+    steps.push_back("second");
+    co_await wait::until([this] { return flag; });
+    steps.push_back("flag");
+  }
+};
+
+TEST_F(EngineTest, RoutinesWaitFramesSecondsAndConditions) {
+  auto& w = engine.createObject("w").addComponent<Walker>();
+  w.startRoutine(w.walk());
+  EXPECT_EQ(w.steps, std::vector<std::string>{"begin"}) << "a routine runs at once to its first wait";
+  engine.step(0.02);
+  EXPECT_EQ(w.steps.back(), "frame");
+  engine.time().timeScale = 0;
+  engine.runFor(3);
+  EXPECT_EQ(w.steps.back(), "frame") << "scaled waits stand still at time scale 0";
+  engine.time().timeScale = 1;
+  engine.runFor(1.02);
+  EXPECT_EQ(w.steps.back(), "second");
+  engine.runFor(0.5);
+  w.flag = true;
+  engine.step(0.02);
+  EXPECT_EQ(w.steps.back(), "flag");
+}
+
+TEST_F(EngineTest, RoutineStopsWhenItsObjectIsDeactivated) {
+  auto& w = engine.createObject("w").addComponent<Walker>();
+  w.startRoutine(w.walk());
+  w.gameObject().setActive(false);
+  w.gameObject().setActive(true);
+  engine.runFor(3);
+  EXPECT_EQ(w.steps, std::vector<std::string>{"begin"});
+}
+
+TEST_F(EngineTest, SceneLoadsReplaceAddAndSurvive) {
+  engine.addScene("first", [](Engine& e) { e.createObject("in first"); });
+  engine.addScene("second", [](Engine& e) { e.createObject("in second"); });
+  engine.addScene("extra", [](Engine& e) { e.createObject("in extra"); });
+  engine.loadSceneNow(0);
+  Object& keeper = engine.createObject("keeper");
+  engine.dontDestroyOnLoad(keeper);
+  engine.loadScene("second");
+  EXPECT_NE(engine.find("in first"), nullptr) << "a load happens at the start of the next frame";
+  engine.step(0.02);
+  EXPECT_EQ(engine.find("in first"), nullptr);
+  EXPECT_NE(engine.find("in second"), nullptr);
+  EXPECT_NE(engine.find("keeper"), nullptr);
+  EXPECT_EQ(engine.activeSceneIndex(), 1);
+  engine.loadScene(2, LoadMode::Additive);
+  engine.step(0.02);
+  EXPECT_NE(engine.find("in second"), nullptr);
+  EXPECT_NE(engine.find("in extra"), nullptr);
+  EXPECT_EQ(engine.activeSceneIndex(), 1) << "additive loads keep the active scene";
+  engine.loadScene(7);
+  engine.step(0.02);
+  EXPECT_TRUE(engine.log().containsPart("build index 7 couldn't be loaded"));
+  EXPECT_EQ(engine.activeSceneIndex(), 1);
+}
+
+TEST_F(EngineTest, AsyncLoadReportsProgressAndCanBeHeld) {
+  engine.addScene("menu", [](Engine& e) { e.createObject("menu"); });
+  engine.addScene("level", [](Engine& e) { e.createObject("level"); });
+  engine.loadSceneNow(0);
+  auto op = engine.loadSceneAsync(1);
+  op->allowSceneActivation = false;
+  engine.step(0.02);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  engine.runFor(1);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_NE(engine.find("menu"), nullptr);
+  op->allowSceneActivation = true;
+  engine.step(0.02);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(engine.find("menu"), nullptr);
+  EXPECT_NE(engine.find("level"), nullptr);
+}
+
+TEST_F(EngineTest, TransformsComposeThroughParents) {
+  Object& parent = engine.createObject("parent");
+  Object& child = engine.createObject("child", &parent);
+  parent.transform().setPosition({10, 0, 0});
+  parent.transform().setEulerAngles({0, 90, 0});
+  child.transform().setLocalPosition({0, 0, 2});
+  const Vec3 p = child.transform().position();
+  EXPECT_NEAR(p.x, 12, 1e-4);
+  EXPECT_NEAR(p.z, 0, 1e-4);
+  EXPECT_NEAR(child.transform().forward().x, 1, 1e-4);
+  child.setParent(nullptr);
+  EXPECT_NEAR(child.transform().position().x, 12, 1e-4) << "world position stays when re-parented";
+  EXPECT_EQ(parent.findChild("child"), nullptr);
+}
+
+TEST(MathTest, EulerAnglesRoundTripInZeroTo360) {
+  const Vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {350, 270, 5}, {45, 180, 300}, {0, 359, 0}};
+  for (const Vec3& c : cases) {
+    const Vec3 back = quatToEuler(eulerToQuat(c));
+    const Quat a = eulerToQuat(c), b = eulerToQuat(back);
+    EXPECT_GT(std::fabs(glm::dot(a, b)), 0.9999f) << c.x << "," << c.y << "," << c.z;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(back[i], 0.0f);
+      EXPECT_LT(back[i], 360.0f);
+    }
+  }
+  const Vec3 yaw = quatToEuler(eulerToQuat({0, -90, 0}));
+  EXPECT_NEAR(yaw.y, 270, 1e-3);
+}
+
+TEST_F(EngineTest, UiModelsBehaveLikeTheirControls) {
+  Object& o = engine.createObject("ui");
+  auto& img = o.addComponent<Image>();
+  img.setFillAmount(1.7f);
+  EXPECT_EQ(img.fillAmount(), 1.0f);
+  img.setFillAmount(-0.2f);
+  EXPECT_EQ(img.fillAmount(), 0.0f);
+
+  auto& b = o.addComponent<Button>();
+  int clicks = 0;
+  b.onClick.addListener([&] { ++clicks; });
+  EXPECT_TRUE(b.click());
+  b.interactable = false;
+  EXPECT_FALSE(b.click());
+  b.interactable = true;
+  o.setActive(false);
+  EXPECT_FALSE(b.click());
+  EXPECT_EQ(clicks, 1);
+
+  auto& s = o.addComponent<Slider>();
+  std::vector<float> seen;
+  s.onValueChanged.addListener([&](float v) { seen.push_back(v); });
+  s.setValue(0.5f);
+  s.setValue(0.5f);  // no change, no listener call
+  s.setValue(3.0f);  // clamped to max
+  EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.0f}));
+
+  auto& sb = o.addComponent<Scrollbar>();
+  sb.numberOfSteps = 3;
+  float last = -1;
+  sb.onValueChanged.addListener([&](float v) { last = v; });
+  sb.setValue(0.4f);
+  EXPECT_FLOAT_EQ(last, 0.5f);
+}
+
+TEST_F(EngineTest, InputKeyDownLastsOneFrame) {
+  struct Watch : Component {
+    int seen = 0;
+    void Update() override { seen += engine().input().getKeyDown(Key::Escape); }
+  };
+  auto& w = engine.createObject("w").addComponent<Watch>();
+  engine.step(0.02);
+  engine.input().pressKey(Key::Escape);
+  engine.step(0.02);
+  engine.step(0.02);
+  EXPECT_EQ(w.seen, 1);
+  EXPECT_EQ(keyFromName("back"), Key::Escape);
+  EXPECT_FALSE(keyFromName("nope"));
+}
+
+TEST_F(EngineTest, OpenUrlNeverRunsAShell) {
+  engine.app().openURL("https://example.invalid/app; rm -rf /");
+  engine.app().openURL("file:///etc/passwd");
+  ASSERT_EQ(engine.app().openedURLs().size(), 2u);  // recorded, not launched, in a headless run
+}
+
+}  // namespace

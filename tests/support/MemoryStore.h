@@ -1,0 +1,51 @@
+#pragma once
+// An in-memory Store for fast unit tests of game logic (the SQLite store has its own tests).
+#include <map>
+#include <variant>
+
+#include "engine/Store.h"
+
+namespace wh::test {
+
+class MemoryStore : public Store {
+ public:
+  using Value = std::variant<int32_t, float, std::string>;
+  int32_t getInt(std::string_view k) const override { return get<int32_t>(k, 0); }
+  float getFloat(std::string_view k) const override { return get<float>(k, 0.0f); }
+  std::string getString(std::string_view k) const override { return get<std::string>(k, std::string()); }
+  bool hasKey(std::string_view k) const override { return map_.count(std::string(k)) != 0; }
+  StoreKind kindOf(std::string_view k) const override {
+    auto it = map_.find(std::string(k));
+    if (it == map_.end()) return StoreKind::None;
+    return it->second.index() == 0 ? StoreKind::Int : it->second.index() == 1 ? StoreKind::Float : StoreKind::Text;
+  }
+  bool setInt(std::string_view k, int32_t v) override { return put(k, v); }
+  bool setFloat(std::string_view k, float v) override { return put(k, v); }
+  bool setString(std::string_view k, std::string_view v) override { return put(k, std::string(v)); }
+  void deleteKey(std::string_view k) override { map_.erase(std::string(k)); }
+  void deleteAll() override { map_.clear(); }
+  void endFrame() override {}
+  bool flush() override { return true; }
+  size_t size() const override { return map_.size(); }
+  StoreStatus status() const override { return {}; }
+  uint64_t commitCount() const override { return 0; }
+  /// Makes every later write fail (the flag writer's error path).
+  bool failWrites = false;
+
+ private:
+  template <class T>
+  T get(std::string_view k, T absent) const {
+    auto it = map_.find(std::string(k));
+    if (it == map_.end()) return absent;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : absent;
+  }
+  bool put(std::string_view k, Value v) {
+    if (failWrites) return false;
+    map_[std::string(k)] = std::move(v);
+    return true;
+  }
+  std::map<std::string, Value> map_;
+};
+
+}  // namespace wh::test
