@@ -1,1 +1,3 @@
-int main(){return 0;}
+#include "app/lib/Program.h"
+
+int main(int argc, char** argv) { return wh::runProgram(argc, argv); }

@@ -28,6 +28,10 @@ class AudioSource : public Component {
   bool playOnAwake = false;
   float volume = 1;
   float pitch = 1;
+  /// Distance within which the sound is heard at full volume (positional sounds).
+  float minDistance = 1;
+  /// 0 plays flat (2D), 1 fully positional (3D).
+  float spatialBlend = 0;
 
   void Awake() override {
     if (playOnAwake && clip) Play();

@@ -315,24 +315,30 @@ void Engine::runRoutines() {
 
 // Scenes ---------------------------------------------------------------------------------------------------------
 
-int Engine::addScene(const std::string& name, SceneBuilder build) {
-  buildList_.push_back({name, std::move(build)});
-  return static_cast<int>(buildList_.size()) - 1;
+int Engine::addScene(const std::string& name, SceneBuilder build, int index) {
+  if (index < 0) index = static_cast<int>(buildList_.size());
+  if (static_cast<size_t>(index) >= buildList_.size()) buildList_.resize(static_cast<size_t>(index) + 1);
+  buildList_[static_cast<size_t>(index)] = {name, std::move(build)};
+  return index;
+}
+
+bool Engine::hasScene(int index) const {
+  return index >= 0 && index < sceneCount() && buildList_[static_cast<size_t>(index)].build != nullptr;
 }
 
 int Engine::buildIndexOf(const std::string& name) const {
   for (size_t i = 0; i < buildList_.size(); ++i)
-    if (buildList_[i].name == name) return static_cast<int>(i);
+    if (buildList_[i].build && buildList_[i].name == name) return static_cast<int>(i);
   return -1;
 }
 
 const std::string& Engine::sceneName(int index) const {
   static const std::string none;
-  return index >= 0 && index < sceneCount() ? buildList_[static_cast<size_t>(index)].name : none;
+  return hasScene(index) ? buildList_[static_cast<size_t>(index)].name : none;
 }
 
 void Engine::loadScene(int index, LoadMode mode) {
-  if (index < 0 || index >= sceneCount()) {
+  if (!hasScene(index)) {
     log_.write("Scene with build index " + std::to_string(index) +
                " couldn't be loaded because it has not been added to the build list");
     return;
@@ -351,7 +357,7 @@ void Engine::loadScene(const std::string& name, LoadMode mode) {
 
 std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(int index, LoadMode mode) {
   auto op = std::make_shared<AsyncOperation>();
-  if (index < 0 || index >= sceneCount()) {
+  if (!hasScene(index)) {
     log_.write("Scene with build index " + std::to_string(index) +
                " couldn't be loaded because it has not been added to the build list");
     return op;  // never completes, as a failed load would not
@@ -361,7 +367,7 @@ std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(int index, LoadMode mode)
 }
 
 void Engine::loadSceneNow(int index, LoadMode mode) {
-  if (index < 0 || index >= sceneCount()) return loadScene(index, mode);
+  if (!hasScene(index)) return loadScene(index, mode);
   performLoad(index, mode);
 }
 

@@ -84,8 +84,11 @@ class Engine {
   size_t objectCount() const { return liveCount_; }
 
   // Scenes ----------------------------------------------------------------------------------------------------
-  /// Appends a scene to the build list; returns its build index.
-  int addScene(const std::string& name, SceneBuilder build);
+  /// Puts a scene in the build list at `index` (default: the next free one); returns its build index.
+  /// Indexes left out stay empty, and a load of one is refused like an unknown scene.
+  int addScene(const std::string& name, SceneBuilder build, int index = -1);
+  /// True if a scene is registered at this build index.
+  bool hasScene(int index) const;
   int sceneCount() const { return static_cast<int>(buildList_.size()); }
   /// Build index of a scene name, or -1.
   int buildIndexOf(const std::string& name) const;

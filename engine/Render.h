@@ -35,6 +35,14 @@ class Renderer : public Component {
   bool visible = true;                 ///< the renderer's own enabled flag
 };
 
+/// Text drawn in the 3D scene (signs, labels on objects), facing along the object's forward axis.
+class TextMesh : public Component {
+ public:
+  std::string text;
+  Color color{1, 1, 1, 1};
+  float characterSize = 1;
+};
+
 /// Animation state machine as data: bool parameters and a speed.
 class Animator : public Component {
  public:

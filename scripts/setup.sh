@@ -2,7 +2,8 @@
 # Installs what the build and the tests need on Debian 12 (run as root, or with sudo available).
 set -euo pipefail
 pkgs=(cmake g++ ninja-build pkg-config libbullet-dev libsqlite3-dev libicu-dev nlohmann-json3-dev libglm-dev
-      libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+      libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+      fonts-wqy-microhei libfreetype-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,0 +1,100 @@
+#include "app/lib/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/Input.h"
+
+namespace wh {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  const size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+std::optional<double> seconds(const std::string& s) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text) {
+  std::vector<ScriptCommand> out;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+    const std::string line = trim(raw);
+    if (line.empty()) continue;
+    const size_t sp = line.find_first_of(" \t");
+    const std::string cmd = line.substr(0, sp);
+    const std::string rest = sp == std::string::npos ? "" : trim(line.substr(sp));
+    auto fail = [&](const std::string& why) { return ScriptError{lineNo, why}; };
+    ScriptCommand c;
+    c.kind = ScriptCommand::Kind::Quit;
+    c.line = lineNo;
+    if (cmd == "wait") {
+      auto s = seconds(rest);
+      if (!s) return fail("wait needs a number of seconds (0 or more), got '" + rest + "'");
+      c.kind = ScriptCommand::Kind::Wait;
+      c.seconds = *s;
+    } else if (cmd == "key") {
+      if (!keyFromName(rest)) return fail("unknown key '" + rest + "'");
+      c.kind = ScriptCommand::Kind::Key;
+      c.arg = rest;
+    } else if (cmd == "click") {
+      if (rest.empty()) return fail("click needs a button name");
+      c.kind = ScriptCommand::Kind::Click;
+      c.arg = rest;
+    } else if (cmd == "quit") {
+      if (!rest.empty()) return fail("quit takes no argument");
+      c.kind = ScriptCommand::Kind::Quit;
+    } else if (cmd == "network") {
+      if (rest != "on" && rest != "off") return fail("network needs 'on' or 'off'");
+      c.kind = ScriptCommand::Kind::Network;
+      c.arg = rest;
+    } else if (cmd == "hold") {
+      std::istringstream words(rest);
+      std::string control, secs, extra;
+      words >> control >> secs >> extra;
+      if (control != "gas" && control != "brake" && control != "left" && control != "right")
+        return fail("hold needs a control: gas, brake, left or right");
+      auto s = seconds(secs);
+      if (!s || !extra.empty()) return fail("hold needs a number of seconds after the control");
+      c.kind = ScriptCommand::Kind::Hold;
+      c.arg = control;
+      c.seconds = *s;
+    } else if (cmd == "autopilot") {
+      if (rest != "on" && rest != "off") return fail("autopilot needs 'on' or 'off'");
+      c.kind = ScriptCommand::Kind::Autopilot;
+      c.arg = rest;
+    } else if (cmd == "ads") {
+      std::istringstream words(rest);
+      std::string what, result, extra;
+      words >> what >> result >> extra;
+      const bool ok = ((what == "ready" || what == "none") && result.empty()) ||
+                      (what == "result" && (result == "finished" || result == "skipped" || result == "failed") &&
+                       extra.empty());
+      if (!ok) return fail("ads needs 'ready', 'none' or 'result finished|skipped|failed'");
+      c.kind = ScriptCommand::Kind::Ads;
+      c.arg = what;
+      c.arg2 = result;
+    } else {
+      return fail("unknown command '" + cmd + "'");
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace wh

@@ -1,0 +1,31 @@
+#pragma once
+// Scripts for headless play: one command per line, '#' starts a comment.
+#include <filesystem>
+#include <optional>
+#include <variant>
+#include <string>
+#include <vector>
+
+namespace wh {
+
+class Engine;
+
+/// One parsed script command.
+struct ScriptCommand {
+  enum class Kind { Wait, Key, Click, Quit, Network, Hold, Autopilot, Ads } kind = Kind::Quit;
+  int line = 0;
+  double seconds = 0;  ///< wait / hold
+  std::string arg;     ///< key name, button name, control, on/off, ads word
+  std::string arg2;    ///< ads result
+};
+
+/// Parse failure: the line number and what is wrong.
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+/// Parses a script text; on the first bad line returns the error instead.
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text);
+
+}  // namespace wh

@@ -1,0 +1,501 @@
+#include "engine/Store.h"
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/store/Db.h"
+#include "engine/store/Files.h"
+#include "engine/store/Value.h"
+
+namespace wh {
+namespace {
+
+namespace fs = std::filesystem;
+using store::Changes;
+using store::Db;
+using store::DbError;
+using store::LockResult;
+using store::Value;
+using Clock = std::chrono::steady_clock;
+
+// Far below SQLite's own row limit, so that one oversized write can never make every later commit fail.
+constexpr size_t kMaxBytes = size_t(64) << 20;
+// A failing disk is retried at most this often unless flush() asks (retrying every frame would only burn the disk).
+constexpr auto kRetryPause = std::chrono::seconds(1);
+
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+/// A key in memory: what the game sees now and what was last handed to the writer (i.e. what disk will hold).
+struct Entry {
+  Value cur;
+  Value handed;
+  bool dirty = false;
+};
+
+using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+/// One change handed from the game thread to the writer; `clear` wipes the table first.
+struct Op {
+  std::string key;
+  Value value;
+  bool clear = false;
+};
+
+/// What keeps writes from landing; each change of it is reported once.
+enum class Problem { None, ReadOnly, Locked, WriteFailing };
+
+class SqliteStore final : public Store {
+ public:
+  SqliteStore(const fs::path& dir, Reporter report);
+  ~SqliteStore() override;
+
+  int32_t getInt(std::string_view key) const override {
+    const Value* v = find(key);
+    return v && v->kind == StoreKind::Int ? v->i : 0;
+  }
+  float getFloat(std::string_view key) const override {
+    const Value* v = find(key);
+    return v && v->kind == StoreKind::Float ? v->f : 0.0f;
+  }
+  std::string getString(std::string_view key) const override {
+    const Value* v = find(key);
+    return v && v->kind == StoreKind::Text ? v->s : std::string();
+  }
+  bool hasKey(std::string_view key) const override { return find(key) != nullptr; }
+  StoreKind kindOf(std::string_view key) const override {
+    const Value* v = find(key);
+    return v ? v->kind : StoreKind::None;
+  }
+
+  bool setInt(std::string_view key, int32_t value) override {
+    if (key.size() > kMaxBytes) return false;
+    Value& v = slot(key);
+    v.kind = StoreKind::Int;
+    v.i = value;
+    v.s.clear();
+    return !refusing_.load(std::memory_order_relaxed);
+  }
+  bool setFloat(std::string_view key, float value) override {
+    if (key.size() > kMaxBytes) return false;
+    Value& v = slot(key);
+    v.kind = StoreKind::Float;
+    v.f = value;
+    v.s.clear();
+    return !refusing_.load(std::memory_order_relaxed);
+  }
+  bool setString(std::string_view key, std::string_view value) override {
+    if (key.size() + value.size() > kMaxBytes) return false;
+    Value& v = slot(key);
+    v.kind = StoreKind::Text;
+    v.s.assign(value);
+    return !refusing_.load(std::memory_order_relaxed);
+  }
+  void deleteKey(std::string_view key) override;
+  void deleteAll() override;
+
+  void endFrame() override;
+  bool flush() override;
+  size_t size() const override { return live_; }
+  StoreStatus status() const override {
+    std::lock_guard lk(mu_);
+    return status_;
+  }
+  uint64_t commitCount() const override { return commits_.load(); }
+
+ private:
+  const Value* find(std::string_view key) const {
+    auto it = map_.find(key);
+    return it == map_.end() || it->second.cur.kind == StoreKind::None ? nullptr : &it->second.cur;
+  }
+  Value& slot(std::string_view key);
+  void deliver();
+
+  // Opening (game thread, before the writer starts).
+  void openOwned();
+  void loadReadOnly();
+  void recover(const std::string& reason);
+  bool loadFrom(Db& db, DbError& err);
+
+  // Writer thread.
+  void run();
+  void absorb(std::vector<Op>& ops);
+  void save();
+  bool openForWriting(DbError& err);
+  void setProblem(Problem p, const std::string& message);
+  void say(const std::string& message);
+
+  const fs::path dir_, dbPath_, lockPath_;
+  const Reporter report_;
+
+  // Game thread only.
+  Map map_;
+  std::vector<Map::value_type*> dirty_;  // nodes of an unordered_map stay put when it rehashes
+  std::vector<Op> frameOps_;
+  size_t live_ = 0;
+  bool clearAll_ = false;
+
+  // Shared with the writer, under mu_.
+  mutable std::mutex mu_;
+  std::condition_variable wake_, done_;
+  std::vector<Op> pending_;
+  uint64_t flushAsked_ = 0, flushServed_ = 0;
+  bool flushOk_ = true;
+  bool stop_ = false;
+  StoreStatus status_;
+  std::vector<std::string> outbox_;  // messages for the game thread to pass on
+  std::atomic<bool> hasOutbox_{false};
+  std::atomic<bool> refusing_{false};
+  std::atomic<uint64_t> commits_{0};
+
+  // Writer thread only (and the opening code before it starts).
+  Db db_;
+  store::DirLock lock_;
+  Changes unsaved_;
+  bool unsavedClear_ = false;
+  bool neverWrite_ = false;
+  Problem problem_ = Problem::None;
+  Clock::time_point nextTry_{};
+  std::vector<Op> taken_;
+
+  std::thread writer_;
+};
+
+SqliteStore::SqliteStore(const fs::path& dir, Reporter report)
+    : dir_(dir), dbPath_(dir / "settings.db"), lockPath_(dir / "settings.lock"), report_(std::move(report)) {
+  store::prepareDataDir(dir_);
+  std::string why;
+  switch (lock_.acquire(lockPath_, why)) {
+    case LockResult::Held: openOwned(); break;
+    case LockResult::HeldByOther:
+      neverWrite_ = true;
+      setProblem(Problem::Locked, "Another copy of the game is using " + dir_.string() +
+                                      "; settings changed in this copy will not be saved.");
+      loadReadOnly();
+      break;
+    case LockResult::Unavailable:
+      setProblem(Problem::ReadOnly, "Settings in " + dir_.string() + " cannot be saved (" + why +
+                                        "); changes are kept for this session and saved once that is possible.");
+      loadReadOnly();
+      break;
+  }
+  deliver();
+  writer_ = std::thread([this] { run(); });
+}
+
+SqliteStore::~SqliteStore() {
+  endFrame();  // the game's last frame is over
+  {
+    std::lock_guard lk(mu_);
+    stop_ = true;
+  }
+  wake_.notify_one();
+  writer_.join();
+  if (!unsaved_.empty() && !neverWrite_)
+    say("Could not save " + std::to_string(unsaved_.size()) + " settings changes: " + status_.message);
+  db_.close();
+  lock_.release();
+  deliver();
+}
+
+Value& SqliteStore::slot(std::string_view key) {
+  auto it = map_.find(key);
+  if (it == map_.end()) it = map_.emplace(std::string(key), Entry{}).first;
+  Entry& e = it->second;
+  if (e.cur.kind == StoreKind::None) ++live_;
+  if (!e.dirty) {
+    e.dirty = true;
+    dirty_.push_back(&*it);
+  }
+  return e.cur;
+}
+
+void SqliteStore::deleteKey(std::string_view key) {
+  auto it = map_.find(key);
+  if (it == map_.end() || it->second.cur.kind == StoreKind::None) return;
+  slot(key);  // marks it dirty
+  --live_;
+  it->second.cur = Value{};
+}
+
+void SqliteStore::deleteAll() {
+  for (auto& [key, e] : map_) e.cur = Value{};
+  live_ = 0;
+  clearAll_ = true;
+}
+
+void SqliteStore::endFrame() {
+  frameOps_.clear();
+  auto settle = [&](Map::value_type& node) {
+    Entry& e = node.second;
+    e.dirty = false;
+    // Compared with what disk will hold, not with the frame's start: a mailbox set and reset costs nothing.
+    if (!store::sameValue(e.cur, e.handed)) {
+      frameOps_.push_back({node.first, e.cur, false});
+      e.handed = e.cur;
+    }
+  };
+  if (clearAll_) {
+    clearAll_ = false;
+    frameOps_.push_back({{}, {}, true});
+    for (auto& node : map_) {
+      node.second.handed = Value{};
+      settle(node);
+    }
+    std::erase_if(map_, [](const auto& node) { return node.second.cur.kind == StoreKind::None; });
+  } else {
+    for (Map::value_type* node : dirty_) settle(*node);
+    for (Map::value_type* node : dirty_)
+      if (node->second.cur.kind == StoreKind::None && node->second.handed.kind == StoreKind::None)
+        map_.erase(map_.find(node->first));
+  }
+  dirty_.clear();
+  if (!frameOps_.empty()) {
+    {
+      std::lock_guard lk(mu_);
+      if (pending_.empty()) {
+        pending_.swap(frameOps_);
+      } else {
+        // The writer is still busy: this frame rides along in its next transaction.
+        for (Op& op : frameOps_) pending_.push_back(std::move(op));
+      }
+    }
+    wake_.notify_one();
+  }
+  deliver();
+}
+
+bool SqliteStore::flush() {
+  bool ok;
+  {
+    std::unique_lock lk(mu_);
+    const uint64_t ticket = ++flushAsked_;
+    wake_.notify_one();
+    done_.wait(lk, [&] { return flushServed_ >= ticket; });
+    ok = flushOk_;
+  }
+  deliver();
+  return ok;
+}
+
+void SqliteStore::deliver() {
+  if (!hasOutbox_.load()) return;
+  std::vector<std::string> messages;
+  {
+    std::lock_guard lk(mu_);
+    messages.swap(outbox_);
+    hasOutbox_ = false;
+  }
+  for (const std::string& m : messages) {
+    std::fprintf(stderr, "%s\n", m.c_str());
+    if (report_) report_(m);
+  }
+}
+
+void SqliteStore::say(const std::string& message) {
+  std::lock_guard lk(mu_);
+  outbox_.push_back(message);
+  hasOutbox_ = true;
+}
+
+void SqliteStore::setProblem(Problem p, const std::string& message) {
+  const bool changed = p != problem_;
+  problem_ = p;
+  refusing_ = p == Problem::ReadOnly || p == Problem::Locked;
+  std::lock_guard lk(mu_);
+  status_.readOnly = p == Problem::ReadOnly;
+  status_.lockedByOther = p == Problem::Locked;
+  status_.writeFailing = p == Problem::WriteFailing;
+  if (p != Problem::None) status_.message = message;
+  if (changed) {
+    outbox_.push_back(message);
+    hasOutbox_ = true;
+  }
+}
+
+// ---- Opening ------------------------------------------------------------------------------------------------------
+
+bool SqliteStore::loadFrom(Db& db, DbError& err) {
+  map_.clear();
+  live_ = 0;
+  size_t skipped = 0;
+  const bool ok = db.load(
+      [&](std::string_view key, Value&& v) {
+        auto [it, fresh] = map_.try_emplace(std::string(key));
+        if (fresh) ++live_;
+        it->second.handed = v;
+        it->second.cur = std::move(v);
+      },
+      skipped, err);
+  if (!ok) {
+    map_.clear();
+    live_ = 0;
+  } else if (skipped > 0) {
+    say("Ignored " + std::to_string(skipped) + " unreadable entries in " + dbPath_.string() + ".");
+  }
+  return ok;
+}
+
+void SqliteStore::openOwned() {
+  struct stat st {};
+  if (::stat(dbPath_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return recover("it is not a regular file");
+  std::string why;
+  if (!store::createPrivateFile(dbPath_, why)) {
+    setProblem(Problem::ReadOnly, "Cannot create " + dbPath_.string() + " (" + why +
+                                      "); settings changes are kept for this session only.");
+    return;
+  }
+  DbError err;
+  if (db_.open(dbPath_, Db::Mode::Write, err) && loadFrom(db_, err)) return;
+  if (err.damaged) return recover(err.text);
+  db_.close();
+  setProblem(Problem::ReadOnly, "Settings in " + dbPath_.string() + " cannot be saved (" + err.text +
+                                    "); changes are kept for this session and saved once that is possible.");
+  loadReadOnly();
+}
+
+void SqliteStore::loadReadOnly() {
+  if (!store::somethingAt(dbPath_)) return;
+  // A plain read-only open would create a missing -wal and -shm, with the save's read-only mode, and writes would
+  // then keep failing after the save became writable again. Without a log there is nothing beyond the file itself,
+  // so it is read as immutable.
+  const bool logPresent = store::somethingAt(dbPath_.string() + "-wal") && store::somethingAt(dbPath_.string() + "-shm");
+  DbError err;
+  for (Db::Mode mode : {Db::Mode::Read, Db::Mode::Immutable}) {
+    if (mode == Db::Mode::Read && !logPresent) continue;
+    Db db;
+    if (db.open(dbPath_, mode, err) && loadFrom(db, err)) return;
+    if (err.damaged) {
+      say("Settings file " + dbPath_.string() + " is damaged (" + err.text +
+          "); starting with fresh settings, the file is left as it is.");
+      return;
+    }
+  }
+  say("Cannot read settings file " + dbPath_.string() + " (" + err.text + "); starting with fresh settings.");
+}
+
+void SqliteStore::recover(const std::string& reason) {
+  db_.close();
+  map_.clear();
+  live_ = 0;
+  std::string why;
+  const fs::path moved = store::moveAside(dbPath_, why);
+  if (moved.empty()) {
+    setProblem(Problem::WriteFailing, "Settings file " + dbPath_.string() + " is damaged (" + reason +
+                                          ") and cannot be moved aside (" + why + "); settings will not be saved.");
+    return;
+  }
+  {
+    std::lock_guard lk(mu_);
+    status_.recovered = true;
+  }
+  say("Settings file " + dbPath_.string() + " was damaged (" + reason + "); moved it to " + moved.string() +
+      " and started with fresh settings.");
+  DbError err;
+  if (!openForWriting(err))
+    setProblem(err.readOnly() ? Problem::ReadOnly : Problem::WriteFailing,
+               "Cannot create a fresh " + dbPath_.string() + " (" + err.text + "); settings will not be saved.");
+}
+
+// ---- Writer thread ------------------------------------------------------------------------------------------------
+
+void SqliteStore::run() {
+  std::unique_lock lk(mu_);
+  for (;;) {
+    auto due = [&] { return stop_ || !pending_.empty() || flushAsked_ != flushServed_; };
+    if (!unsaved_.empty() && !neverWrite_) {
+      wake_.wait_until(lk, nextTry_, due);
+    } else {
+      wake_.wait(lk, due);
+    }
+    taken_.swap(pending_);
+    const uint64_t asked = flushAsked_;
+    const bool stopping = stop_;
+    const bool forced = stopping || asked != flushServed_;
+    lk.unlock();
+
+    absorb(taken_);
+    if (!unsaved_.empty() && !neverWrite_ && (forced || problem_ == Problem::None || Clock::now() >= nextTry_))
+      save();
+    const bool allSaved = unsaved_.empty() && !unsavedClear_;
+
+    lk.lock();
+    flushServed_ = asked;
+    flushOk_ = allSaved;
+    done_.notify_all();
+    if (stopping) return;
+  }
+}
+
+void SqliteStore::absorb(std::vector<Op>& ops) {
+  // Coalesce by key: a disk that fails for an hour holds one entry per key, not one per frame.
+  for (Op& op : ops) {
+    if (op.clear) {
+      unsaved_.clear();
+      unsavedClear_ = true;
+    } else {
+      unsaved_.insert_or_assign(std::move(op.key), std::move(op.value));
+    }
+  }
+  ops.clear();
+}
+
+bool SqliteStore::openForWriting(DbError& err) {
+  std::string why;
+  if (!store::createPrivateFile(dbPath_, why)) {
+    err = DbError::refusal(why);
+    return false;
+  }
+  return db_.open(dbPath_, Db::Mode::Write, err);
+}
+
+void SqliteStore::save() {
+  nextTry_ = Clock::now() + kRetryPause;
+  if (!lock_.held()) {
+    std::string why;
+    const LockResult r = lock_.acquire(lockPath_, why);
+    if (r == LockResult::HeldByOther) {
+      neverWrite_ = true;
+      return setProblem(Problem::Locked, "Another copy of the game is now using " + dir_.string() +
+                                             "; settings changed in this copy will not be saved.");
+    }
+    if (r != LockResult::Held)
+      return setProblem(Problem::ReadOnly, "Settings in " + dir_.string() + " cannot be saved (" + why +
+                                               "); changes are kept and saved once that is possible.");
+  }
+  DbError err;
+  if (!db_.writable() && !openForWriting(err))
+    return setProblem(err.readOnly() ? Problem::ReadOnly : Problem::WriteFailing,
+                      "Settings in " + dbPath_.string() + " cannot be saved (" + err.text +
+                          "); changes are kept and saved once that is possible.");
+  if (!db_.commit(unsaved_, unsavedClear_, err)) {
+    if (err.readOnly()) db_.close();  // reopen on the next try: the file may have become writable again
+    return setProblem(err.readOnly() ? Problem::ReadOnly : Problem::WriteFailing,
+                      "Could not save settings to " + dbPath_.string() + " (" + err.text +
+                          "); changes are kept and retried.");
+  }
+  unsaved_.clear();
+  unsavedClear_ = false;
+  commits_.fetch_add(1);
+  if (problem_ != Problem::None) setProblem(Problem::None, "Settings are being saved again.");
+  db_.checkpointIfLarge();
+}
+
+}  // namespace
+
+std::unique_ptr<Store> Store::open(const std::filesystem::path& dir, Reporter report) {
+  return std::make_unique<SqliteStore>(dir, std::move(report));
+}
+
+}  // namespace wh

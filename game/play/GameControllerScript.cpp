@@ -1,0 +1,188 @@
+#include "game/play/GameControllerScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/PlayerPrefs.h"
+#include "game/mission/AnimalsOpenInLevels.h"
+#include "game/mission/scriptForGameobjects.h"
+#include "game/play/Checkpoint.h"
+#include "game/play/CustomAnalytics.h"
+#include "game/play/introTabScript.h"
+#include "packages/cutscene/Cutscene.h"
+#include "packages/minimap/MiniMap.h"
+
+namespace wh {
+
+namespace {
+// "{0:00}": at least two digits, a negative value keeps its sign in front of the padded digits.
+std::string twoDigits(int v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, v < 0 ? "-%02d" : "%02d", v < 0 ? -v : v);
+  return buf;
+}
+}  // namespace
+
+GameControllerScript::GameControllerScript() {
+  gameTimer = {300, 300, 300, 240, 240, 300, 300, 300, 300, 300, 360,
+               300, 300, 300, 320, 300, 300, 300, 300, 300, 300, 800};
+  bindMethod("UpdateTime", [this] { UpdateTime(); });
+  bindMethod("BgMusic", [this] { BgMusic(); });
+  bindMethod("PlayMusic", [this] { PlayMusic(); });
+  bindMethod("findtrees", [this] { findtrees(); });
+  bindMethod("disableLoadingScreen", [this] { disableLoadingScreen(); });
+  bindMethod("controlSelectionFunction", [this] { controlSelectionFunction(); });
+  bindMethod("minimapAssign", [this] { minimapAssign(); });
+  bindMethod("deactiveAnimalText", [this] { deactiveAnimalText(); });
+}
+
+int GameControllerScript::levelNumber() const { return engine().activeSceneIndex(); }
+
+void GameControllerScript::Awake() {
+  loadingScreen->setActive(true);
+  engine().loadScene("21_EnvironmentLevels", LoadMode::Additive);
+}
+
+void GameControllerScript::Start() {
+  Engine& e = engine();
+  tutorialScript = e.findObjectOfType<introTabScript>();
+  invoke("findtrees", 2);
+  if (Object* cp = e.findWithTag("CheckPointParent")) checkPointParent = cp->getComponent<Checkpoint>();
+  if (PlayerPrefs::GetInt("Sound") == 0) {
+    instructions->Play();
+    if (PlayerPrefs::GetInt("Music") == 0) invoke("BgMusic", instructions->clip ? instructions->clip->length : 0.0);
+  }
+  invoke("disableLoadingScreen", 2);
+  e.time().timeScale = 1;
+  invokeRepeating("UpdateTime", 0, 1);
+  currentState = GameState::isObjective;
+  PlayerPrefs::SetInt("Pause", 0);
+  PlayerPrefs::SetInt("GameOver", 0);
+  PlayerPrefs::SetInt("LevelClear", 0);
+  bgMusic->mute = PlayerPrefs::GetString("Music") == "FALSE";
+  e.listenerVolume = PlayerPrefs::GetString("Sound") == "FALSE" ? 0.0f : 1.0f;
+  for (ObjectRef& c : controls) {
+    if (c && c->compareTag("MiniMap")) {
+      miniMapScript = c->getComponentInChildren<minimap::MiniMap>(true);
+      miniMapObject = c;
+    }
+  }
+  // Levels past the table use its last entry.
+  const int level = std::clamp(levelNumber(), 0, static_cast<int>(gameTimer.size()) - 1);
+  presentLevelTimer = static_cast<float>(gameTimer[static_cast<size_t>(level)]);
+  child1 = e.findObjectOfType<scriptForGameobjects>();
+
+  if (OnlyAnimal) {
+    child1->invoke("activeimage", 0.3);
+    GameCanvas->setActive(false);
+    vehicleFollowAnimal();
+    animalref->setActive(true);
+    AnimalController->setActive(true);
+    playerRef = &e.instantiate(truckArray.at(static_cast<size_t>(PlayerPrefs::GetInt("SelectedVehicle"))),
+                               instPoint->transform().position(), instPoint->transform().rotation());
+    invoke("minimapAssign", 2);
+  }
+  if (dual) {
+    vehicleFollowAnimal();
+    AnimalController->setActive(true);
+    playerRef = &e.instantiate(truckArray.at(static_cast<size_t>(PlayerPrefs::GetInt("SelectedVehicle"))),
+                               instPoint->transform().position(), instPoint->transform().rotation());
+    grabVehicleParts();
+    invoke("minimapAssign", 2);
+  }
+  if (onlyTruck) {
+    instPlayer(PlayerPrefs::GetInt("SelectedVehicle"));
+    applySteering(0);
+    invoke("controlSelectionFunction", isCutSceneToPlay ? startCutscene->duration : 5.0);
+  }
+  if (auto* animals = playerRef->getComponent<AnimalsOpenInLevels>()) {
+    animals->Initiate(startWithAnimalTruck, animalIndex);
+    if (animalInTruckButLater) animals->OpenHidden = true;
+  } else {
+    throw MissingReference("the player's vehicle has no AnimalsOpenInLevels");
+  }
+  if (isCutSceneToPlay) startCutscene->Play();
+  CustomAnalytics::eventMessage(
+      CustomAnalytics::withProgress("Level_" + std::to_string(e.activeSceneIndex()) + "_Start"));
+}
+
+void GameControllerScript::Update() {
+  if (PlayerPrefs::GetInt("Finished") == 1) {
+    PlayerPrefs::SetInt("Score", PlayerPrefs::GetInt("Score") * 2);
+    levelClearScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
+    PlayerPrefs::SetInt("Finished", 0);
+  }
+  mins = static_cast<int>(presentLevelTimer / 60.0f);
+  secs = static_cast<int>(std::fmod(presentLevelTimer, 60.0f));
+  levelTime = twoDigits(mins) + ":" + twoDigits(secs);
+  gameScore = std::floor(presentLevelTimer * 7.0f);
+  if (engine().input().getKeyDown(Key::Escape)) {
+    if (currentState == GameState::isPause)
+      pauseElements(2);
+    else if (currentState == GameState::isGamePlay)
+      pauseGame();
+  }
+}
+
+void GameControllerScript::UpdateTime() {
+  if (currentState == GameState::isGamePlay) {
+    gameTime->text = levelTime;
+    if (presentLevelTimer >= 0) presentLevelTimer -= 1;
+  }
+  if (presentLevelTimer < 0) {
+    GameCanvas->setActive(true);
+    AnimalController->setActive(false);
+    gameOver();
+  }
+}
+
+void GameControllerScript::BgMusic() {
+  activate_bgMusic = true;
+  invoke("PlayMusic", 1);
+}
+
+void GameControllerScript::PlayMusic() {
+  if (activate_bgMusic) bgMusic->Play();
+}
+
+void GameControllerScript::findtrees() {
+  Object* trees = engine().findWithTag("ExtraTrees");
+  extratrees = trees;
+  const int level = levelNumber();
+  if ((level == 5 || level == 6) && trees) trees->setActive(false);
+}
+
+void GameControllerScript::disableLoadingScreen() { loadingScreen->setActive(false); }
+
+void GameControllerScript::switchSoundStatus() {
+  if (PlayerPrefs::GetInt("Sound") != 0) {
+    engine().listenerVolume = 1;
+    PlayerPrefs::SetInt("Sound", ON);
+  } else {
+    engine().listenerVolume = 0;
+    PlayerPrefs::SetInt("Sound", OFF);
+  }
+}
+
+void GameControllerScript::switchMusicStatus() {
+  if (PlayerPrefs::GetInt("Music") != 0) {
+    PlayerPrefs::SetInt("Music", ON);
+    bgMusic->Play();
+  } else {
+    PlayerPrefs::SetInt("Music", OFF);
+    bgMusic->Stop();
+  }
+}
+
+bool GameControllerScript::InternetStatus() {
+  return engine().app().internetReachability != NetworkReachability::NotReachable;
+}
+
+void GameControllerScript::changeImageSource() { miniMapScript->setPlayerIcon(AnimalSpriteMinimap); }
+
+void GameControllerScript::sendLevelEvent(const std::string& prefix) {
+  CustomAnalytics::eventMessage(CustomAnalytics::withProgress(prefix + std::to_string(levelNumber())));
+}
+
+}  // namespace wh

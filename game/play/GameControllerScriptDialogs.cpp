@@ -1,0 +1,187 @@
+// Pause, level-clear and game-over operations of the level controller.
+#include <cmath>
+
+#include "engine/PlayerPrefs.h"
+#include "game/play/CustomAnalytics.h"
+#include "game/play/GameControllerScript.h"
+#include "packages/minimap/MiniMap.h"
+
+namespace wh {
+
+void GameControllerScript::setControlsActive(bool on) {
+  for (ObjectRef& c : controls) c->setActive(on);
+}
+
+void GameControllerScript::minimapNormal() { miniMapScript->setNormalSize(); }
+
+void GameControllerScript::pauseGame() {
+  if (currentState != GameState::isWaitForStart) {
+    if (InternetStatus()) PlayerPrefs::SetInt("adss_pause", 1);
+    pauseDialogue->setActive(true);
+    currentState = GameState::isPause;
+    for (ObjectRef& c : controls)
+      if (!c->compareTag("MiniMap")) c->setActive(false);
+    engine().time().timeScale = 0;
+    engine().listenerVolume = 0;
+    pauseGameTime->text = levelTime;
+    pauseScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
+  }
+  sendLevelEvent("Level_Paused_");
+}
+
+void GameControllerScript::animalPauseGame() {
+  if (currentState != GameState::isWaitForStart) {
+    if (InternetStatus()) PlayerPrefs::SetInt("adss_pause", 1);
+    animalPauseDialogue->setActive(true);
+    currentState = GameState::isPause;
+    engine().time().timeScale = 0;
+    engine().listenerVolume = 0;
+    animalPauseGameTime->text = levelTime;
+    animalPauseScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
+  }
+  sendLevelEvent("Level_Paused_");
+}
+
+void GameControllerScript::pauseElements(int action) {
+  Engine& e = engine();
+  switch (action) {
+    case 2:
+      e.time().timeScale = 1;
+      currentState = GameState::isGamePlay;
+      pauseDialogue->setActive(false);
+      for (ObjectRef& c : controls)
+        if (c->name() != "Engine ON/OFF") c->setActive(true);
+      minimapNormal();
+      e.listenerVolume = PlayerPrefs::GetInt("Sound") == 0 ? 1.0f : 0.0f;
+      sendLevelEvent("Level_Paused_Resume_");
+      break;
+    case 1:
+      loadingScreen->setActive(true);
+      e.loadScene(levelNumber());
+      minimapNormal();
+      miniMapObject->setActive(false);
+      sendLevelEvent("Level_Paused_Restart_");
+      break;
+    case 0:
+      loadingScreen->setActive(true);
+      e.loadScene(0);
+      miniMapObject->setActive(false);
+      minimapNormal();
+      sendLevelEvent("Level_Paused_Home_");
+      break;
+    default: break;
+  }
+}
+
+void GameControllerScript::animalPauseElements(int action) {
+  Engine& e = engine();
+  switch (action) {
+    case 2:
+      e.time().timeScale = 1;
+      currentState = GameState::isGamePlay;
+      animalPauseDialogue->setActive(false);
+      e.listenerVolume = PlayerPrefs::GetInt("Sound") == 0 ? 1.0f : 0.0f;
+      sendLevelEvent("Level_Paused_Resume_");
+      break;
+    case 1:
+    case 0:
+      GameCanvas->setActive(true);
+      AnimalController->setActive(false);
+      loadingScreen->setActive(true);
+      e.loadScene(action == 1 ? levelNumber() : 0);
+      minimapNormal();
+      miniMapObject->setActive(false);
+      sendLevelEvent(action == 1 ? "Level_Paused_Restart_" : "Level_Paused_Home_");
+      break;
+    default: break;
+  }
+}
+
+void GameControllerScript::LevelClear() {
+  Engine& e = engine();
+  const int level = levelNumber();
+  e.time().timeScale = 0;
+  if (InternetStatus()) PlayerPrefs::SetInt("adss_clear", 1);
+  if (level >= 15) nextLevelButton->setActive(false);
+  currentState = GameState::isLevelClear;
+  bgMusic->clip = winningSound;
+  bgMusic->loop = false;
+  bgMusic->Play();
+  setControlsActive(false);
+  levelClearDialogue->setActive(true);
+  levelClearTime->text = levelTime;
+  const int score = PlayerPrefs::GetInt("Score") + 15 * level + static_cast<int>(std::floor(gameScore)) + 15;
+  PlayerPrefs::SetInt("Score", score);
+  PlayerPrefs::SetInt("Cash", score);
+  levelClearScore->text = std::to_string(score);
+  const int cleared = PlayerPrefs::GetInt("LevelsCleared");
+  if (cleared < level + 1 && level + 1 <= 14) PlayerPrefs::SetInt("LevelsCleared", cleared + 1);
+  e.listenerVolume = 0;
+  debugLog("You Win");
+  if (InternetStatus() && isLevelClearRate && PlayerPrefs::GetInt("alreadyRated") != 1)
+    levelClearRatePanel->setActive(true);
+  sendLevelEvent("Level_Complete_");
+}
+
+void GameControllerScript::levelClearMenu(int action) {
+  if (action < 0 || action > 2) return;
+  loadingScreen->setActive(true);
+  const int level = levelNumber();
+  engine().loadScene(action == 2 ? level + 1 : action == 1 ? level : 0);
+  sendLevelEvent(action == 2 ? "Level_Complete_Next_" : action == 1 ? "Level_Complete_Restart_" : "Level_Complete_Home_");
+}
+
+void GameControllerScript::rateUs() {
+  PlayerPrefs::SetInt("alreadyRated", 1);
+  levelClearRatePanel->setActive(false);
+  engine().app().openURL(storePageUrl);
+  sendLevelEvent("RateUs_");
+}
+
+void GameControllerScript::DoubleReward() {
+  if (InternetStatus())
+    PlayerPrefs::SetInt("adss_rewardVideo", 1);
+  else
+    NoInternetConnection->setActive(true);
+}
+
+void GameControllerScript::gameOver() {
+  Engine& e = engine();
+  e.time().timeScale = 0;
+  e.listenerVolume = 0;
+  currentState = GameState::isGameOver;
+  bgMusic->clip = nullptr;
+  setControlsActive(false);
+  if (InternetStatus()) PlayerPrefs::SetInt("adss_gameover", 1);
+  gameOverDialogue->setActive(true);
+  gameOverTime->text = levelTime;
+  gameOverScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
+  debugLog("You Lose");
+  sendLevelEvent("Level_Failed_");
+}
+
+void GameControllerScript::gameOverMenu(int action) {
+  if (action != 0 && action != 1) return;
+  loadingScreen->setActive(true);
+  engine().loadScene(action == 1 ? levelNumber() : 0);
+  sendLevelEvent(action == 1 ? "Level_Failed_Restart_" : "Level_Failed_Home_");
+}
+
+void GameControllerScript::skipCutScene() {
+  switchControls();
+  controlSelectionFunction();
+}
+
+void GameControllerScript::introLevelClear() {
+  setControlsActive(false);
+  levelClearDialogue->setActive(true);
+}
+
+void GameControllerScript::activeanimalText() {
+  Animaltext->setActive(true);
+  invoke("deactiveAnimalText", 5);
+}
+
+void GameControllerScript::deactiveAnimalText() { Animaltext->setActive(false); }
+
+}  // namespace wh

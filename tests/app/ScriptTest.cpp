@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "app/lib/Script.h"
+
+using namespace wh;
+
+TEST(ScriptTest, ParsesCommandsAndComments) {
+  auto r = parseScript("# start\nwait 2.5\n\nkey escape   # back key\nclick Engine ON/OFF\nnetwork off\nquit\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r));
+  const auto& c = std::get<std::vector<ScriptCommand>>(r);
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Wait);
+  EXPECT_DOUBLE_EQ(c[0].seconds, 2.5);
+  EXPECT_EQ(c[1].arg, "escape");
+  EXPECT_EQ(c[2].arg, "Engine ON/OFF") << "button names may contain spaces";
+  EXPECT_EQ(c[2].line, 5);
+  EXPECT_EQ(c[4].kind, ScriptCommand::Kind::Quit);
+}
+
+TEST(ScriptTest, RejectsBadLinesWithTheirNumber) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  for (const Case& k : {Case{"wait 1\nwait -2\n", 2}, Case{"wait abc", 1}, Case{"wait 1s", 1},
+                        Case{"\n\nkey nosuchkey", 3}, Case{"click", 1}, Case{"fly away", 1},
+                        Case{"quit now", 1}, Case{"hold gas", 1}, Case{"hold jump 2", 1},
+                        Case{"autopilot maybe", 1}, Case{"ads result great", 1}, Case{"network", 1},
+                        Case{"wait inf", 1}, Case{"wait nan", 1}}) {
+    auto r = parseScript(k.text);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(r)) << k.text;
+    EXPECT_EQ(std::get<ScriptError>(r).line, k.line) << k.text;
+  }
+}
