@@ -1,5 +1,10 @@
 #include "content/GameScenes.h"
 
+#include <filesystem>
+
+#include "content/levels/LevelData.h"
+#include "content/levels/LevelScene.h"
+#include "content/vehicles/VehicleTemplates.h"
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/play/startingLevel.h"
@@ -24,14 +29,21 @@ void buildMainMenu(Engine& e) {
   title.rect = {300, 40, 200, 40};
 }
 
-void buildEnvironment(Engine& e) { e.createObject("Environment"); }
-
 }  // namespace
 
 void registerGameScenes(Engine& engine) {
   engine.addScene("StartUp", buildStartUp, SceneIndex::StartUp);
   engine.addScene("MainMenu", buildMainMenu, SceneIndex::MainMenu);
-  engine.addScene("21_EnvironmentLevels", buildEnvironment, SceneIndex::Environment);
+  engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, SceneIndex::Environment);
+  // Every level file is read and checked now, so a bad one stops the game before any level starts.
+  for (int n = 1; n < SceneIndex::MainMenu; ++n) {
+    const auto file = levelFilePath(n);
+    if (!std::filesystem::exists(file)) continue;
+    auto data = std::make_shared<const LevelData>(loadLevelFile(file));
+    if (data->level != n) throw LevelFileError(file.string(), "level", "must be " + std::to_string(n) + " in this file");
+    engine.addScene("Level " + std::to_string(n),
+                    [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, n);
+  }
 }
 
 }  // namespace wh

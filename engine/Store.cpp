@@ -37,10 +37,11 @@ struct KeyHash {
   size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
-/// A key in memory: what the game sees now and what was last handed to the writer (i.e. what disk will hold).
+/// A key in memory. Between frames `cur` is also what disk holds (or will, once the writer is through); while a
+/// frame writes the key, `before` keeps that value so the frame's end can tell a real change from a round trip.
 struct Entry {
   Value cur;
-  Value handed;
+  Value before;  // meaningful only while dirty; keeps its capacity to spare the next frame an allocation
   bool dirty = false;
 };
 
@@ -51,6 +52,39 @@ struct Op {
   std::string key;
   Value value;
   bool clear = false;
+};
+
+/// Changes on their way to disk, one entry per key however many frames wrote it; `clear` wipes the table first.
+struct Batch {
+  Changes changes;
+  bool clear = false;
+  bool empty() const { return changes.empty() && !clear; }
+  void reset() {
+    changes.clear();
+    clear = false;
+  }
+  void add(Op&& op) {
+    if (op.clear) {
+      changes.clear();
+      clear = true;
+    } else {
+      changes.insert_or_assign(std::move(op.key), std::move(op.value));
+    }
+  }
+  /// Folds a later batch into this one (the later value of a key wins), leaving `later` empty.
+  void absorb(Batch& later) {
+    if (empty()) return std::swap(*this, later);
+    if (later.clear) {
+      changes.clear();
+      clear = true;
+    }
+    while (!later.changes.empty()) {
+      auto node = later.changes.extract(later.changes.begin());
+      auto placed = changes.insert(std::move(node));
+      if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
+    }
+    later.clear = false;
+  }
 };
 
 /// What keeps writes from landing; each change of it is reported once.
@@ -130,7 +164,6 @@ class SqliteStore final : public Store {
 
   // Writer thread.
   void run();
-  void absorb(std::vector<Op>& ops);
   void save();
   bool openForWriting(DbError& err);
   void setProblem(Problem p, const std::string& message);
@@ -149,10 +182,11 @@ class SqliteStore final : public Store {
   // Shared with the writer, under mu_.
   mutable std::mutex mu_;
   std::condition_variable wake_, done_;
-  std::vector<Op> pending_;
+  Batch pending_;  // a bounded backlog while the writer is busy: frames coalesce here by key
   uint64_t flushAsked_ = 0, flushServed_ = 0;
   bool flushOk_ = true;
   bool stop_ = false;
+  bool writerIdle_ = false;  // the writer is waiting for work
   StoreStatus status_;
   std::vector<std::string> outbox_;  // messages for the game thread to pass on
   std::atomic<bool> hasOutbox_{false};
@@ -162,12 +196,11 @@ class SqliteStore final : public Store {
   // Writer thread only (and the opening code before it starts).
   Db db_;
   store::DirLock lock_;
-  Changes unsaved_;
-  bool unsavedClear_ = false;
+  Batch unsaved_;  // taken from pending_, not yet committed
   bool neverWrite_ = false;
   Problem problem_ = Problem::None;
   Clock::time_point nextTry_{};
-  std::vector<Op> taken_;
+  Batch taken_;
 
   std::thread writer_;
 };
@@ -177,7 +210,9 @@ SqliteStore::SqliteStore(const fs::path& dir, Reporter report)
   store::prepareDataDir(dir_);
   std::string why;
   switch (lock_.acquire(lockPath_, why)) {
-    case LockResult::Held: openOwned(); break;
+    case LockResult::Held:
+      openOwned();
+      break;
     case LockResult::HeldByOther:
       neverWrite_ = true;
       setProblem(Problem::Locked, "Another copy of the game is using " + dir_.string() +
@@ -203,8 +238,7 @@ SqliteStore::~SqliteStore() {
   wake_.notify_one();
   writer_.join();
   if (!unsaved_.empty() && !neverWrite_)
-    say("Could not save " + std::to_string(unsaved_.size()) + " settings changes: " + status_.message);
-  db_.close();
+    say("Could not save " + std::to_string(unsaved_.changes.size()) + " settings changes: " + status_.message);
   lock_.release();
   deliver();
 }
@@ -216,6 +250,7 @@ Value& SqliteStore::slot(std::string_view key) {
   if (e.cur.kind == StoreKind::None) ++live_;
   if (!e.dirty) {
     e.dirty = true;
+    e.before = e.cur;
     dirty_.push_back(&*it);
   }
   return e.cur;
@@ -237,41 +272,34 @@ void SqliteStore::deleteAll() {
 
 void SqliteStore::endFrame() {
   frameOps_.clear();
-  auto settle = [&](Map::value_type& node) {
-    Entry& e = node.second;
-    e.dirty = false;
-    // Compared with what disk will hold, not with the frame's start: a mailbox set and reset costs nothing.
-    if (!store::sameValue(e.cur, e.handed)) {
-      frameOps_.push_back({node.first, e.cur, false});
-      e.handed = e.cur;
-    }
-  };
   if (clearAll_) {
+    // The table is wiped first; whatever was set again after the wipe goes back in.
     clearAll_ = false;
     frameOps_.push_back({{}, {}, true});
-    for (auto& node : map_) {
-      node.second.handed = Value{};
-      settle(node);
+    for (auto& [key, e] : map_) {
+      e.dirty = false;
+      if (e.cur.kind != StoreKind::None) frameOps_.push_back({key, e.cur, false});
     }
     std::erase_if(map_, [](const auto& node) { return node.second.cur.kind == StoreKind::None; });
   } else {
-    for (Map::value_type* node : dirty_) settle(*node);
-    for (Map::value_type* node : dirty_)
-      if (node->second.cur.kind == StoreKind::None && node->second.handed.kind == StoreKind::None)
-        map_.erase(map_.find(node->first));
+    for (Map::value_type* node : dirty_) {
+      Entry& e = node->second;
+      e.dirty = false;
+      // Compared with what disk holds, not with the frame's first write: a mailbox set and reset costs nothing.
+      if (!store::sameValue(e.cur, e.before)) frameOps_.push_back({node->first, e.cur, false});
+      if (e.cur.kind == StoreKind::None) map_.erase(map_.find(node->first));
+    }
   }
   dirty_.clear();
   if (!frameOps_.empty()) {
+    bool idle;
     {
+      // If the writer is still busy with earlier frames, this one rides along in its next transaction.
       std::lock_guard lk(mu_);
-      if (pending_.empty()) {
-        pending_.swap(frameOps_);
-      } else {
-        // The writer is still busy: this frame rides along in its next transaction.
-        for (Op& op : frameOps_) pending_.push_back(std::move(op));
-      }
+      for (Op& op : frameOps_) pending_.add(std::move(op));
+      idle = writerIdle_;
     }
-    wake_.notify_one();
+    if (idle) wake_.notify_one();  // a busy writer looks at pending_ again anyway; spare the system call
   }
   deliver();
 }
@@ -329,12 +357,12 @@ void SqliteStore::setProblem(Problem p, const std::string& message) {
 bool SqliteStore::loadFrom(Db& db, DbError& err) {
   map_.clear();
   live_ = 0;
+  map_.reserve(db.rowEstimate());
   size_t skipped = 0;
   const bool ok = db.load(
       [&](std::string_view key, Value&& v) {
         auto [it, fresh] = map_.try_emplace(std::string(key));
         if (fresh) ++live_;
-        it->second.handed = v;
         it->second.cur = std::move(v);
       },
       skipped, err);
@@ -370,7 +398,8 @@ void SqliteStore::loadReadOnly() {
   // A plain read-only open would create a missing -wal and -shm, with the save's read-only mode, and writes would
   // then keep failing after the save became writable again. Without a log there is nothing beyond the file itself,
   // so it is read as immutable.
-  const bool logPresent = store::somethingAt(dbPath_.string() + "-wal") && store::somethingAt(dbPath_.string() + "-shm");
+  const bool logPresent =
+      store::somethingAt(dbPath_.string() + "-wal") && store::somethingAt(dbPath_.string() + "-shm");
   DbError err;
   for (Db::Mode mode : {Db::Mode::Read, Db::Mode::Immutable}) {
     if (mode == Db::Mode::Read && !logPresent) continue;
@@ -414,21 +443,24 @@ void SqliteStore::run() {
   std::unique_lock lk(mu_);
   for (;;) {
     auto due = [&] { return stop_ || !pending_.empty() || flushAsked_ != flushServed_; };
+    writerIdle_ = true;
     if (!unsaved_.empty() && !neverWrite_) {
       wake_.wait_until(lk, nextTry_, due);
     } else {
       wake_.wait(lk, due);
     }
-    taken_.swap(pending_);
+    writerIdle_ = false;
+    std::swap(taken_, pending_);
     const uint64_t asked = flushAsked_;
     const bool stopping = stop_;
     const bool forced = stopping || asked != flushServed_;
     lk.unlock();
 
-    absorb(taken_);
-    if (!unsaved_.empty() && !neverWrite_ && (forced || problem_ == Problem::None || Clock::now() >= nextTry_))
-      save();
-    const bool allSaved = unsaved_.empty() && !unsavedClear_;
+    unsaved_.absorb(taken_);
+    if (!unsaved_.empty() && !neverWrite_ && (forced || problem_ == Problem::None || Clock::now() >= nextTry_)) save();
+    const bool allSaved = unsaved_.empty();
+
+    if (stopping) db_.close();  // closing checkpoints: that too stays on this thread
 
     lk.lock();
     flushServed_ = asked;
@@ -436,19 +468,6 @@ void SqliteStore::run() {
     done_.notify_all();
     if (stopping) return;
   }
-}
-
-void SqliteStore::absorb(std::vector<Op>& ops) {
-  // Coalesce by key: a disk that fails for an hour holds one entry per key, not one per frame.
-  for (Op& op : ops) {
-    if (op.clear) {
-      unsaved_.clear();
-      unsavedClear_ = true;
-    } else {
-      unsaved_.insert_or_assign(std::move(op.key), std::move(op.value));
-    }
-  }
-  ops.clear();
 }
 
 bool SqliteStore::openForWriting(DbError& err) {
@@ -479,14 +498,13 @@ void SqliteStore::save() {
     return setProblem(err.readOnly() ? Problem::ReadOnly : Problem::WriteFailing,
                       "Settings in " + dbPath_.string() + " cannot be saved (" + err.text +
                           "); changes are kept and saved once that is possible.");
-  if (!db_.commit(unsaved_, unsavedClear_, err)) {
+  if (!db_.commit(unsaved_.changes, unsaved_.clear, err)) {
     if (err.readOnly()) db_.close();  // reopen on the next try: the file may have become writable again
-    return setProblem(err.readOnly() ? Problem::ReadOnly : Problem::WriteFailing,
-                      "Could not save settings to " + dbPath_.string() + " (" + err.text +
-                          "); changes are kept and retried.");
+    return setProblem(
+        err.readOnly() ? Problem::ReadOnly : Problem::WriteFailing,
+        "Could not save settings to " + dbPath_.string() + " (" + err.text + "); changes are kept and retried.");
   }
-  unsaved_.clear();
-  unsavedClear_ = false;
+  unsaved_.reset();
   commits_.fetch_add(1);
   if (problem_ != Problem::None) setProblem(Problem::None, "Settings are being saved again.");
   db_.checkpointIfLarge();

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,11 +13,18 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/lib/Autopilot.h"
 #include "app/lib/Script.h"
+#include "packages/vehicle/VehicleInput.h"
 #include "content/GameScenes.h"
+#include "content/levels/LevelData.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
+#include "frontend/Window.h"
+#include "packages/ads/SimulatedAds.h"
 #include "packages/analytics/AnalyticsSdk.h"
+#include "packages/localization/Localization.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +33,7 @@ namespace wh {
 namespace {
 
 constexpr double kFrame = 0.02;  // headless frame time: one physics step per frame
+constexpr double kLongestFrame = 0.05;  // windowed: a stall (a dragged window) is not played out at once
 
 struct Options {
   bool headless = false;
@@ -33,6 +43,8 @@ struct Options {
   std::string script;
   bool autoplay = false;
   bool verbose = false;
+  int level = -1;
+  int vehicle = -1;
 };
 
 fs::path defaultDataDir() {
@@ -53,23 +65,52 @@ std::string prepareDataDir(const fs::path& dir) {
   return {};
 }
 
+// Turns the built-in driver on or off; it lives on an object that survives scene loads.
+void setAutopilot(Engine& engine, bool on) {
+  Object* holder = nullptr;
+  for (Object* o : engine.liveObjects())
+    if (o->name() == "Autopilot") holder = o;
+  if (on && !holder) {
+    Object& o = engine.createObject("Autopilot");
+    engine.dontDestroyOnLoad(o);
+    o.addComponent<Autopilot>();
+  } else if (!on && holder) {
+    holder->setActive(false);
+    engine.destroy(*holder);
+  }
+}
+
 // Finds the active, interactable button named `name` and taps it.
 bool clickButton(Engine& engine, const std::string& name) {
   for (Object* o : engine.liveObjects()) {
     if (o->name() != name || !o->activeInHierarchy()) continue;
-    if (Button* b = o->getComponent<Button>(); b && b->click()) return true;
+    Button* b = o->getComponent<Button>();
+    if (!b || !b->interactable || !b->isActiveAndEnabled()) continue;
+    engine.guarded(*b, "onClick", [&] { b->click(); });
+    return true;
   }
   return false;
 }
 
 class Runner {
  public:
-  Runner(Engine& e, std::vector<ScriptCommand> cmds, double maxSeconds, bool scripted)
-      : e_(e), cmds_(std::move(cmds)), max_(maxSeconds), scripted_(scripted) {}
+  Runner(Engine& e, std::vector<ScriptCommand> cmds, double maxSeconds, bool scripted,
+         frontend::Window* window = nullptr)
+      : e_(e), cmds_(std::move(cmds)), max_(maxSeconds), scripted_(scripted), window_(window) {}
+
+  // Presses or releases the on-screen driving control of that name ("gas", "brake", "left", "right").
+  void setHeld(const std::string& control, bool down) {
+    for (auto* c : e_.findObjectsOfType<vehicle::VehicleInputControl>())
+      if (c->gameObject().name() == control) c->setPressed(down);
+  }
 
   // Runs until the end; returns the exit status.
   int run() {
     while (true) {
+      if (!held_.empty() && e_.time().unscaledTime >= waitUntil_ - 1e-9) {
+        setHeld(held_, false);
+        held_.clear();
+      }
       if (e_.app().quitRequested()) return 0;
       if (max_ > 0 && e_.time().unscaledTime >= max_ - 1e-9) return 0;
       if (e_.time().unscaledTime >= waitUntil_ - 1e-9) {
@@ -81,11 +122,26 @@ class Runner {
           continue;
         }
       }
-      e_.step(kFrame);
+      frame();
     }
   }
 
  private:
+  // Headless: a fixed frame time. Windowed: events in, the real time since the last frame, then the picture.
+  void frame() {
+    if (!window_) {
+      e_.step(kFrame);
+      return;
+    }
+    window_->pollEvents(e_);
+    if (e_.app().quitRequested()) return;
+    const auto now = std::chrono::steady_clock::now();
+    const double dt = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    e_.step(std::clamp(dt, 0.001, kLongestFrame));
+    window_->draw(e_);
+  }
+
   // Returns an exit status to stop with, or -1 to go on.
   int execute(const ScriptCommand& c) {
     switch (c.kind) {
@@ -99,10 +155,27 @@ class Runner {
         }
         break;
       case ScriptCommand::Kind::Quit: return 0;
+      case ScriptCommand::Kind::Hold:
+        setHeld(c.arg, true);
+        held_ = c.arg;
+        waitUntil_ = e_.time().unscaledTime + c.seconds;
+        break;
+      case ScriptCommand::Kind::Autopilot: setAutopilot(e_, c.arg == "on"); break;
       case ScriptCommand::Kind::Network:
         e_.app().internetReachability =
             c.arg == "on" ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;
         break;
+      case ScriptCommand::Kind::Ads: {
+        auto& ads = ads::SimulatedAds::instance();
+        if (c.arg == "result") {
+          ads::ShowResult r{};
+          ads::parseShowResult(c.arg2, r);  // the parser already checked the word
+          ads.setResult(r);
+        } else {
+          ads.setAvailable(c.arg == "ready");
+        }
+        break;
+      }
       default: break;  // refused before the first frame
     }
     return -1;
@@ -112,8 +185,11 @@ class Runner {
   std::vector<ScriptCommand> cmds_;
   size_t next_ = 0;
   double waitUntil_ = 0;
+  std::string held_;
   double max_;
   bool scripted_;
+  frontend::Window* window_;
+  std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace
@@ -130,6 +206,9 @@ int runProgram(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_flag("--autoplay", opt.autoplay, "Let the built-in driver play");
   cli.add_flag("--verbose", opt.verbose, "Echo the debug log to standard error");
+  cli.add_option("--level", opt.level, "Start in level N (stores \"LoadLevel\" = N)")->check(CLI::Range(1, 99));
+  cli.add_option("--vehicle", opt.vehicle, "Drive showroom vehicle V (stores \"SelectedVehicle\" = V)")
+      ->check(CLI::Range(0, 99));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -148,20 +227,7 @@ int runProgram(int argc, char** argv) {
       return 2;
     }
     commands = std::get<std::vector<ScriptCommand>>(parsed);
-    for (const auto& c : commands) {
-      if (c.kind == ScriptCommand::Kind::Hold || c.kind == ScriptCommand::Kind::Autopilot ||
-          c.kind == ScriptCommand::Kind::Ads) {
-        std::cerr << "wildhaul: " << opt.script << ": line " << c.line
-                  << ": this command is not available in this version of the game\n";
-        return 2;
-      }
-    }
   }
-  if (opt.autoplay) {
-    std::cerr << "wildhaul: --autoplay is not available in this version of the game\n";
-    return 2;
-  }
-  if (!opt.headless) std::cerr << "wildhaul: this build has no window yet; running headless\n";
 
   const fs::path dataDir = opt.dataDir.empty() ? defaultDataDir() : fs::path(opt.dataDir);
   if (std::string why = prepareDataDir(dataDir); !why.empty()) {
@@ -177,13 +243,39 @@ int runProgram(int argc, char** argv) {
     engine.seed(opt.seed);
     engine.setStore(Store::open(dataDir, [&engine](const std::string& m) { engine.log().write(m); }));
     AnalyticsSdk::instance().open(dataDir / "analytics.jsonl");
+    if (!Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json"))
+      throw std::runtime_error("the phrase table " WILDHAUL_ASSETS_DIR "/localization/phrases.json cannot be read");
+    PhysicsWorld physics(engine);
     registerGameScenes(engine);
-    engine.loadSceneNow(0);
-    Runner runner(engine, std::move(commands), opt.maxSeconds, !opt.script.empty());
+    frontend::Window window;  // opened before the first scene, which reads the screen size
+    if (!opt.headless && !window.open(engine)) {
+      std::cerr << (window.noDisplay() ? "wildhaul: no display available; running headless\n"
+                                       : "wildhaul: cannot open a window (" + window.error() + "); running headless\n");
+      engine.log().write("wildhaul: " + window.error());
+    }
+    int first = SceneIndex::StartUp;
+    if (opt.vehicle >= 0) engine.store().setInt("SelectedVehicle", opt.vehicle);
+    if (opt.level > 0) {
+      if (!engine.hasScene(opt.level)) {
+        std::cerr << "wildhaul: there is no level " << opt.level << "\n";
+        return 2;
+      }
+      engine.store().setInt("LoadLevel", opt.level);
+      // Jumping in is a start of the game too: the analytics form is decided as the start-up scene does.
+      engine.store().setInt("firstTimeUser", engine.store().getInt("LevelsCleared") > 1 ? 2 : 1);
+      first = opt.level;
+    }
+    engine.loadSceneNow(first);
+    if (opt.autoplay) setAutopilot(engine, true);
+    Runner runner(engine, std::move(commands), opt.maxSeconds, !opt.script.empty(),
+                  window.isOpen() ? &window : nullptr);
     const int rc = runner.run();
     if (!engine.store().flush()) std::cerr << "wildhaul: some settings could not be saved\n";
     AnalyticsSdk::instance().close();
     return rc;
+  } catch (const LevelFileError& e) {
+    std::cerr << "wildhaul: bad level file: " << e.what() << "\n";
+    return 1;
   } catch (const StoreError& e) {
     std::cerr << "wildhaul: " << e.what() << "\n";
     return 1;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,9 +29,12 @@ bool parseNan(std::string_view s, float& out) {
   uint32_t bits = 0;
   for (char c : s.substr(prefix)) {
     bits <<= 4;
-    if (c >= '0' && c <= '9') bits |= uint32_t(c - '0');
-    else if (c >= 'a' && c <= 'f') bits |= uint32_t(c - 'a' + 10);
-    else return false;
+    if (c >= '0' && c <= '9')
+      bits |= uint32_t(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      bits |= uint32_t(c - 'a' + 10);
+    else
+      return false;
   }
   out = std::bit_cast<float>(bits);
   return std::isnan(out);
@@ -101,8 +105,10 @@ bool DbError::readOnly() const {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
-    case SQLITE_AUTH: return true;
-    default: return false;
+    case SQLITE_AUTH:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -124,8 +130,9 @@ bool Db::exec(const char* sql, DbError& err) {
 bool Db::open(const std::filesystem::path& file, Mode mode, DbError& err) {
   close();
   mode_ = mode;
-  const std::string name = mode == Mode::Write ? file.string()
-                           : "file:" + uriPath(file) + (mode == Mode::Read ? "?mode=ro" : "?immutable=1");
+  const std::string name = mode == Mode::Write
+                               ? file.string()
+                               : "file:" + uriPath(file) + (mode == Mode::Read ? "?mode=ro" : "?immutable=1");
   const int flags = mode == Mode::Write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   bool ok = rc == SQLITE_OK || fail(err, rc);
@@ -159,8 +166,8 @@ bool Db::open(const std::filesystem::path& file, Mode mode, DbError& err) {
         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
     int rc2 = ok ? sqlite3_prepare_v3(db_, upsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) : SQLITE_OK;
     if (ok && rc2 == SQLITE_OK)
-      rc2 = sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_,
-                               nullptr);
+      rc2 =
+          sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr);
     ok = ok && (rc2 == SQLITE_OK || fail(err, rc2));
     if (ok) {
       // Our hook replaces the automatic checkpoint, which would otherwise run inside a commit.
@@ -198,8 +205,8 @@ bool Db::checkSchema(DbError& err) {
     return false;
   }
   Statement count;
-  rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!'",
-                          -1, &count.st, nullptr);
+  rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!'", -1,
+                          &count.st, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(count.st);
   if (rc != SQLITE_ROW) return fail(err, rc);
   if (sqlite3_column_int(count.st, 0) > 0) {
@@ -224,6 +231,15 @@ bool Db::load(const std::function<void(std::string_view, Value&&)>& row, size_t&
     }
   }
   return rc == SQLITE_DONE || fail(err, rc);
+}
+
+size_t Db::rowEstimate() {
+  // Rows get rising rowids, so the largest is at least the count; deletions only make it an overestimate.
+  Statement last;
+  if (!hasTable_ || sqlite3_prepare_v2(db_, "SELECT max(rowid) FROM prefs", -1, &last.st, nullptr) != SQLITE_OK ||
+      sqlite3_step(last.st) != SQLITE_ROW)
+    return 0;
+  return size_t(std::clamp<sqlite3_int64>(sqlite3_column_int64(last.st, 0), 0, 1 << 22));
 }
 
 bool Db::commit(const Changes& changes, bool clearFirst, DbError& err) {
@@ -257,7 +273,8 @@ bool Db::commit(const Changes& changes, bool clearFirst, DbError& err) {
         sqlite3_bind_text(st, 2, "text", 4, SQLITE_STATIC);
         sqlite3_bind_text(st, 3, v.s.data(), int(v.s.size()), SQLITE_STATIC);
         break;
-      case StoreKind::None: break;
+      case StoreKind::None:
+        break;
     }
     const int rc = sqlite3_step(st);
     ok = rc == SQLITE_DONE || fail(err, rc);

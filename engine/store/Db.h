@@ -39,6 +39,8 @@ class Db {
   bool open(const std::filesystem::path& file, Mode mode, DbError& err);
   /// Calls `row` for every readable row; rows of unknown kind or value type are counted in `skipped`.
   bool load(const std::function<void(std::string_view, Value&&)>& row, size_t& skipped, DbError& err);
+  /// A quick upper estimate of the row count (no scan), to size the in-memory map before loading.
+  size_t rowEstimate();
   /// Writes `changes` (after deleting every row if `clearFirst`) as one transaction.
   bool commit(const Changes& changes, bool clearFirst, DbError& err);
   /// Copies the WAL back into the file once it has grown past a few MB (automatic checkpoints are off so that
@@ -46,6 +48,7 @@ class Db {
   void checkpointIfLarge();
   /// True when open for writing.
   bool writable() const { return db_ != nullptr && mode_ == Mode::Write; }
+  /// Closes the connection (for a file of ours in Write mode this checkpoints and removes the -wal).
   void close();
 
  private:

@@ -22,8 +22,7 @@ void prepareDataDir(const fs::path& dir) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) {
     const int err = errno;
-    if (err != ENOENT)
-      throw StoreError("Cannot use data directory " + dir.string() + ": " + errnoText(err));
+    if (err != ENOENT) throw StoreError("Cannot use data directory " + dir.string() + ": " + errnoText(err));
     std::error_code ec;
     if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
     if (ec) throw StoreError("Cannot create data directory " + dir.string() + ": " + ec.message());
@@ -84,12 +83,14 @@ bool somethingAt(const fs::path& p) {
 
 fs::path moveAside(const fs::path& file, std::string& why) {
   const std::time_t now = std::time(nullptr);
-  std::tm local {};
+  std::tm local{};
   ::localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string base = file.string() + ".broken-" + stamp;
-  auto taken = [](const std::string& n) { return somethingAt(n) || somethingAt(n + "-wal") || somethingAt(n + "-shm"); };
+  auto taken = [](const std::string& n) {
+    return somethingAt(n) || somethingAt(n + "-wal") || somethingAt(n + "-shm");
+  };
   std::string target = base;
   for (int n = 2; taken(target); ++n) {
     if (n > 9999) {

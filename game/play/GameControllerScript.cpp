@@ -79,15 +79,13 @@ void GameControllerScript::Start() {
     vehicleFollowAnimal();
     animalref->setActive(true);
     AnimalController->setActive(true);
-    playerRef = &e.instantiate(truckArray.at(static_cast<size_t>(PlayerPrefs::GetInt("SelectedVehicle"))),
-                               instPoint->transform().position(), instPoint->transform().rotation());
+    playerRef = &placeVehicle(PlayerPrefs::GetInt("SelectedVehicle"));
     invoke("minimapAssign", 2);
   }
   if (dual) {
     vehicleFollowAnimal();
     AnimalController->setActive(true);
-    playerRef = &e.instantiate(truckArray.at(static_cast<size_t>(PlayerPrefs::GetInt("SelectedVehicle"))),
-                               instPoint->transform().position(), instPoint->transform().rotation());
+    playerRef = &placeVehicle(PlayerPrefs::GetInt("SelectedVehicle"));
     grabVehicleParts();
     invoke("minimapAssign", 2);
   }

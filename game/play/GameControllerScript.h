@@ -153,6 +153,8 @@ class GameControllerScript : public Component {
   void minimapNormal();
   /// The chase camera on AnimalCamera follows the animal, close up.
   void vehicleFollowAnimal();
+  /// A copy of template `index` (vehicle 0 for an index the level lacks) at the spawn point.
+  Object& placeVehicle(int index);
   /// playerLights and carController from the placed vehicle.
   void grabVehicleParts();
   void applySteering(int controlSelected);

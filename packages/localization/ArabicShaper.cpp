@@ -14,7 +14,7 @@ namespace wh {
 namespace {
 
 // A base character with the combining marks typed after it. Marks stay out of shaping and bidi and are put
-// back after their base in visual order.
+// back next to their base in visual order.
 struct Cluster {
   char32_t base;
   std::u32string marks;
@@ -144,9 +144,16 @@ void shapeLetters(std::vector<Cluster>& cl) {
   cl = std::move(shaped);
 }
 
-void appendCluster(std::string& out, const Cluster& c, bool mirrored) {
-  utf8::append(out, mirrored ? static_cast<char32_t>(u_charMirror(static_cast<UChar32>(c.base))) : c.base);
+// In a right-to-left run the marks go in front of their letter and the letter is mirrored (brackets); in a
+// left-to-right run they follow it. Marks keep their typed order among themselves.
+void appendCluster(std::string& out, const Cluster& c, bool rightToLeft) {
+  if (!rightToLeft) {
+    utf8::append(out, c.base);
+    for (char32_t m : c.marks) utf8::append(out, m);
+    return;
+  }
   for (char32_t m : c.marks) utf8::append(out, m);
+  utf8::append(out, static_cast<char32_t>(u_charMirror(static_cast<UChar32>(c.base))));
 }
 
 // Bidi reordering into visual order; on an ICU failure the line stays in logical order.
@@ -199,8 +206,8 @@ std::string ArabicShaper::shape(std::string_view text, bool showTashkeel, bool u
   size_t lineStart = 0;
   while (true) {
     const size_t end = all.find(U'\n', lineStart);
-    const std::u32string_view line =
-        std::u32string_view(all).substr(lineStart, end == std::u32string::npos ? std::u32string::npos : end - lineStart);
+    const size_t count = end == std::u32string::npos ? std::u32string::npos : end - lineStart;
+    const std::u32string_view line = std::u32string_view(all).substr(lineStart, count);
     std::vector<Cluster> cl = splitClusters(line, showTashkeel);
     if (useHinduNumbers) useEasternDigits(cl);
     shapeLetters(cl);

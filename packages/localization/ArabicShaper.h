@@ -13,10 +13,14 @@
 //  4. The line is put in visual order with ICU's bidi algorithm: the paragraph direction follows the first strong
 //     letter (right to left when there is none), Latin words and numbers keep reading left to right, and brackets
 //     in right-to-left runs are mirrored.
-//  5. Kept marks come back right after their letter in the visual string. A simple renderer draws glyphs left to
-//     right and puts a combining mark (zero advance) over the glyph it has just drawn, so a mark must follow its
-//     own letter; plain reversal of a right-to-left run would put it before the letter, over the neighbour on
-//     the left. Several marks on one letter keep their typed order; marks of a lam-alef go on the ligature.
+//  5. Kept marks come back next to their letter: in a right-to-left run just before it (to its left) in the
+//     visual string, in a left-to-right run just after it. A plain renderer draws each glyph at the pen with the
+//     font's own offsets and moves the pen by the advance; a mark has no advance. DejaVu Sans, which draws the
+//     game's Arabic, puts its Arabic marks to the right of the pen (they are made for right-to-left layout, where
+//     the pen stands at the left edge of the letter just drawn), so a mark lands on the glyph drawn after it: its
+//     letter must follow it. Latin marks in that font sit to the left of the pen, over the glyph before them,
+//     which is why left-to-right runs keep the typed order. Several marks on one letter keep their typed order;
+//     the marks of a lam-alef go on the ligature.
 #include <string>
 #include <string_view>
 

@@ -14,6 +14,8 @@ class FontCoverage {
   /// Adds the Unicode character map of a font file (every face of a collection); false with `error` set when the
   /// file cannot be read as a font.
   bool addFont(const std::filesystem::path& file, std::string& error);
+  /// Counts one character as covered (a glyph drawn by other means).
+  void add(char32_t c) { chars_.insert(c); }
   /// True if some added font maps `c` to a glyph.
   bool covers(char32_t c) const { return chars_.count(c) != 0; }
   /// Number of characters covered.

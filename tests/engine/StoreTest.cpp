@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,9 +9,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
@@ -75,9 +74,7 @@ std::string readFile(const fs::path& p) {
   return out.str();
 }
 
-void writeFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
+void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 // Runs SQL on a file with a plain connection, as another tool would; returns the rows, columns joined by '|'.
 std::vector<std::string> sql(const fs::path& db, const std::string& statement) {
@@ -150,8 +147,8 @@ class AsPlayer {
 };
 
 struct StoreTest : ::testing::Test {
-  fs::path root;       // private scratch tree of this test
-  fs::path dir;        // the data directory under it
+  fs::path root;  // private scratch tree of this test
+  fs::path dir;   // the data directory under it
   std::vector<std::string> messages;
 
   void SetUp() override {
@@ -251,9 +248,9 @@ TEST_F(StoreTest, WritesReplaceKindAndDeletesPersist) {
 
 TEST_F(StoreTest, FileIsPlainSqliteForOtherTools) {
   seed({{"i", int32_t(-7)}, {"f", 1.5f}, {"n", std::numeric_limits<float>::quiet_NaN()}, {"t", std::string("x")}});
-  EXPECT_THAT(sql(db(), "SELECT key, kind, typeof(value), value FROM prefs ORDER BY key"),
-              ::testing::ElementsAre("f|float|real|1.5", "i|int|integer|-7", "n|float|text|nan:7fc00000",
-                                     "t|text|text|x"));
+  EXPECT_THAT(
+      sql(db(), "SELECT key, kind, typeof(value), value FROM prefs ORDER BY key"),
+      ::testing::ElementsAre("f|float|real|1.5", "i|int|integer|-7", "n|float|text|nan:7fc00000", "t|text|text|x"));
   EXPECT_THAT(sql(db(), "PRAGMA journal_mode"), ::testing::ElementsAre("wal"));
 
   // Rows another tool wrote: a whole-number float is read as a number; a row of unknown kind is skipped.
@@ -498,7 +495,7 @@ TEST_F(StoreTest, MovedAsideNameGetsCounterWhenTaken) {
   const auto now = std::chrono::system_clock::now();
   for (auto t : {now, now + std::chrono::seconds(1)}) {
     const std::time_t tt = std::chrono::system_clock::to_time_t(t);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&tt, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
@@ -528,8 +525,8 @@ TEST_F(StoreTest, MovedAsideNameGetsCounterWhenTaken) {
 TEST_F(StoreTest, ReadOnlySaveKeepsWritesAndRetries) {
   struct Case {
     const char* name;
-    bool seeded;     // a save exists before the store opens
-    fs::path sealed; // made read-only before opening, writable again later
+    bool seeded;      // a save exists before the store opens
+    fs::path sealed;  // made read-only before opening, writable again later
   };
   const std::vector<Case> cases = {
       {"file read-only", true, "save/settings.db"},
@@ -578,7 +575,7 @@ TEST_F(StoreTest, FullDiskKeepsWritesAndRetries) {
   ASSERT_TRUE(s->flush());  // the log now holds a frame: the next one must grow it
 
   // No file may grow: every write of the disk writer fails as on a full disk.
-  rlimit old {};
+  rlimit old{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
   auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
   rlimit none = old;
@@ -638,7 +635,9 @@ TEST_F(StoreTest, SecondCopyReadsButNeverWrites) {
 // ---- Crashes ------------------------------------------------------------------------------------------------------
 
 // Must match the writer tool's text for frame n.
-std::string writerPayload(int32_t n) { return std::to_string(n) + ":" + std::string(6000 + n % 3000, char('a' + n % 26)); }
+std::string writerPayload(int32_t n) {
+  return std::to_string(n) + ":" + std::string(6000 + n % 3000, char('a' + n % 26));
+}
 
 // Starts the writer tool on `dataDir` with its standard output on a pipe; returns the pipe's read end.
 int startWriter(const fs::path& dataDir, pid_t& pid) {
@@ -674,7 +673,8 @@ TEST_F(StoreTest, KilledWriterLosesNothingCommitted) {
     std::string text;
     char buf[4096];
     for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::microseconds>(killAt - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::microseconds>(killAt - std::chrono::steady_clock::now());
       if (left.count() <= 0) break;
       pollfd p{out, POLLIN, 0};
       const timespec wait{0, long(left.count()) * 1000};

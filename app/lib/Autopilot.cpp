@@ -1,0 +1,172 @@
+#include "app/lib/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/ui/UI.h"
+#include "game/mission/FinalDestination.h"
+#include "game/play/Checkpoint.h"
+#include "game/play/GameControllerScript.h"
+#include "packages/vehicle/CarController.h"
+#include "packages/vehicle/VehicleInput.h"
+
+namespace wh {
+
+namespace {
+
+using State = GameControllerScript::GameState;
+
+// Signed angle (degrees, positive to the right) from the vehicle's heading to a point, in the ground plane.
+float bearingTo(const Transform& t, const Vec3& point) {
+  const Vec3 f = t.forward();
+  const Vec3 to = point - t.position();
+  const float heading = std::atan2(f.x, f.z);
+  const float want = std::atan2(to.x, to.z);
+  float d = glm::degrees(want - heading);
+  while (d > 180) d -= 360;
+  while (d < -180) d += 360;
+  return d;
+}
+
+
+}  // namespace
+
+void Autopilot::setPhase(const std::string& p) {
+  if (p == phase_) return;
+  phase_ = p;
+  engine().log().write("Autopilot: " + p);
+}
+
+bool Autopilot::clickIfActive(const std::string& name) {
+  // A player taps about once every half second, not every frame.
+  if (engine().time().unscaledTime - lastClick_ < 0.5) return false;
+  for (Object* o : engine().liveObjects()) {
+    if (o->name() != name || !o->activeInHierarchy()) continue;
+    Button* b = o->getComponent<Button>();
+    if (!b || !b->interactable) continue;
+    lastClick_ = engine().time().unscaledTime;
+    engine().guarded(*b, "onClick", [&] { b->click(); });
+    return true;
+  }
+  return false;
+}
+
+void Autopilot::press(bool gas, bool brake, bool left, bool right) {
+  for (auto* c : engine().findObjectsOfType<vehicle::VehicleInputControl>()) {
+    switch (c->kind) {
+      case vehicle::ControlKind::Gas: c->setPressed(gas); break;
+      case vehicle::ControlKind::Brake: c->setPressed(brake); break;
+      case vehicle::ControlKind::Left: c->setPressed(left); break;
+      case vehicle::ControlKind::Right: c->setPressed(right); break;
+      default: c->setPressed(false); break;
+    }
+  }
+}
+
+void Autopilot::OnDisable() {
+  if (Engine::hasCurrent()) press(false, false, false, false);
+}
+
+void Autopilot::Update() {
+  auto* gc = engine().findObjectOfType<GameControllerScript>();
+  if (!gc) {
+    setPhase("waiting for a level");
+    endedAt_ = -1;
+    return;
+  }
+  switch (gc->currentState) {
+    case State::isObjective: setPhase("reading the objective"); break;
+    case State::isControlSelection:
+      setPhase("choosing button controls");
+      clickIfActive("ControlButtons");
+      break;
+    case State::isWaitForStart:
+      setPhase("starting the engine");
+      clickIfActive("Engine ON/OFF");
+      break;
+    case State::isPause:
+      setPhase("resuming");
+      clickIfActive("PauseResume");
+      break;
+    case State::isGamePlay:
+      // A tutorial panel over the controls is closed first, as a player would.
+      for (const char* panel : {"ButtonsTutorialClose", "TiltTutorialClose", "SteerTutorialClose"})
+        clickIfActive(panel);
+      drive(*gc);
+      break;
+    case State::isLevelClear:
+    case State::isGameOver:
+      press(false, false, false, false);
+      setPhase(gc->currentState == State::isLevelClear ? "level cleared" : "level lost");
+      if (endedAt_ < 0) endedAt_ = engine().time().unscaledTime;
+      if (afterLevel == AfterLevel::Quit && engine().time().unscaledTime - endedAt_ > 1.0) engine().app().quit();
+      break;
+    default: break;
+  }
+}
+
+void Autopilot::drive(GameControllerScript& gc) {
+  Object* truck = gc.playerRef.get();
+  auto* car = truck ? truck->getComponent<vehicle::CarController>() : nullptr;
+  if (!car || !car->centerOfMass) return;
+  const Transform& t = truck->transform();
+  const Vec3 com = car->centerOfMass->transform().position();
+  const float speed = car->forwardSpeed();  // m/s
+
+  Vec3 aim;
+  float targetSpeed = cruiseKmh / 3.6f;
+  bool stop = false;
+  Checkpoint* chain = gc.checkPointParent.get();
+  const bool chainLeft = chain && chain->CPIndex >= 0 && chain->CPIndex < static_cast<int>(chain->CPArray.size()) &&
+                         chain->CPArray[static_cast<size_t>(chain->CPIndex)];
+  auto* bay = engine().findObjectOfType<FinalDestination>();
+  if (chainLeft) {
+    setPhase("driving to checkpoint " + std::to_string(chain->CPIndex + 1));
+    aim = chain->CPArray[static_cast<size_t>(chain->CPIndex)]->transform().position();
+  } else if (bay && bay->MidPoint) {
+    setPhase("parking");
+    // Follow the bay's axis: aim a little ahead of the vehicle along the line through the bay's middle.
+    const Transform& zone = bay->transform();
+    const Vec3 mid = bay->MidPoint->transform().position();
+    const Vec3 axis = glm::normalize(Vec3(zone.forward().x, 0, zone.forward().z));
+    const float along = glm::dot(com - mid, axis);  // negative before the middle
+    const float lookAhead = std::clamp(std::fabs(speed) * 1.6f + 4.0f, 5.0f, 14.0f);
+    aim = mid + axis * (along + lookAhead);
+    const float left = -along;  // metres still to go
+    // Slow down so that the brakes can stop on the middle: v = sqrt(2 a d), with a gentle deceleration.
+    targetSpeed = std::min(targetSpeed, std::sqrt(2.0f * 1.2f * std::max(0.0f, left - 0.3f)) + 0.4f);
+    if (left < 0.25f) stop = true;
+  } else {
+    setPhase("looking for the way");
+    press(false, true, false, false);
+    return;
+  }
+
+  // Steering: the wanted lock follows the bearing; the buttons move the wheels toward it.
+  const float bearing = bearingTo(t, aim);
+  const float wanted = std::clamp(bearing / 25.0f, -1.0f, 1.0f);
+  const float now = car->steerInput();
+  const bool right = wanted > now + 0.06f;
+  const bool left = wanted < now - 0.06f;
+
+  // Speed: slower into sharp bends.
+  targetSpeed = std::min(targetSpeed, std::max(3.0f, targetSpeed * (1.0f - std::fabs(bearing) / 90.0f)));
+  bool gas = false, brake = false;
+  if (stop) {
+    brake = speed > 0.15f;  // brake to a standstill; at a standstill brake would select reverse
+    if (!brake) setPhase("parked");
+  } else if (speed < targetSpeed - 0.3f) {
+    gas = true;
+  } else if (speed > targetSpeed + 1.0f) {
+    brake = true;
+  }
+  press(gas, brake, left, right);
+  if (std::getenv("WH_AUTOPILOT_TRACE") && engine().time().frameCount % 50 == 0)
+    std::fprintf(stderr, "t=%.1f pos=(%.1f,%.1f,%.1f) v=%.1f bearing=%.0f steer=%.2f aim=(%.1f,%.1f) %s\n",
+                 engine().time().time, com.x, com.y, com.z, speed, bearing, now, aim.x, aim.z, phase_.c_str());
+}
+
+}  // namespace wh

@@ -1,0 +1,41 @@
+#pragma once
+// The built-in driver: plays a level with the controls a player has. It answers the control dialog, starts the
+// engine, presses the on-screen pedals and steering buttons to drive through every checkpoint and into the bay,
+// and stops there.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace wh {
+
+class GameControllerScript;
+class FinalDestination;
+
+/// Put it on an object that survives scene loads; it drives whatever level is loaded.
+class Autopilot : public Component {
+ public:
+  /// What to do once the level is cleared or lost.
+  enum class AfterLevel { Quit, Stay };
+  AfterLevel afterLevel = AfterLevel::Quit;
+  /// Cruising speed on the road, km/h.
+  float cruiseKmh = 32;
+
+  void Update() override;
+  void OnDisable() override;
+
+  /// What it is doing now, for logs and tests.
+  const std::string& phase() const { return phase_; }
+
+ private:
+  void drive(GameControllerScript& gc);
+  void press(bool gas, bool brake, bool left, bool right);
+  void setPhase(const std::string& p);
+  bool clickIfActive(const std::string& name);
+
+  std::string phase_ = "idle";
+  double endedAt_ = -1;
+  double lastClick_ = -10;
+};
+
+}  // namespace wh

@@ -1,0 +1,334 @@
+#include "content/levels/LevelScene.h"
+
+#include "content/ui/UiBuilder.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Render.h"
+#include "engine/physics/Collider.h"
+#include "game/mission/FinalDestination.h"
+#include "game/mission/parkingCounter.h"
+#include "game/play/Checkpoint.h"
+#include "game/play/CheckpointObject.h"
+#include "game/play/GameControllerScript.h"
+#include "game/play/introTabScript.h"
+#include "packages/minimap/MiniMap.h"
+#include "packages/vehicle/ChaseCamera.h"
+#include "packages/vehicle/VehicleInput.h"
+
+namespace wh {
+
+namespace {
+
+using ui::button;
+using ui::label;
+using ui::panel;
+using ui::valueText;
+
+const Color kDialog{0.05f, 0.08f, 0.12f, 0.88f};
+
+MaterialRef material(const std::string& name, Color c) {
+  auto m = std::make_shared<Material>();
+  m->name = name;
+  m->color = c;
+  return m;
+}
+
+Object& box(Engine& e, Object* parent, const std::string& name, const Vec3& pos, const Vec3& size, float yaw,
+            const MaterialRef& mat) {
+  Object& o = e.createObject(name, parent);
+  o.transform().setLocalPosition(pos);
+  o.transform().setLocalEulerAngles({0, yaw, 0});
+  auto& r = o.addComponent<Renderer>();
+  r.shape = Shape::Box;
+  r.size = size;
+  r.material = mat;
+  return o;
+}
+
+Object& trigger(Engine& e, Object* parent, const std::string& name, const Vec3& pos, const Vec3& size, float yaw) {
+  Object& o = e.createObject(name, parent);
+  o.transform().setLocalPosition(pos);
+  o.transform().setLocalEulerAngles({0, yaw, 0});
+  auto& c = o.addComponent<BoxCollider>(size);
+  c.isTrigger = true;
+  return o;
+}
+
+// The checkpoint chain: one trigger gate per checkpoint, each with its minimap icon as first child.
+Checkpoint& buildCheckpoints(Engine& e, const LevelData& L, Object& hud, Object& destination) {
+  Object& root = e.createObject("Checkpoints");
+  root.setTag("CheckPointParent");
+  root.setActive(false);
+  auto& chain = root.addComponent<Checkpoint>();
+  chain.toggleWaypoint = L.reverseCheckpoints;
+  const auto gate = material("checkpoint", {0.1f, 0.9f, 0.3f, 0.45f});
+  for (size_t i = 0; i < L.checkpoints.size(); ++i) {
+    const BoxSpec& s = L.checkpoints[i];
+    Object& cp = trigger(e, &root, "Checkpoint " + std::to_string(i + 1), s.position, s.size, s.yaw);
+    Object& icon = e.createObject("MapIcon", &cp);
+    auto& item = icon.addComponent<minimap::MapItem>();
+    item.color = {0.1f, 0.9f, 0.3f, 1};
+    item.setShown(false);
+    auto& r = cp.addComponent<Renderer>();
+    r.size = s.size;
+    r.material = gate;
+    cp.addComponent<CheckpointObject>();
+  }
+  chain.parkingSpot = &destination;
+  chain.percentageText = &valueText(e, &hud, "Progress", "0%", {12, 8, 90, 26}, 20);
+  Object& extra = e.createObject("ExtraTime", &hud);
+  label(e, &extra, "ExtraTimeLabel", "checkpoint.extra_time", {330, 44, 140, 28}, 20);
+  extra.setActive(false);
+  chain.extraTimeText = &extra;
+  // Every child of the chain is a checkpoint: the chime lives beside it.
+  auto& chime = e.createObject("CheckpointChime").addComponent<AudioSource>();
+  chime.clip = makeClip("checkpoint_chime", 0.8);
+  chain.checkPointSound = &chime;
+  root.setActive(true);
+  return chain;
+}
+
+// The destination bay: the zone volume, five counter volumes, the sign, the markers and the parking bar.
+Object& buildDestination(Engine& e, const LevelData& L, Object& hud, Ref<GameControllerScript> gc) {
+  const DestinationSpec& D = L.destination;
+  Object& zone = e.createObject("Destination");
+  zone.setActive(false);
+  zone.transform().setPosition(D.position);
+  zone.transform().setEulerAngles({0, D.yaw, 0});
+  auto& vol = zone.addComponent<BoxCollider>(D.zoneSize);
+  vol.isTrigger = true;
+  vol.center = {0, D.zoneSize.y / 2, 0};
+  box(e, &zone, "BayMarking", {0, 0.02f, 0}, {D.zoneSize.x, 0.02f, D.zoneSize.z}, 0,
+      material("bay", {1.0f, 0.85f, 0.1f, 0.6f}));
+  for (size_t i = 0; i < D.counters.size(); ++i) {
+    Object& c = trigger(e, &zone, "Counter " + std::to_string(i + 1), D.counters[i], D.counterSize, 0);
+    c.addComponent<parkingCounter>();
+  }
+  Object& mid = e.createObject("MidPoint", &zone);
+  mid.transform().setLocalPosition({0, 0, 0});
+  Object& sign = box(e, &zone, "ParkingSign", {D.zoneSize.x / 2 + 0.6f, 2.5f, 0}, {0.2f, 1.2f, 1.2f}, 0,
+                     material("sign", {0.1f, 0.3f, 0.9f, 1}));
+  sign.setActive(false);
+  Object& cube = box(e, &zone, "MarkerCube", {0, 4, 0}, {0.8f, 0.8f, 0.8f}, 0, material("marker", {1, 0.5f, 0, 1}));
+
+  Object& barBack = ui::panel(e, &hud, "ParkingBar", {300, 420, 200, 18}, {0, 0, 0, 0.6f}, 5);
+  auto& fill = e.createObject("ParkingFill", &barBack).addComponent<Image>();
+  fill.rect = {300, 420, 200, 18};
+  fill.color = {0.2f, 0.9f, 0.2f, 1};
+  fill.order = 6;
+  barBack.setActive(false);
+
+  auto& fd = zone.addComponent<FinalDestination>();
+  fd.parkingSign = &sign;
+  fd.reverseParking = D.reverseParking;
+  fd.upDownCubes = {ObjectRef(&cube)};
+  fd.desiredTag = "Player";
+  fd.gameManagerScript = gc;
+  fd.parkingEmpty = barBack.getComponent<Image>();
+  fd.parkingFill = &fill;
+  fd.fill_value = D.fillValue;
+  fd.MidPoint = &mid;
+  fd.minimumDistance = D.minimumDistance;
+  return zone;
+}
+
+Object& dialog(Engine& e, const std::string& name, const std::string& titleTerm) {
+  Object& d = panel(e, nullptr, name, {180, 60, 440, 360}, kDialog, 50);
+  label(e, &d, "Title", titleTerm, {200, 75, 400, 40}, 26);
+  d.setActive(false);
+  return d;
+}
+
+}  // namespace
+
+void buildEnvironmentScene(Engine& e) {
+  Object& env = e.createObject("Environment");
+  Object& ground = e.createObject("Ground", &env);
+  ground.addComponent<PlaneCollider>();
+  auto& r = ground.addComponent<Renderer>();
+  r.shape = Shape::Plane;
+  r.size = {800, 0, 800};
+  r.material = material("grass", {0.35f, 0.55f, 0.25f, 1});
+}
+
+void buildLevelScene(Engine& e, const LevelData& L, const std::vector<Template>& vehicles) {
+  // The controller's object stays inactive until its fields are set: its Awake needs the loading screen.
+  Object& gco = e.createObject("GameController");
+  gco.setTag("GameController");
+  gco.setActive(false);
+  auto& gc = gco.addComponent<GameControllerScript>();
+  Ref<GameControllerScript> g(&gc);
+  gc.truckArray = vehicles;
+  gc.onlyTruck = L.mode == "onlyTruck";
+  gc.dual = L.mode == "dual";
+  gc.OnlyAnimal = L.mode == "OnlyAnimal";
+  gc.isLevelClearRate = L.isLevelClearRate;
+
+  for (const RoadSpec& rd : L.roads) {
+    const Vec2 d = rd.to - rd.from;
+    const float len = glm::length(d);
+    const Vec2 mid = (rd.from + rd.to) * 0.5f;
+    box(e, nullptr, "Road", {mid.x, 0.01f, mid.y}, {rd.width, 0.02f, len}, glm::degrees(std::atan2(d.x, d.y)),
+        material("asphalt", {0.22f, 0.22f, 0.24f, 1}));
+  }
+  for (size_t i = 0; i < L.obstacles.size(); ++i) {
+    const BoxSpec& s = L.obstacles[i];
+    Object& o = box(e, nullptr, "Obstacle " + std::to_string(i + 1), s.position, s.size, s.yaw,
+                    material("barrier", {0.8f, 0.2f, 0.2f, 1}));
+    o.addComponent<BoxCollider>(s.size);
+    o.setTag("obs");
+  }
+
+  Object& spawn = e.createObject("SpawnPoint");
+  spawn.transform().setPosition(L.spawnPosition);
+  spawn.transform().setEulerAngles({0, L.spawnYaw, 0});
+  gc.instPoint = &spawn;
+
+  Object& cam = e.createObject("MainCamera");
+  cam.addComponent<Camera>();
+  cam.addComponent<vehicle::ChaseCamera>();
+  cam.setActive(false);
+  gc.cameraObj = &cam;
+
+  // Driving interface.
+  Object& hud = e.createObject("GameCanvas");
+  gc.GameCanvas = &hud;
+  gc.gameTime = &valueText(e, &hud, "GameTime", "00:00", {360, 8, 80, 30}, 24);
+  auto addControl = [&](Object& o) { gc.controls.push_back(ObjectRef(&o)); };
+  addControl(button(e, &hud, "Engine ON/OFF", "hud.engine", {680, 330, 110, 60}, [g] { g->toggleEngine(); })
+                 .gameObject());
+  gc.engineButton = 0;
+  addControl(button(e, &hud, "PauseButton", "pause.title", {10, 40, 80, 36}, [g] { g->pauseGame(); }).gameObject());
+  Object& map = panel(e, &hud, "MiniMap", {640, 10, 150, 150}, {0.1f, 0.15f, 0.1f, 0.8f}, 5);
+  map.setTag("MiniMap");
+  map.addComponent<minimap::MiniMap>();
+  addControl(map);
+  addControl(button(e, &hud, "LightsButton", "", {560, 170, 70, 36}, [g] { g->frontLights(); }).gameObject());
+  addControl(button(e, &hud, "LeftIndicator", "", {210, 10, 60, 36}, [g] { g->leftInd(); }).gameObject());
+  addControl(button(e, &hud, "RightIndicator", "", {530, 10, 60, 36}, [g] { g->rightInd(); }).gameObject());
+  addControl(button(e, &hud, "HornButton", "", {580, 250, 70, 50}, [g] { g->playSound(2); }).gameObject());
+  addControl(button(e, &hud, "RadioButton", "", {580, 200, 70, 40}, [g] { g->playSound(4); }).gameObject());
+  struct Pedal {
+    const char* name;
+    UIRect rect;
+    vehicle::ControlKind kind;
+  };
+  for (const Pedal& p : {Pedal{"gas", {690, 400, 100, 70}, vehicle::ControlKind::Gas},
+                         Pedal{"brake", {580, 410, 100, 60}, vehicle::ControlKind::Brake},
+                         Pedal{"left", {10, 380, 90, 90}, vehicle::ControlKind::Left},
+                         Pedal{"right", {110, 380, 90, 90}, vehicle::ControlKind::Right}}) {
+    Object& o = panel(e, &hud, p.name, p.rect, {1, 1, 1, 0.35f}, 8);
+    o.addComponent<vehicle::VehicleInputControl>(p.kind);
+    addControl(o);
+  }
+
+  Object& objective = panel(e, nullptr, "ObjectivePanel", {200, 140, 400, 160}, kDialog, 40);
+  label(e, &objective, "ObjectiveText", "objective.park", {210, 180, 380, 80}, 22);
+  gc.objectiveElements = {ObjectRef(&objective)};
+
+  Object& control = dialog(e, "ControlDialog", "controls.title");
+  button(e, &control, "ControlButtons", "controls.buttons", {220, 140, 360, 50}, [g] { g->controlSelectionOpt(0); });
+  button(e, &control, "ControlTilt", "controls.tilt", {220, 200, 360, 50}, [g] { g->controlSelectionOpt(1); });
+  button(e, &control, "ControlSteering", "controls.steering", {220, 260, 360, 50},
+         [g] { g->controlSelectionOpt(2); });
+  button(e, &control, "KeepControls", "common.ok", {220, 340, 360, 50}, [g] { g->switchToPlayMode(); });
+  gc.controlDialogue = &control;
+
+  Object& pause = dialog(e, "PauseDialog", "pause.title");
+  gc.pauseGameTime = &valueText(e, &pause, "PauseTime", "", {220, 130, 360, 30});
+  gc.pauseScore = &valueText(e, &pause, "PauseScore", "", {220, 165, 360, 30});
+  button(e, &pause, "PauseHome", "pause.home", {200, 340, 130, 50}, [g] { g->pauseElements(0); });
+  button(e, &pause, "PauseRestart", "pause.restart", {335, 340, 130, 50}, [g] { g->pauseElements(1); });
+  button(e, &pause, "PauseResume", "pause.resume", {470, 340, 130, 50}, [g] { g->pauseElements(2); });
+  gc.pauseDialogue = &pause;
+
+  Object& apause = dialog(e, "AnimalPauseDialog", "pause.title");
+  gc.animalPauseGameTime = &valueText(e, &apause, "AnimalPauseTime", "", {220, 130, 360, 30});
+  gc.animalPauseScore = &valueText(e, &apause, "AnimalPauseScore", "", {220, 165, 360, 30});
+  button(e, &apause, "AnimalPauseHome", "pause.home", {200, 340, 130, 50}, [g] { g->animalPauseElements(0); });
+  button(e, &apause, "AnimalPauseRestart", "pause.restart", {335, 340, 130, 50},
+         [g] { g->animalPauseElements(1); });
+  button(e, &apause, "AnimalPauseResume", "pause.resume", {470, 340, 130, 50}, [g] { g->animalPauseElements(2); });
+  gc.animalPauseDialogue = &apause;
+
+  Object& clear = dialog(e, "LevelClearDialog", "level_clear.title");
+  gc.levelClearTime = &valueText(e, &clear, "ClearTime", "", {220, 130, 360, 30});
+  gc.levelClearScore = &valueText(e, &clear, "ClearScore", "", {220, 165, 360, 30});
+  button(e, &clear, "DoubleReward", "level_clear.double_reward", {220, 220, 360, 50}, [g] { g->DoubleReward(); });
+  button(e, &clear, "ClearHome", "pause.home", {200, 340, 130, 50}, [g] { g->levelClearMenu(0); });
+  button(e, &clear, "ClearRestart", "pause.restart", {335, 340, 130, 50}, [g] { g->levelClearMenu(1); });
+  gc.nextLevelButton =
+      &button(e, &clear, "ClearNext", "level_clear.next", {470, 340, 130, 50}, [g] { g->levelClearMenu(2); })
+           .gameObject();
+  Object& rate = panel(e, &clear, "RatePanel", {220, 280, 360, 50}, {0.2f, 0.2f, 0.3f, 0.95f}, 55);
+  button(e, &rate, "RateUs", "rate.button", {230, 285, 160, 40}, [g] { g->rateUs(); }, 56);
+  ObjectRef rateRef(&rate);
+  button(e, &rate, "RateLater", "rate.later", {410, 285, 160, 40}, [rateRef] { rateRef->setActive(false); }, 56);
+  rate.setActive(false);
+  gc.levelClearRatePanel = &rate;
+  gc.levelClearDialogue = &clear;
+
+  Object& over = dialog(e, "GameOverDialog", "game_over.title");
+  gc.gameOverTime = &valueText(e, &over, "OverTime", "", {220, 130, 360, 30});
+  gc.gameOverScore = &valueText(e, &over, "OverScore", "", {220, 165, 360, 30});
+  button(e, &over, "OverHome", "pause.home", {240, 340, 150, 50}, [g] { g->gameOverMenu(0); });
+  button(e, &over, "OverRestart", "pause.restart", {410, 340, 150, 50}, [g] { g->gameOverMenu(1); });
+  gc.gameOverDialogue = &over;
+
+  Object& noNet = panel(e, nullptr, "NoInternet", {250, 180, 300, 120}, kDialog, 70);
+  label(e, &noNet, "NoInternetText", "common.no_internet", {260, 190, 280, 50});
+  ObjectRef noNetRef(&noNet);
+  button(e, &noNet, "NoInternetOk", "common.ok", {330, 245, 140, 45}, [noNetRef] { noNetRef->setActive(false); }, 71);
+  noNet.setActive(false);
+  gc.NoInternetConnection = &noNet;
+
+  Object& hint = panel(e, nullptr, "AnimalText", {200, 60, 400, 50}, kDialog, 45);
+  label(e, &hint, "AnimalHint", "hud.animal_hint", {210, 65, 380, 40});
+  hint.setActive(false);
+  gc.Animaltext = &hint;
+  Object& animalControls = e.createObject("AnimalControls");
+  animalControls.setActive(false);
+  gc.AnimalController = &animalControls;
+  Object& animalCam = e.createObject("AnimalCamera");
+  animalCam.addComponent<vehicle::ChaseCamera>();
+  animalCam.setActive(false);
+  gc.AnimalCamera = &animalCam;
+
+  Object& tutorials = e.createObject("TutorialPanels");
+  auto& tabs = tutorials.addComponent<introTabScript>();
+  Ref<introTabScript> tabsRef(&tabs);
+  auto tutorialPanel = [&](const std::string& name, const std::string& term) {
+    Object& p = panel(e, &tutorials, name, {150, 100, 500, 260}, kDialog, 60);
+    label(e, &p, "Text", term, {170, 120, 460, 160}, 20);
+    ObjectRef pr(&p);
+    button(e, &p, name + "Close", "tutorial.got_it", {300, 295, 200, 50}, [tabsRef, pr] {
+      tabsRef->TutorialsEnd();
+      pr->setActive(false);
+    }, 61);
+    p.setActive(false);
+    return ObjectRef(&p);
+  };
+  tabs.ButtonsTutorials = tutorialPanel("ButtonsTutorial", "tutorial.buttons_panel");
+  tabs.TiltScrnTutorialPanel = tutorialPanel("TiltTutorial", "tutorial.tilt_panel");
+  tabs.SteerTutorialPanel = tutorialPanel("SteerTutorial", "tutorial.steering_panel");
+
+  Object& loading = panel(e, nullptr, "LoadingScreen", {0, 0, 800, 480}, {0, 0, 0, 1}, 100);
+  label(e, &loading, "LoadingText", "common.loading", {300, 220, 200, 40}, 24);
+  gc.loadingScreen = &loading;
+
+  auto& music = e.createObject("BgMusic").addComponent<AudioSource>();
+  music.clip = makeClip("background_music", 95);
+  music.loop = true;
+  gc.bgMusic = &music;
+  auto& voice = e.createObject("Instructions").addComponent<AudioSource>();
+  voice.clip = makeClip("instructions_level_" + std::to_string(L.level), 6);
+  gc.instructions = &voice;
+  gc.winningSound = makeClip("level_win", 4);
+
+  Object& destination = buildDestination(e, L, hud, g);
+  buildCheckpoints(e, L, hud, destination);
+
+  gco.setActive(true);
+}
+
+}  // namespace wh

@@ -1,0 +1,52 @@
+#include "content/ui/UiBuilder.h"
+
+#include "packages/localization/LocalizedText.h"
+
+namespace wh::ui {
+
+Object& panel(Engine& e, Object* parent, const std::string& name, UIRect rect, Color color, int order) {
+  Object& o = e.createObject(name, parent);
+  auto& img = o.addComponent<Image>();
+  img.rect = rect;
+  img.color = color;
+  img.order = order;
+  return o;
+}
+
+Text& label(Engine& e, Object* parent, const std::string& name, const std::string& term, UIRect rect, int fontSize) {
+  Object& o = e.createObject(name, parent);
+  auto& t = o.addComponent<Text>();
+  t.rect = rect;
+  t.fontSize = fontSize;
+  t.order = 20;
+  o.addComponent<LocalizedText>().term = term;
+  return t;
+}
+
+Text& valueText(Engine& e, Object* parent, const std::string& name, const std::string& text, UIRect rect,
+                int fontSize) {
+  Object& o = e.createObject(name, parent);
+  auto& t = o.addComponent<Text>();
+  t.rect = rect;
+  t.text = text;
+  t.fontSize = fontSize;
+  t.order = 20;
+  return t;
+}
+
+Button& button(Engine& e, Object* parent, const std::string& name, const std::string& term, UIRect rect,
+               std::function<void()> onClick, int order) {
+  Object& o = e.createObject(name, parent);
+  auto& img = o.addComponent<Image>();
+  img.rect = rect;
+  img.color = {0.16f, 0.45f, 0.75f, 0.95f};
+  img.order = order;
+  auto& b = o.addComponent<Button>();
+  b.rect = rect;
+  b.order = order;
+  if (onClick) b.onClick.addListener(std::move(onClick));
+  if (!term.empty()) label(e, &o, "Label", term, rect, 16).order = order + 1;
+  return b;
+}
+
+}  // namespace wh::ui

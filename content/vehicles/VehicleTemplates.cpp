@@ -1,0 +1,210 @@
+#include "content/vehicles/VehicleTemplates.h"
+
+#include "engine/Audio.h"
+#include "engine/Render.h"
+#include "game/mission/AnimalsOpenInLevels.h"
+#include "game/vehicle/LightController.h"
+#include "packages/vehicle/TruckBuilder.h"
+
+namespace wh {
+
+namespace {
+
+struct Look {
+  Color paint;
+  Color cargo;
+};
+
+MaterialRef mat(const std::string& name, Color c, bool emission = false) {
+  auto m = std::make_shared<Material>();
+  m->name = name;
+  m->color = c;
+  m->emission = emission;
+  return m;
+}
+
+Object& part(Engine& e, Object& parent, const std::string& name, Vec3 pos, Vec3 size, const MaterialRef& m,
+             Shape shape = Shape::Box) {
+  Object& o = e.createObject(name, &parent);
+  o.transform().setLocalPosition(pos);
+  auto& r = o.addComponent<Renderer>();
+  r.shape = shape;
+  r.size = size;
+  r.material = m;
+  return o;
+}
+
+// Lamps, wipers, sounds and caged animals shared by every vehicle; sizes follow the body.
+void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& look, const std::string& key) {
+  const Vec3 half = s.bodySize * 0.5f;
+  const Vec3 c = s.bodyCenter;
+  const float front = c.z + half.z;
+  const float cabLength = std::min(2.4f, s.bodySize.z * 0.35f);
+  part(e, root, "Cab", {c.x, c.y + half.y * 0.55f, front - cabLength / 2}, {s.bodySize.x, s.bodySize.y * 1.1f, cabLength},
+       mat(key + "_paint", look.paint));
+  part(e, root, "Bed", {c.x, c.y, c.z - cabLength / 2}, {s.bodySize.x * 0.98f, s.bodySize.y * 0.8f, s.bodySize.z - cabLength},
+       mat(key + "_cargo", look.cargo));
+
+  auto& lights = root.addComponent<LightController>();
+  const auto lampOff = mat("indicator_lamp", {1.0f, 0.6f, 0.0f, 1}, true);
+  lights.leftInd = &part(e, root, "Indicator L", {-half.x + 0.1f, c.y, front + 0.02f}, {0.2f, 0.15f, 0.05f}, lampOff);
+  lights.rightInd = &part(e, root, "Indicator R", {half.x - 0.1f, c.y, front + 0.02f}, {0.2f, 0.15f, 0.05f}, lampOff);
+  lights.leftInd->setActive(false);
+  lights.rightInd->setActive(false);
+  Object& beams = e.createObject("Front Lights", &root);
+  const auto beam = mat("head_lamp", {1, 1, 0.85f, 1}, true);
+  part(e, beams, "Lamp L", {-half.x + 0.35f, c.y - 0.1f, front + 0.02f}, {0.4f, 0.25f, 0.05f}, beam);
+  part(e, beams, "Lamp R", {half.x - 0.35f, c.y - 0.1f, front + 0.02f}, {0.4f, 0.25f, 0.05f}, beam);
+  beams.setActive(false);
+  lights.frontLights = &beams;
+  for (const char* side : {"Wiper L", "Wiper R"}) {
+    const float x = side[6] == 'L' ? -0.5f : 0.5f;
+    Object& w = part(e, root, side, {x, c.y + half.y + 0.3f, front - 0.1f}, {0.8f, 0.04f, 0.04f},
+                     mat("wiper", {0.05f, 0.05f, 0.05f, 1}));
+    w.addComponent<Animator>();
+    lights.wipers.push_back(ObjectRef(&w));
+  }
+  lights.reverseClip = makeClip("reverse_beep", 1.0);
+  lights.brakeClip = makeClip("air_brake", 1.2);
+  lights.windShieldClip = makeClip("wiper_loop", 1.5);
+  lights.hornClip = makeClip("horn", 1.0);
+  lights.indicatorClip = makeClip("indicator_tick", 0.5);
+  lights.lightsOnClip = makeClip("light_switch", 0.2);
+  lights.parkClip = makeClip("park_chime", 1.5);
+  lights.hornClips = {makeClip("horn_low", 1.2), makeClip("horn_high", 0.9), makeClip("horn_double", 1.4)};
+  for (int i = 1; i <= 5; ++i) lights.radioChatterClips.push_back(makeClip("radio_chatter_" + std::to_string(i), 3.0));
+
+  // Caged animals ride on the load bed (or the trailer, where there is one): lion, zebra, elephant, horse.
+  auto& animals = root.addComponent<AnimalsOpenInLevels>();
+  Object* bed = root.findChild("Trailer");
+  Object& carrier = bed ? *bed : root;
+  const float bedY = bed ? 2.6f : c.y + half.y + 0.6f;
+  const float bedZ = bed ? 0.0f : c.z - cabLength / 2;
+  const std::pair<const char*, Color> kinds[] = {{"Caged Lion", {0.85f, 0.65f, 0.25f, 1}},
+                                                 {"Caged Zebra", {0.95f, 0.95f, 0.95f, 1}},
+                                                 {"Caged Elephant", {0.55f, 0.55f, 0.6f, 1}},
+                                                 {"Caged Horse", {0.45f, 0.3f, 0.15f, 1}}};
+  for (const auto& [name, colour] : kinds) {
+    Object& cage = part(e, carrier, name, {0, bedY, bedZ}, {1.6f, 1.4f, 2.2f}, mat(name, colour));
+    cage.setActive(false);
+    animals.allAnimals.push_back(ObjectRef(&cage));
+  }
+}
+
+vehicle::TruckSpec baseSpec(const std::string& name) {
+  vehicle::TruckSpec s;
+  s.name = name;
+  return s;
+}
+
+struct Entry {
+  VehicleInfo info;
+  vehicle::TruckSpec spec;
+  Look look;
+};
+
+void add(std::vector<Entry>& v, const char* name, int price, float length, const vehicle::TruckSpec& spec,
+         Color paint, Color cargo) {
+  Entry en;
+  en.info.name = name;
+  en.info.price = price;
+  en.info.hasTrailer = spec.trailer.has_value();
+  en.info.length = length;
+  en.spec = spec;
+  en.look.paint = paint;
+  en.look.cargo = cargo;
+  v.push_back(std::move(en));
+}
+
+const std::vector<Entry>& entries() {
+  static const std::vector<Entry> list = [] {
+    std::vector<Entry> v;
+    // 0: the starter truck.
+    add(v, "Ranger", 0, 6.4f, baseSpec("Ranger"), {0.85f, 0.15f, 0.1f, 1}, {0.4f, 0.3f, 0.2f, 1});
+    // 1: a heavier box truck.
+    {
+      auto s = baseSpec("Hauler");
+      s.mass = 10000;
+      s.bodySize = {2.5f, 2.2f, 7.0f};
+      s.bodyCenter = {0, 1.2f, 0.3f};
+      s.drivetrain.maxEngineForce = 19000;
+      s.drivetrain.maxBrakeForce = 60000;
+      add(v, "Hauler", 1500, 7.0f, s, {0.1f, 0.35f, 0.8f, 1}, {0.8f, 0.8f, 0.8f, 1});
+    }
+    // 2: tractor with a semi-trailer.
+    {
+      auto s = baseSpec("Zoo Liner");
+      s.bodySize = {2.5f, 1.8f, 5.6f};
+      s.bodyCenter = {0, 1.0f, 0.8f};
+      s.mass = 7000;
+      s.drivetrain.maxEngineForce = 22000;
+      s.drivetrain.maxBrakeForce = 70000;
+      s.trailer = vehicle::TrailerSpec{};
+      add(v, "Zoo Liner", 3000, 5.6f, s, {0.1f, 0.6f, 0.25f, 1}, {0.9f, 0.85f, 0.6f, 1});
+    }
+    // 3: a mountain truck with more pull.
+    {
+      auto s = baseSpec("Summit");
+      s.mass = 9000;
+      s.drivetrain.maxEngineForce = 21000;
+      s.drivetrain.maxBrakeForce = 56000;
+      add(v, "Summit", 4500, 6.4f, s, {0.95f, 0.75f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 1});
+    }
+    // 4: the safari truck, light and quick.
+    {
+      auto s = baseSpec("Safari");
+      s.mass = 6500;
+      s.drivetrain.maxSpeedKmh = 100;
+      add(v, "Safari", 6000, 6.4f, s, {0.75f, 0.6f, 0.35f, 1}, {0.35f, 0.45f, 0.25f, 1});
+    }
+    // 5: the city bus: long wheelbase, three axles.
+    {
+      auto s = baseSpec("City Bus");
+      s.mass = 12000;
+      s.bodySize = {2.5f, 2.6f, 11.0f};
+      s.bodyCenter = {0, 1.5f, 0.0f};
+      s.centerOfMass = {0, 0.3f, 0};
+      s.wheels = {{"Wheel FL", {-1.05f, 0, 4.0f}, 0.5f, true, false, false},
+                  {"Wheel FR", {1.05f, 0, 4.0f}, 0.5f, true, false, false},
+                  {"Wheel RL1", {-1.05f, 0, -2.6f}, 0.5f, false, true, true},
+                  {"Wheel RR1", {1.05f, 0, -2.6f}, 0.5f, false, true, true},
+                  {"Wheel RL2", {-1.05f, 0, -3.9f}, 0.5f, false, true, true},
+                  {"Wheel RR2", {1.05f, 0, -3.9f}, 0.5f, false, true, true}};
+      s.drivetrain.maxEngineForce = 24000;
+      s.drivetrain.maxBrakeForce = 80000;
+      s.driverView = {-0.7f, 2.4f, 5.0f};
+      s.bonnetView = {0, 2.2f, 5.6f};
+      s.cameraDistance = 16;
+      s.cameraHeight = 5.5f;
+      add(v, "City Bus", 8000, 11.0f, s, {0.95f, 0.55f, 0.1f, 1}, {0.95f, 0.95f, 0.9f, 1});
+    }
+    return v;
+  }();
+  return list;
+}
+
+}  // namespace
+
+const std::vector<VehicleInfo>& vehicleCatalogue() {
+  static const std::vector<VehicleInfo> infos = [] {
+    std::vector<VehicleInfo> v;
+    for (const Entry& en : entries()) v.push_back(en.info);
+    return v;
+  }();
+  return infos;
+}
+
+std::vector<Template> vehicleTemplates() {
+  std::vector<Template> out;
+  for (size_t i = 0; i < entries().size(); ++i) {
+    out.push_back([i](Engine& e) -> Object& {
+      const Entry& en = entries()[i];
+      Object& root = vehicle::buildTruck(e, en.spec);
+      equip(e, root, en.spec, en.look, "vehicle" + std::to_string(i));
+      return root;
+    });
+  }
+  return out;
+}
+
+}  // namespace wh

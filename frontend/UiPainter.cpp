@@ -1,0 +1,145 @@
+#include "frontend/UiPainter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <string_view>
+
+#include "engine/Object.h"
+
+namespace wh::frontend {
+
+namespace {
+
+ImU32 rgba(const Color& c, float alphaScale = 1) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alphaScale, 0.0f, 1.0f)));
+}
+
+constexpr Color kButtonFace{0.93f, 0.93f, 0.93f, 1};
+constexpr Color kButtonEdge{0.35f, 0.35f, 0.38f, 1};
+constexpr Color kTrack{0.25f, 0.25f, 0.28f, 0.9f};
+constexpr Color kFill{0.30f, 0.62f, 0.95f, 1};
+constexpr Color kHandle{0.97f, 0.97f, 0.97f, 1};
+
+class Painter {
+ public:
+  Painter(ImDrawList& list, ImFont* font, const PaintState& s) : list_(list), font_(font), s_(s) {}
+
+  void paint(const UIElement& e) {
+    if (auto* t = dynamic_cast<const Text*>(&e)) return text(*t);
+    if (auto* i = dynamic_cast<const Image*>(&e)) return image(*i);
+    if (auto* b = dynamic_cast<const Button*>(&e)) return button(*b);
+    if (auto* s = dynamic_cast<const Slider*>(&e)) return slider(*s);
+    if (auto* sb = dynamic_cast<const Scrollbar*>(&e)) return scrollbar(*sb);
+  }
+
+ private:
+  ImVec2 at(float x, float y) const {
+    const Vec2 w = s_.mapping.toWindow({x, y});
+    return {w.x, w.y};
+  }
+  float px(float canvas) const { return canvas * s_.mapping.scale; }
+  void box(const UIRect& r, ImU32 col, float rounding = 0) {
+    list_.AddRectFilled(at(r.x, r.y), at(r.x + r.w, r.y + r.h), col, px(rounding));
+  }
+
+  // Each line centred in the rectangle; Arabic arrives shaped and in visual order, so it is drawn as given.
+  void text(const Text& t) {
+    if (t.text.empty() || !font_) return;
+    const float size = px(static_cast<float>(std::max(t.fontSize, 1)));
+    std::vector<std::string_view> lines;
+    std::string_view rest = t.text;
+    for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
+      lines.push_back(rest.substr(0, nl));
+    lines.push_back(rest);
+    const float lineHeight = size * 1.15f;
+    const Vec2 centre = s_.mapping.toWindow({t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2});
+    float y = centre.y - lineHeight * static_cast<float>(lines.size()) / 2 + (lineHeight - size) / 2;
+    for (std::string_view line : lines) {
+      const char* b = line.data();
+      const char* e = b + line.size();
+      const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0, b, e);
+      list_.AddText(font_, size, ImVec2(centre.x - extent.x / 2, y), rgba(t.color), b, e);
+      y += lineHeight;
+    }
+  }
+
+  // A linear fill from the left; the sprite itself is not drawn (pictures are names only).
+  void image(const Image& i) {
+    const float fill = i.fillAmount();
+    if (fill <= 0) return;
+    UIRect r = i.rect;
+    r.w *= fill;
+    box(r, rgba(i.color));
+  }
+
+  void button(const Button& b) {
+    // A button whose object carries an image takes its face from the image; a bare one gets a plain face.
+    if (!b.gameObject().getComponent<Image>()) {
+      box(b.rect, rgba(kButtonFace), 6);
+      list_.AddRect(at(b.rect.x, b.rect.y), at(b.rect.x + b.rect.w, b.rect.y + b.rect.h), rgba(kButtonEdge), px(6), 0,
+                    std::max(1.0f, px(1.5f)));
+    }
+    if (!b.interactable)
+      box(b.rect, rgba({0.5f, 0.5f, 0.5f, 0.45f}), 6);
+    else if (s_.pressed == &b)
+      box(b.rect, rgba({0, 0, 0, 0.25f}), 6);
+    else if (contains(b.rect, s_.pointer))
+      box(b.rect, rgba({1, 1, 1, 0.18f}), 6);
+  }
+
+  void track(const UIRect& r, float from, float to, ImU32 col) {
+    UIRect part = r;
+    if (r.h > r.w) {  // upright: 0 at the bottom
+      part.y = r.y + r.h * (1 - to);
+      part.h = r.h * (to - from);
+    } else {
+      part.x = r.x + r.w * from;
+      part.w = r.w * (to - from);
+    }
+    box(part, col, 4);
+  }
+
+  void slider(const Slider& s) {
+    const float span = s.maxValue - s.minValue;
+    const float t = span != 0 ? std::clamp((s.value() - s.minValue) / span, 0.0f, 1.0f) : 0;
+    const bool upright = s.rect.h > s.rect.w;
+    UIRect bar = s.rect;  // a thin bar through the middle, the handle on it
+    if (upright) {
+      bar.x += bar.w * 0.35f;
+      bar.w *= 0.3f;
+    } else {
+      bar.y += bar.h * 0.35f;
+      bar.h *= 0.3f;
+    }
+    track(bar, 0, 1, rgba(kTrack));
+    track(bar, 0, t, rgba(kFill));
+    const float radius = px(std::min(s.rect.w, s.rect.h) * 0.45f);
+    const Vec2 c = upright ? Vec2(s.rect.x + s.rect.w / 2, s.rect.y + s.rect.h * (1 - t))
+                           : Vec2(s.rect.x + s.rect.w * t, s.rect.y + s.rect.h / 2);
+    const ImU32 handle = rgba(kHandle, s.interactable ? 1.0f : 0.5f);
+    list_.AddCircleFilled(at(c.x, c.y), radius, handle);
+    list_.AddCircle(at(c.x, c.y), radius, rgba(kButtonEdge), 0, std::max(1.0f, px(1)));
+  }
+
+  void scrollbar(const Scrollbar& s) {
+    const float size = std::clamp(s.size, 0.0f, 1.0f);
+    const float start = s.value() * (1 - size);
+    track(s.rect, 0, 1, rgba(kTrack));
+    track(s.rect, start, start + size, rgba(kHandle, s.interactable ? 1.0f : 0.5f));
+  }
+
+  ImDrawList& list_;
+  ImFont* font_;
+  const PaintState& s_;
+};
+
+}  // namespace
+
+void paintUi(ImDrawList& list, ImFont* font, const std::vector<UIElement*>& drawn, const PaintState& state) {
+  Painter p(list, font, state);
+  for (const UIElement* e : drawn) p.paint(*e);
+}
+
+}  // namespace wh::frontend

@@ -1,0 +1,73 @@
+#include "frontend/UiPointer.h"
+
+#include <algorithm>
+
+#include "frontend/UiLayout.h"
+
+namespace wh::frontend {
+
+namespace {
+
+bool upright(const UIRect& r) { return r.h > r.w; }
+
+// Start of the scrollbar's handle along the track, 0..1 of the track, for its value and size.
+float handleStart(const Scrollbar& s) {
+  const float size = std::clamp(s.size, 0.0f, 1.0f);
+  return s.value() * (1 - size);
+}
+
+void dragSlider(Slider& s, Vec2 p) { s.setValue(s.minValue + alongTrack(s.rect, p) * (s.maxValue - s.minValue)); }
+
+void dragScrollbar(Scrollbar& s, Vec2 p, float grab) {
+  const float size = std::clamp(s.size, 0.0f, 1.0f);
+  if (size >= 1) return;  // the handle fills the track: nothing to scroll
+  s.setValue((alongTrack(s.rect, p) - grab * size) / (1 - size));
+}
+
+}  // namespace
+
+float alongTrack(const UIRect& r, Vec2 p) {
+  const float t = upright(r) ? (r.h > 0 ? (r.y + r.h - p.y) / r.h : 0) : (r.w > 0 ? (p.x - r.x) / r.w : 0);
+  return std::clamp(t, 0.0f, 1.0f);
+}
+
+void UiPointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
+  cancel();
+  UIElement* target = tapTarget(drawn, p);
+  if (auto* b = dynamic_cast<Button*>(target)) {
+    if (b->interactable) button_ = b;
+  } else if (auto* s = dynamic_cast<Slider*>(target)) {
+    if (!s->interactable) return;
+    slider_ = s;
+    dragSlider(*s, p);
+  } else if (auto* sb = dynamic_cast<Scrollbar*>(target)) {
+    if (!sb->interactable) return;
+    scrollbar_ = sb;
+    const float size = std::clamp(sb->size, 0.0f, 1.0f);
+    const float at = alongTrack(sb->rect, p), start = handleStart(*sb);
+    // Taken by the handle: keep that grip; on the bare track: centre the handle under the pointer.
+    grab_ = size > 0 && at >= start && at <= start + size ? (at - start) / size : 0.5f;
+    dragScrollbar(*sb, p, grab_);
+  }
+}
+
+void UiPointer::move(Vec2 p) {
+  if (Slider* s = slider_.get(); s && s->interactable && s->isActiveAndEnabled()) dragSlider(*s, p);
+  if (Scrollbar* s = scrollbar_.get(); s && s->interactable && s->isActiveAndEnabled()) dragScrollbar(*s, p, grab_);
+}
+
+void UiPointer::release(const std::vector<UIElement*>& drawn, Vec2 p) {
+  Button* pressed = button_.get();
+  if (!pressed) move(p);
+  cancel();
+  if (pressed && tapTarget(drawn, p) == pressed) pressed->click();
+}
+
+void UiPointer::cancel() {
+  button_.reset();
+  slider_.reset();
+  scrollbar_.reset();
+  grab_ = 0;
+}
+
+}  // namespace wh::frontend

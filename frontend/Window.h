@@ -1,0 +1,56 @@
+#pragma once
+// The desktop window of the windowed program: SDL2 window, OpenGL 3.3 context and Dear ImGui. Each frame the
+// program calls pollEvents, steps the engine, then draw.
+#include <memory>
+#include <string>
+
+#include "frontend/Pixels.h"
+
+namespace wh {
+class Engine;
+}
+
+namespace wh::frontend {
+
+/// How the window opens.
+struct WindowOptions {
+  std::string title = "Wild Haul";
+  int width = 800;    ///< the reference canvas size: the phone's landscape screen
+  int height = 480;
+  bool sound = true;  ///< open an audio device for the tones
+};
+
+/// The window, its renderer, UI drawing and input.
+class Window {
+ public:
+  Window();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Opens the window. False, with `error()` set and nothing left open, when there is no display
+  /// (`noDisplay()`) or no OpenGL 3.3. Sets the engine's screen size and lets it launch a browser.
+  bool open(Engine& engine, const WindowOptions& options = {});
+  bool isOpen() const;
+  /// Why the last open failed.
+  const std::string& error() const { return error_; }
+  /// True when the last open failed because no video device (display) could be reached.
+  bool noDisplay() const { return noDisplay_; }
+
+  /// Handles pending events: keys to the engine's input, taps and drags to UI controls, the window's size to
+  /// the screen (and a resolution the game set to the window), closing to a quit request.
+  void pollEvents(Engine& engine);
+  /// Draws the scene and the UI, starts the frame's sounds and shows the picture; with `capture`, reads the
+  /// picture back first. Paces the loop to about 60 frames a second when the display does not.
+  void draw(Engine& engine, Pixels* capture = nullptr);
+  /// Closes the window (also done by the destructor).
+  void close();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string error_;
+  bool noDisplay_ = false;
+};
+
+}  // namespace wh::frontend

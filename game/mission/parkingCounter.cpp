@@ -1,0 +1,21 @@
+#include "game/mission/parkingCounter.h"
+
+#include "engine/Object.h"
+#include "engine/physics/Collider.h"
+#include "game/mission/FinalDestination.h"
+
+namespace wh {
+
+void parkingCounter::Start() { parentScript = gameObject().getComponentInParent<FinalDestination>(); }
+
+void parkingCounter::OnTriggerEnter(Collider& other) {
+  if (other.compareTag("Player")) ++FinalDestination::colliderCount;
+}
+
+void parkingCounter::OnTriggerExit(Collider& other) {
+  if (!other.compareTag("Player")) return;
+  if (FinalDestination::colliderCount > 0) --FinalDestination::colliderCount;
+  parentScript->parkingBarFill();
+}
+
+}  // namespace wh

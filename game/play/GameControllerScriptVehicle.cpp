@@ -1,0 +1,140 @@
+// The level controller's vehicle and control operations: placing the vehicle, the control-type dialog, the
+// engine start and the dashboard buttons.
+#include "engine/PlayerPrefs.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/mission/AnimalsOpenInLevels.h"
+#include "game/play/Checkpoint.h"
+#include "game/play/GameControllerScript.h"
+#include "game/play/introTabScript.h"
+#include "game/vehicle/LightController.h"
+#include "packages/minimap/MiniMap.h"
+#include "packages/vehicle/CameraConfiguration.h"
+#include "packages/vehicle/CarController.h"
+#include "packages/vehicle/ChaseCamera.h"
+
+namespace wh {
+
+namespace {
+vehicle::ChaseCamera& chaseCamera(ObjectRef& o) {
+  Ref<vehicle::ChaseCamera> cam(o->getComponent<vehicle::ChaseCamera>());
+  return *cam;
+}
+}  // namespace
+
+void GameControllerScript::vehicleFollowAnimal() {
+  vehicle::ChaseCamera& cam = chaseCamera(AnimalCamera);
+  cam.setTarget(animalref.get());
+  cam.distance = 2;
+}
+
+void GameControllerScript::grabVehicleParts() {
+  playerLights = playerRef->getComponent<LightController>();
+  carController = playerRef->getComponent<vehicle::CarController>();
+}
+
+Object& GameControllerScript::placeVehicle(int index) {
+  // An edited save can name a vehicle this level does not have: drive vehicle 0 instead of failing.
+  if (index < 0 || index >= static_cast<int>(truckArray.size())) {
+    debugLog("SelectedVehicle " + std::to_string(index) + " is not a vehicle of this level; placing vehicle 0");
+    index = 0;
+  }
+  return engine().instantiate(truckArray.at(static_cast<size_t>(index)), instPoint->transform().position(),
+                              instPoint->transform().rotation());
+}
+
+void GameControllerScript::instPlayer(int index) {
+  playerRef = &placeVehicle(index);
+  playerLights = playerRef->getComponent<LightController>();
+  vehicle::ChaseCamera& cam = chaseCamera(cameraObj);
+  cam.setTarget(playerRef.get());
+  carController = playerRef->getComponent<vehicle::CarController>();
+  if (auto* config = playerRef->getComponent<vehicle::CameraConfiguration>()) config->applyViewPointsTo(cam);
+  cameraObj->setActive(true);
+}
+
+void GameControllerScript::applySteering(int controlSelected) {
+  vehicle::VehicleSettings& s = carController->settings;
+  s.useAccelerometerForSteering = controlSelected == 1;
+  s.steeringWheelControl = controlSelected == 2;
+}
+
+void GameControllerScript::switchControls() { applySteering(PlayerPrefs::GetInt("ControlSelected")); }
+
+void GameControllerScript::controlSelectionFunction() {
+  if (currentState != GameState::isObjective) return;
+  currentState = GameState::isControlSelection;
+  for (ObjectRef& o : objectiveElements) o->setActive(false);
+  controlDialogue->setActive(true);
+}
+
+void GameControllerScript::switchToPlayMode() {
+  switchControls();
+  if (currentState != GameState::isControlSelection) return;
+  controlDialogue->setActive(false);
+  setControlsActive(true);
+  currentState = GameState::isWaitForStart;
+}
+
+void GameControllerScript::controlSelectionOpt(int controlOpt) {
+  if (controlOpt >= 3) controlOpt = 0;
+  if (controlOpt >= 0) {
+    PlayerPrefs::SetInt("ControlSelected", controlOpt);
+    switchControls();
+    controlDialogue->setActive(false);
+  }
+  setControlsActive(true);
+  currentState = GameState::isWaitForStart;
+}
+
+void GameControllerScript::toggleEngine() {
+  if (currentState != GameState::isWaitForStart) return;
+  startRoutine(carController->startEngineDelayed());
+  if (PlayerPrefs::GetInt("Tutorial") == 0) {
+    switch (PlayerPrefs::GetInt("ControlSelected")) {
+      case 0: tutorialScript->ButtonsTutorials->setActive(true); break;
+      case 1: tutorialScript->TiltScrnTutorialPanel->setActive(true); break;
+      case 2: tutorialScript->SteerTutorialPanel->setActive(true); break;
+      default: break;
+    }
+  }
+  controls.at(static_cast<size_t>(engineButton))->setActive(false);
+  currentState = GameState::isGamePlay;
+  checkPointParent->firstCheckPoint();
+}
+
+void GameControllerScript::leftInd() { playerLights->leftIndOn(); }
+void GameControllerScript::rightInd() { playerLights->rightIndOn(); }
+void GameControllerScript::frontLights() { playerLights->frontLightsToggle(); }
+
+void GameControllerScript::playSound(int soundToPlay) {
+  switch (soundToPlay) {
+    case 0: playerLights->playReverseSound(); break;
+    case 1: playerLights->playBrakeSound(); break;
+    case 2:
+    case 3: playerLights->playHornSound(); break;
+    case 4: playerLights->playRadioChatter(); break;
+    default: debugLog("Wrong entry in playSound"); break;
+  }
+}
+
+void GameControllerScript::minimapAssign() { miniMapScript->setFollowTarget(animalref.get()); }
+
+void GameControllerScript::switchTotruck() {
+  carController = playerRef->getComponent<vehicle::CarController>();
+  if (startWithAnimalTruck) {
+    Ref<AnimalsOpenInLevels> animals(playerRef->getComponent<AnimalsOpenInLevels>());
+    animals->Initiate(true, animalIndex);
+  }
+}
+
+void GameControllerScript::toggleKinematics() {
+  Ref<Rigidbody> body(playerRef->getComponent<Rigidbody>());
+  body->isKinematic = true;
+}
+
+void GameControllerScript::isKinematicOff() {
+  Ref<Rigidbody> body(playerRef->getComponent<Rigidbody>());
+  body->isKinematic = false;
+}
+
+}  // namespace wh

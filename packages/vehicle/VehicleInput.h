@@ -1,0 +1,55 @@
+#pragma once
+// Driving input: the on-screen pedal and steering buttons, and the combined state a car controller reads.
+#include "engine/Component.h"
+
+namespace wh {
+class Engine;
+}
+
+namespace wh::vehicle {
+
+/// The driver's buttons for one physics step.
+struct VehicleInput {
+  bool gas = false;
+  bool brake = false;
+  bool left = false;
+  bool right = false;
+  bool handbrake = false;
+  /// Either input holds a button.
+  VehicleInput& operator|=(const VehicleInput& o);
+  bool operator==(const VehicleInput&) const = default;
+};
+
+/// What an on-screen control stands for.
+enum class ControlKind { Gas, Brake, Left, Right, Handbrake };
+
+/// An on-screen driving control (a pedal or a steering button). The frontend, a script's `hold` or a test
+/// presses it; it counts only while it is enabled and its object active. Disabling it releases it.
+class VehicleInputControl : public Component {
+ public:
+  /// A control of the given kind.
+  explicit VehicleInputControl(ControlKind k = ControlKind::Gas) : kind(k) {}
+  /// Leaves the registry of controls.
+  ~VehicleInputControl() override;
+  ControlKind kind;
+
+  /// Held down (true) or released (false).
+  void setPressed(bool pressed) { pressed_ = pressed; }
+  /// Held down and able to count.
+  bool pressed() const { return pressed_ && isActiveAndEnabled(); }
+
+  /// Combined state of every enabled on-screen control of an engine.
+  static VehicleInput read(const Engine& engine);
+
+  /// Starts counting.
+  void OnEnable() override;
+  /// Stops counting and releases the control.
+  void OnDisable() override;
+  /// Stops counting.
+  void OnDestroy() override;
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace wh::vehicle
