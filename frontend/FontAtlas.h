@@ -19,6 +19,8 @@ class FontAtlas {
 
   /// Reads the font files (Debian's paths); false with `error` when none can be read (ImGui's own font is used).
   bool load(std::string& error);
+  /// True when at least one font file was read.
+  bool hasFonts() const { return !files_.empty(); }
   /// Notes the characters of a UTF-8 text; those not yet in the atlas make `stale()` true.
   void require(std::string_view utf8);
   bool stale() const { return stale_; }

@@ -168,7 +168,8 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
   io.LogFilename = nullptr;
   impl->imguiSdl = ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->gl);
   if (!impl->imguiSdl) return fail("the UI cannot use the window");
-  if (std::string why; !impl->fonts.load(why)) engine.log().write("wildhaul: " + why + "; using the built-in font");
+  if (std::string why; !impl->fonts.load(why) || !why.empty())
+    engine.log().write("wildhaul: " + why + (impl->fonts.hasFonts() ? "" : "; using the built-in font"));
   impl->fonts.build(*io.Fonts);
   impl->imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core") && ImGui_ImplOpenGL3_CreateDeviceObjects();
   if (!impl->imguiGl) return fail("the UI cannot draw with this OpenGL");

@@ -75,7 +75,13 @@ void Autopilot::Update() {
   if (!gc) {
     setPhase("waiting for a level");
     endedAt_ = -1;
+    stopping_ = false;
     return;
+  }
+  if (gc != level_.get()) {  // a new level, or the same one loaded again
+    level_ = gc;
+    stopping_ = false;
+    endedAt_ = -1;
   }
   switch (gc->currentState) {
     case State::isObjective: setPhase("reading the objective"); break;
@@ -113,7 +119,9 @@ void Autopilot::drive(GameControllerScript& gc) {
   auto* car = truck ? truck->getComponent<vehicle::CarController>() : nullptr;
   if (!car || !car->centerOfMass) return;
   const Transform& t = truck->transform();
-  const Vec3 com = car->centerOfMass->transform().position();
+  // The bay's counters sit under the middle of the "Player" body: that is the point to park on the bay's middle.
+  Object* body = truck->findChild("Body");
+  const Vec3 com = body ? body->transform().position() : car->centerOfMass->transform().position();
   const float speed = car->forwardSpeed();  // m/s
 
   Vec3 aim;
@@ -127,7 +135,7 @@ void Autopilot::drive(GameControllerScript& gc) {
     setPhase("driving to checkpoint " + std::to_string(chain->CPIndex + 1));
     aim = chain->CPArray[static_cast<size_t>(chain->CPIndex)]->transform().position();
   } else if (bay && bay->MidPoint) {
-    setPhase("parking");
+    if (!stopping_) setPhase("parking");
     // Follow the bay's axis: aim a little ahead of the vehicle along the line through the bay's middle.
     const Transform& zone = bay->transform();
     const Vec3 mid = bay->MidPoint->transform().position();
@@ -138,7 +146,8 @@ void Autopilot::drive(GameControllerScript& gc) {
     const float left = -along;  // metres still to go
     // Slow down so that the brakes can stop on the middle: v = sqrt(2 a d), with a gentle deceleration.
     targetSpeed = std::min(targetSpeed, std::sqrt(2.0f * 1.2f * std::max(0.0f, left - 0.3f)) + 0.4f);
-    if (left < 0.25f) stop = true;
+    if (left < 0.25f) stopping_ = true;  // once on the middle, stay stopped there
+    stop = stopping_;
   } else {
     setPhase("looking for the way");
     press(false, true, false, false);
@@ -157,7 +166,7 @@ void Autopilot::drive(GameControllerScript& gc) {
   bool gas = false, brake = false;
   if (stop) {
     brake = speed > 0.15f;  // brake to a standstill; at a standstill brake would select reverse
-    if (!brake) setPhase("parked");
+    setPhase("stopping in the bay");
   } else if (speed < targetSpeed - 0.3f) {
     gas = true;
   } else if (speed > targetSpeed + 1.0f) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
 
 namespace wh {
@@ -35,6 +36,8 @@ class Autopilot : public Component {
 
   std::string phase_ = "idle";
   double endedAt_ = -1;
+  bool stopping_ = false;  // reached the bay's middle: brake and stay
+  Ref<GameControllerScript> level_;
   double lastClick_ = -10;
 };
 

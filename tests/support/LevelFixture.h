@@ -25,7 +25,7 @@ inline const char* kSmallLevel = R"({
   "checkpoints": {"points": [{"position": [0, 2, 20]}, {"position": [0, 2, 40]},
                              {"position": [0, 2, 60]}, {"position": [0, 2, 80]}]},
   "destination": {"position": [0, 0, 100], "zoneSize": [4.6, 3, 12],
-                  "counters": [[0, 1, 0], [-0.7, 1, -1.6], [0.7, 1, -1.6], [-0.7, 1, 1.6], [0.7, 1, 1.6]]}
+                  "counters": [[0, 1, 0], [-0.7, 1, -2.2], [0.7, 1, -2.2], [-0.7, 1, 2.2], [0.7, 1, 2.2]]}
 })";
 
 class LevelFixture : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ struct LeaveCase {
   const char* otherSide;    // the other side's exit line ...
   size_t otherSideCount;    // ... heard only when that object is still active
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class LeaveInsideVolume : public PhysicsWorldTest, public ::testing::WithParamInterface<LeaveCase> {};
 

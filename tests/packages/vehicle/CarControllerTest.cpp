@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,8 @@ struct SteerCase {
   bool rightButton;
   float expected;  // steering input after a second
 };
+
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
 
 class SteeringInputs : public TruckTest, public ::testing::WithParamInterface<SteerCase> {};
 

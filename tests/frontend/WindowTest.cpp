@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Render.h"
+#include "engine/ui/UI.h"
+#include "frontend/Window.h"
+#include "tests/support/Run.h"
+
+using namespace wh;
+using namespace wh::frontend;
+
+namespace {
+
+// Sets an environment variable for the length of a test and puts the old value back.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~EnvVar() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+  EnvVar(const EnvVar&) = delete;
+  EnvVar& operator=(const EnvVar&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A private X server (Xvfb) on a display number it picks itself; `display` is empty when none could start.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the test
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      freopen("/dev/null", "w", stdout);
+      freopen("/dev/null", "w", stderr);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    if (pid_ < 0) {
+      close(fds[0]);
+      return;
+    }
+    // Xvfb writes the display number once it accepts clients.
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+      char buf[16];
+      const ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (number.find('\n') != std::string::npos) display = ":" + number.substr(0, number.find('\n'));
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  std::string display;
+
+ private:
+  pid_t pid_ = -1;
+};
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb rgbAt(const Pixels& p, int x, int y) {
+  const uint32_t v = p.at(x, y);
+  return {int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF)};
+}
+
+// Records the escape key as the game would read it.
+struct EscapeProbe : Component {
+  int seen = 0;
+  void Update() override { seen += engine().input().getKeyDown(Key::Escape) ? 1 : 0; }
+};
+
+void pushMouse(Uint32 type, int x, int y) {
+  SDL_Event ev{};
+  ev.type = type;
+  ev.button.button = SDL_BUTTON_LEFT;
+  ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  ev.button.x = x;
+  ev.button.y = y;
+  ev.button.windowID = 0;
+  SDL_PushEvent(&ev);
+}
+
+void pushKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event ev{};
+  ev.type = type;
+  ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.keysym.sym = key;
+  SDL_PushEvent(&ev);
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xvfb_.emplace();
+    if (xvfb_->display.empty()) GTEST_SKIP() << "no X server (Xvfb) can be started here";
+    display_.emplace("DISPLAY", xvfb_->display.c_str());
+    driver_.emplace("SDL_VIDEODRIVER", "x11");
+  }
+  void TearDown() override {
+    driver_.reset();
+    display_.reset();
+    xvfb_.reset();
+  }
+
+  std::optional<VirtualDisplay> xvfb_;
+  std::optional<EnvVar> display_, driver_;
+};
+
+void drawSceneAndFeedInput() {
+  Engine engine;
+  Object& cam = engine.createObject("Camera");
+  cam.addComponent<Camera>();
+  cam.transform().setPosition({0, 0, -5});
+  Object& box = engine.createObject("Box");
+  box.transform().setEulerAngles({20, 30, 0});
+  auto& r = box.addComponent<Renderer>();
+  r.material = std::make_shared<Material>();
+  r.material->color = {1, 0, 0, 1};
+
+  Button& button = engine.createObject("Go").addComponent<Button>();
+  button.rect = {20, 20, 200, 60};
+  int clicks = 0;
+  button.onClick.addListener([&] { ++clicks; });
+  Text& label = engine.createObject("Label", &button.gameObject()).addComponent<Text>();
+  label.rect = button.rect;
+  label.text = "Go 出发 Назад 뒤로";
+  label.color = {0, 0.8f, 0, 1};
+  label.fontSize = 24;
+  Image& bar = engine.createObject("Bar").addComponent<Image>();
+  bar.rect = {600, 400, 180, 40};
+  bar.color = {0, 0, 1, 1};
+  bar.setFillAmount(0.5f);
+  auto& probe = engine.createObject("Probe").addComponent<EscapeProbe>();
+
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(engine, options)) << window.error();
+  EXPECT_EQ(engine.screen().width, 800);
+  EXPECT_EQ(engine.screen().height, 480);
+  EXPECT_TRUE(engine.app().launchExternal);
+
+  engine.step(0.02);
+  Pixels shot;
+  window.draw(engine, &shot);
+  ASSERT_EQ(shot.width, 800);
+  ASSERT_EQ(shot.height, 480);
+  if (const char* path = std::getenv("WILDHAUL_SCREENSHOT")) {
+    std::string error;
+    EXPECT_TRUE(writePng(path, shot, error)) << error;
+  }
+
+  const Rgb middle = rgbAt(shot, 400, 240);
+  EXPECT_GT(middle.r, 80);
+  EXPECT_LT(middle.g, 20);
+  EXPECT_LT(middle.b, 20);
+  const Rgb sky = rgbAt(shot, 400, 20);
+  EXPECT_GT(sky.b, 150) << "the camera's background";
+  const Rgb face = rgbAt(shot, 40, 74);  // below the label
+  EXPECT_GT(face.r, 200);
+  EXPECT_GT(face.g, 200);
+  EXPECT_GT(face.b, 200) << "a bare button has a light face";
+  int ink = 0;  // the label's green on the button face
+  for (int y = 20; y < 80; ++y)
+    for (int x = 20; x < 220; ++x) {
+      const Rgb c = rgbAt(shot, x, y);
+      ink += c.g > 120 && c.r < 100 && c.b < 100;
+    }
+  EXPECT_GT(ink, 100);
+  const Rgb filled = rgbAt(shot, 620, 420), empty = rgbAt(shot, 770, 420);
+  EXPECT_TRUE(filled.b > 200 && filled.r < 30 && filled.g < 30);
+  EXPECT_FALSE(empty.b > 200 && empty.r < 30 && empty.g < 30) << "the image is filled to half its width";
+
+  // A tap on the button, the escape key, then the window closing.
+  pushMouse(SDL_MOUSEBUTTONDOWN, 60, 40);
+  pushMouse(SDL_MOUSEBUTTONUP, 62, 42);
+  pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+  pushKey(SDL_KEYUP, SDLK_ESCAPE);
+  pushKey(SDL_KEYDOWN, SDLK_w);
+  window.pollEvents(engine);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(engine.input().getKey(Key::W));
+  EXPECT_FALSE(engine.input().getKey(Key::Escape));
+  engine.step(0.02);
+  engine.step(0.02);
+  EXPECT_EQ(probe.seen, 1);
+
+  engine.screen().setResolution(640, 400, true);  // the game asks for a resolution: the window follows
+  window.pollEvents(engine);
+  window.draw(engine, &shot);
+  EXPECT_EQ(shot.width, 640);
+  EXPECT_EQ(shot.height, 400);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  window.pollEvents(engine);
+  EXPECT_TRUE(engine.app().quitRequested());
+  window.close();
+  EXPECT_FALSE(window.isOpen());
+}
+
+// Ends a child process with its test's failures on standard error, where the parent shows them.
+[[noreturn]] void exitWithFailures() {
+  const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  for (int i = 0; i < r->total_part_count(); ++i)
+    if (const auto& part = r->GetTestPartResult(i); part.failed())
+      std::cerr << (part.file_name() ? part.file_name() : "?") << ":" << part.line_number() << ": "
+                << part.message() << "\n";
+  std::_Exit(r->Failed() ? 1 : 0);
+}
+
+TEST_F(WindowTest, DrawsTheSceneAndTheUiAndFeedsInput) {
+  // In a child process: the GL driver and D-Bus hold memory until the process ends, which leak checks would count.
+  EXPECT_EXIT(
+      {
+        drawSceneAndFeedInput();
+        exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(WindowTest, ProgramOpensAWindowWhenADisplayIsThere) {
+  test::TempDir d;
+  EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  // The GL driver and D-Bus hold memory until the program ends; sanitizer builds must not count that as a leak.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  EnvVar leaks("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str());
+  auto r = test::runGame("--data-dir " + d.str() + " --max-seconds 1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("running headless"), std::string::npos) << r.output;
+  EXPECT_EQ(test::storedValue(d.path / "settings.db", "w"), "800") << "the start-up scene saw the window's size";
+}
+
+TEST(NoDisplayTest, WindowRefusesAndProgramRunsHeadless) {
+  EnvVar display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+  Engine engine;
+  Window window;
+  EXPECT_FALSE(window.open(engine));
+  EXPECT_TRUE(window.noDisplay()) << window.error();
+  EXPECT_FALSE(window.isOpen());
+  EXPECT_FALSE(engine.app().launchExternal);
+
+  test::TempDir d;
+  auto r = test::runGame("--data-dir " + d.str() + " --max-seconds 1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("wildhaul: no display available; running headless"), std::string::npos) << r.output;
+  EXPECT_EQ(test::storedValue(d.path / "settings.db", "w"), "1280");
+}
+
+}  // namespace
