@@ -168,7 +168,11 @@ void Engine::registerComponent(Component& c) {
   if (c.phases_ & kPhaseLateUpdate) lateUpdaters_.push_back(&c);
   if (c.phases_ & kPhaseFixedUpdate) fixedUpdaters_.push_back(&c);
   if (c.phases_ & kPhaseGUI) guiUpdaters_.push_back(&c);
-  pendingStart_.push_back(Ref<Component>(&c));
+  // Only types with a Start wait for it; the rest count as started (nothing observable happens either way).
+  if (c.phases_ & kPhaseStart)
+    pendingStart_.push_back(Ref<Component>(&c));
+  else
+    c.started_ = true;
 }
 
 void Engine::componentActivated(Component& c) {

@@ -15,7 +15,13 @@ namespace wh {
 class Engine;
 
 /// Which per-frame callbacks a component type overrides (bit flags, so the engine skips the others).
-enum ComponentPhase : uint8_t { kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseFixedUpdate = 4, kPhaseGUI = 8 };
+enum ComponentPhase : uint8_t {
+  kPhaseUpdate = 1,
+  kPhaseLateUpdate = 2,
+  kPhaseFixedUpdate = 4,
+  kPhaseGUI = 8,
+  kPhaseStart = 16
+};
 
 template <class T>
 constexpr uint8_t phasesOf() {
@@ -24,6 +30,7 @@ constexpr uint8_t phasesOf() {
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) p |= kPhaseLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) p |= kPhaseFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) p |= kPhaseGUI;
+  if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) p |= kPhaseStart;
   return p;
 }
 

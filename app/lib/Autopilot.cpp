@@ -55,7 +55,12 @@ bool Autopilot::clickIfActive(const std::string& name) {
 }
 
 void Autopilot::press(bool gas, bool brake, bool left, bool right) {
-  for (auto* c : engine().findObjectsOfType<vehicle::VehicleInputControl>()) {
+  if (controls_.empty() || std::any_of(controls_.begin(), controls_.end(), [](auto& r) { return !r; })) {
+    controls_.clear();
+    for (auto* c : engine().findObjectsOfType<vehicle::VehicleInputControl>(true)) controls_.emplace_back(c);
+  }
+  for (auto& ref : controls_) {
+    vehicle::VehicleInputControl* c = ref.get();
     switch (c->kind) {
       case vehicle::ControlKind::Gas: c->setPressed(gas); break;
       case vehicle::ControlKind::Brake: c->setPressed(brake); break;
@@ -71,17 +76,21 @@ void Autopilot::OnDisable() {
 }
 
 void Autopilot::Update() {
-  auto* gc = engine().findObjectOfType<GameControllerScript>();
+  // Looking the level up walks every object: do it only when the last one is gone.
+  if (!level_ && engine().time().unscaledTime >= nextLookup_) {
+    nextLookup_ = engine().time().unscaledTime + 0.25;
+    level_ = engine().findObjectOfType<GameControllerScript>();
+    controls_.clear();
+    bay_ = engine().findObjectOfType<FinalDestination>(true);
+    stopping_ = false;
+    endedAt_ = -1;
+  }
+  GameControllerScript* gc = level_.get();
   if (!gc) {
     setPhase("waiting for a level");
     endedAt_ = -1;
     stopping_ = false;
     return;
-  }
-  if (gc != level_.get()) {  // a new level, or the same one loaded again
-    level_ = gc;
-    stopping_ = false;
-    endedAt_ = -1;
   }
   switch (gc->currentState) {
     case State::isObjective: setPhase("reading the objective"); break;
@@ -98,9 +107,10 @@ void Autopilot::Update() {
       clickIfActive("PauseResume");
       break;
     case State::isGamePlay:
-      // A tutorial panel over the controls is closed first, as a player would.
-      for (const char* panel : {"ButtonsTutorialClose", "TiltTutorialClose", "SteerTutorialClose"})
-        clickIfActive(panel);
+      // A tutorial panel over the controls is closed first, as a player would (a glance twice a second).
+      if (engine().time().frameCount % 25 == 0)
+        for (const char* panel : {"ButtonsTutorialClose", "TiltTutorialClose", "SteerTutorialClose"})
+          clickIfActive(panel);
       drive(*gc);
       break;
     case State::isLevelClear:
@@ -130,7 +140,8 @@ void Autopilot::drive(GameControllerScript& gc) {
   Checkpoint* chain = gc.checkPointParent.get();
   const bool chainLeft = chain && chain->CPIndex >= 0 && chain->CPIndex < static_cast<int>(chain->CPArray.size()) &&
                          chain->CPArray[static_cast<size_t>(chain->CPIndex)];
-  auto* bay = engine().findObjectOfType<FinalDestination>();
+  FinalDestination* bay = bay_.get();
+  if (bay && !bay->isActiveAndEnabled()) bay = nullptr;
   if (chainLeft) {
     setPhase("driving to checkpoint " + std::to_string(chain->CPIndex + 1));
     aim = chain->CPArray[static_cast<size_t>(chain->CPIndex)]->transform().position();

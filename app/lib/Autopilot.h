@@ -3,6 +3,7 @@
 // engine, presses the on-screen pedals and steering buttons to drive through every checkpoint and into the bay,
 // and stops there.
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -12,6 +13,9 @@ namespace wh {
 
 class GameControllerScript;
 class FinalDestination;
+namespace vehicle {
+class VehicleInputControl;
+}
 
 /// Put it on an object that survives scene loads; it drives whatever level is loaded.
 class Autopilot : public Component {
@@ -38,6 +42,9 @@ class Autopilot : public Component {
   double endedAt_ = -1;
   bool stopping_ = false;  // reached the bay's middle: brake and stay
   Ref<GameControllerScript> level_;
+  Ref<FinalDestination> bay_;
+  std::vector<Ref<vehicle::VehicleInputControl>> controls_;
+  double nextLookup_ = 0;
   double lastClick_ = -10;
 };
 

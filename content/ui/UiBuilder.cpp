@@ -4,6 +4,15 @@
 
 namespace wh::ui {
 
+namespace {
+// Texts draw just above whatever they sit on.
+int above(Object* parent, int fallback) {
+  if (parent)
+    if (auto* el = parent->getComponent<UIElement>()) return el->order + 1;
+  return fallback;
+}
+}  // namespace
+
 Object& panel(Engine& e, Object* parent, const std::string& name, UIRect rect, Color color, int order) {
   Object& o = e.createObject(name, parent);
   auto& img = o.addComponent<Image>();
@@ -18,7 +27,7 @@ Text& label(Engine& e, Object* parent, const std::string& name, const std::strin
   auto& t = o.addComponent<Text>();
   t.rect = rect;
   t.fontSize = fontSize;
-  t.order = 20;
+  t.order = above(parent, 20);
   o.addComponent<LocalizedText>().term = term;
   return t;
 }
@@ -30,7 +39,7 @@ Text& valueText(Engine& e, Object* parent, const std::string& name, const std::s
   t.rect = rect;
   t.text = text;
   t.fontSize = fontSize;
-  t.order = 20;
+  t.order = above(parent, 20);
   return t;
 }
 
@@ -45,7 +54,7 @@ Button& button(Engine& e, Object* parent, const std::string& name, const std::st
   b.rect = rect;
   b.order = order;
   if (onClick) b.onClick.addListener(std::move(onClick));
-  if (!term.empty()) label(e, &o, "Label", term, rect, 16).order = order + 1;
+  if (!term.empty()) label(e, &o, "Label", term, rect, 16);
   return b;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <chrono>
+
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -522,7 +524,9 @@ void PhysicsWorld::syncPoses() {
 void PhysicsWorld::step(double dt) {
   sync();
   // Exactly one Bullet step of the engine's fixed time, so every step reports its own triggers.
+  const auto t0 = std::chrono::steady_clock::now();
   dynamics_->stepSimulation(static_cast<btScalar>(dt), 1, static_cast<btScalar>(dt));
+  bulletSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   ++steps_;
   // Bullet refreshes bounds before it moves bodies; refresh them after, so rays see bodies where they are.
   dynamics_->updateAabbs();

@@ -87,6 +87,8 @@ class PhysicsWorld final : public PhysicsHook {
   uint64_t stepCount() const { return steps_; }
   /// The Bullet world, for extensions (vehicles, joints).
   btDiscreteDynamicsWorld& bullet() { return *dynamics_; }
+  /// Seconds spent inside Bullet's own step so far (benchmarks compare it with the whole frame).
+  double bulletSeconds() const { return bulletSeconds_; }
 
   /// Attachments: Bullet actions (a vehicle) and joints that live as long as the bodies they use. The world
   /// owns them and removes them when a body they use leaves the world; their id then reads empty.
@@ -142,6 +144,7 @@ class PhysicsWorld final : public PhysicsHook {
   Engine& engine_;
   std::unique_ptr<Bullet> bt_;
   btDiscreteDynamicsWorld* dynamics_ = nullptr;
+  double bulletSeconds_ = 0;
   std::vector<std::unique_ptr<ColliderRec>> colliders_;  // in registration order
   std::vector<std::unique_ptr<BodyRec>> bodies_;         // in registration order
   std::vector<BodyRec*> bodiesByDepth_;                  // parents before children

@@ -1,0 +1,34 @@
+#include "game/vehicle/FollowScript.h"
+
+#include <array>
+
+#include "engine/PlayerPrefs.h"
+
+namespace wh {
+
+namespace {
+// Footprints of vehicles 0, 1 and 2: length along x, near-zero thickness, width along z.
+constexpr std::array<Vec3, 3> kVehicle{Vec3(15.0f, 0.000001f, 5.1916f), Vec3(15.0f, 0.000001f, 5.1916f),
+                                       Vec3(15.0f, 0.000001f, 5.1916f)};
+constexpr std::array<Vec3, 3> kTrailer{Vec3(10.0f, 0.000001f, 4.4f), Vec3(15.0f, 0.000001f, 4.0f),
+                                       Vec3(10.0f, 0.0000001f, 4.0f)};
+}  // namespace
+
+void FollowScript::Update() {
+  const Object* f = followTransform.get();
+  if (!f) return;
+  transform().setPosition(f->transform().position());
+  transform().setEulerAngles({0, f->transform().eulerAngles().y + 90.0f, 0});
+}
+
+void FollowScript::followObject(Object* toFollow, bool isTrailer) {
+  followTransform = toFollow;
+  const int vehicle = PlayerPrefs::GetInt("SelectedVehicle");
+  if (vehicle < 0 || vehicle >= static_cast<int>(kVehicle.size())) {
+    debugLog("Error");
+    return;
+  }
+  transform().setLocalScale((isTrailer ? kTrailer : kVehicle)[static_cast<size_t>(vehicle)]);
+}
+
+}  // namespace wh
