@@ -149,6 +149,7 @@ class GameControllerScript : public Component {
 
  private:
   void sendLevelEvent(const std::string& prefix);
+  void pauseWith(ObjectRef& dialog, Ref<Text>& timeText, Ref<Text>& scoreText, bool hideControls);
   void setControlsActive(bool on);
   void minimapNormal();
   /// The chase camera on AnimalCamera follows the animal, close up.

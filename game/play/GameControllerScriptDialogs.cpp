@@ -14,32 +14,27 @@ void GameControllerScript::setControlsActive(bool on) {
 
 void GameControllerScript::minimapNormal() { miniMapScript->setNormalSize(); }
 
-void GameControllerScript::pauseGame() {
+void GameControllerScript::pauseWith(ObjectRef& dialog, Ref<Text>& timeText, Ref<Text>& scoreText, bool hideControls) {
+  // No pause before the engine starts; the request is still reported.
   if (currentState != GameState::isWaitForStart) {
     if (InternetStatus()) PlayerPrefs::SetInt("adss_pause", 1);
-    pauseDialogue->setActive(true);
+    dialog->setActive(true);
     currentState = GameState::isPause;
-    for (ObjectRef& c : controls)
-      if (!c->compareTag("MiniMap")) c->setActive(false);
+    if (hideControls)
+      for (ObjectRef& c : controls)
+        if (!c->compareTag("MiniMap")) c->setActive(false);
     engine().time().timeScale = 0;
     engine().listenerVolume = 0;
-    pauseGameTime->text = levelTime;
-    pauseScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
+    timeText->text = levelTime;
+    scoreText->text = std::to_string(PlayerPrefs::GetInt("Score"));
   }
   sendLevelEvent("Level_Paused_");
 }
 
+void GameControllerScript::pauseGame() { pauseWith(pauseDialogue, pauseGameTime, pauseScore, true); }
+
 void GameControllerScript::animalPauseGame() {
-  if (currentState != GameState::isWaitForStart) {
-    if (InternetStatus()) PlayerPrefs::SetInt("adss_pause", 1);
-    animalPauseDialogue->setActive(true);
-    currentState = GameState::isPause;
-    engine().time().timeScale = 0;
-    engine().listenerVolume = 0;
-    animalPauseGameTime->text = levelTime;
-    animalPauseScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
-  }
-  sendLevelEvent("Level_Paused_");
+  pauseWith(animalPauseDialogue, animalPauseGameTime, animalPauseScore, false);
 }
 
 void GameControllerScript::pauseElements(int action) {

@@ -18,9 +18,9 @@ struct RunResult {
   std::string output;  ///< standard output and error
 };
 
-/// Runs the program with `args` (already shell-quoted by the caller's choice of plain words).
-inline RunResult runGame(const std::string& args) {
-  const std::string cmd = std::string(WILDHAUL_BINARY) + " " + args + " 2>&1";
+/// Runs a command line (plain words, no quoting) and collects its output and exit status.
+inline RunResult runCommand(const std::string& commandLine) {
+  const std::string cmd = commandLine + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -31,6 +31,9 @@ inline RunResult runGame(const std::string& args) {
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
 }
+
+/// Runs the game program with `args`.
+inline RunResult runGame(const std::string& args) { return runCommand(std::string(WILDHAUL_BINARY) + " " + args); }
 
 /// A fresh temporary directory, removed at the end of the test.
 struct TempDir {

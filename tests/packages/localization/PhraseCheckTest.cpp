@@ -41,16 +41,7 @@ bool has(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 test::RunResult runPhrases(const std::string& args) {
-  const std::string cmd = std::string(WILDHAUL_TOOLS_DIR) + "/wildhaul-phrases " + args + " 2>&1";
-  test::RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return test::runCommand(std::string(WILDHAUL_TOOLS_DIR) + "/wildhaul-phrases " + args);
 }
 
 }  // namespace
