@@ -4,6 +4,8 @@
 
 #include "content/levels/LevelData.h"
 #include "content/levels/LevelScene.h"
+#include "content/menu/MainMenu1Scene.h"
+#include "content/menu/MainMenuScene.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
@@ -15,25 +17,18 @@ namespace {
 
 void buildStartUp(Engine& e) {
   Object& o = e.createObject("StartUp");
-  o.addComponent<startingLevel>().environmentName = "MainMenu";
+  o.addComponent<startingLevel>().environmentName = startUpMenu;
   auto& title = e.createObject("Splash", &o).addComponent<Text>();
   title.text = "Wild Haul";
   title.rect = {300, 200, 200, 40};
-}
-
-// Until the menu arrives this scene only shows the title.
-void buildMainMenu(Engine& e) {
-  Object& o = e.createObject("MainMenu");
-  auto& title = o.addComponent<Text>();
-  title.text = "Wild Haul";
-  title.rect = {300, 40, 200, 40};
 }
 
 }  // namespace
 
 void registerGameScenes(Engine& engine) {
   engine.addScene("StartUp", buildStartUp, SceneIndex::StartUp);
-  engine.addScene("MainMenu", buildMainMenu, SceneIndex::MainMenu);
+  registerMainMenuScene(engine);
+  registerMainMenu1Scene(engine);
   engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, SceneIndex::Environment);
   // Every level file is read and checked now, so a bad one stops the game before any level starts.
   for (int n = 1; n < SceneIndex::MainMenu; ++n) {
@@ -44,6 +39,14 @@ void registerGameScenes(Engine& engine) {
     engine.addScene("Level " + std::to_string(n),
                     [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, n);
   }
+  // The tutorial has its own file and build index, so no level number is taken from the ordinary levels.
+  const auto tutorialFile = levelFilePath(SceneIndex::Tutorial).parent_path() / "tutorial.json";
+  auto tutorial = std::make_shared<const LevelData>(loadLevelFile(tutorialFile));
+  if (tutorial->level != SceneIndex::Tutorial)
+    throw LevelFileError(tutorialFile.string(), "level", "must be " + std::to_string(SceneIndex::Tutorial));
+  if (!tutorial->tutorial) throw LevelFileError(tutorialFile.string(), "tutorial", "must be true in this file");
+  engine.addScene("Tutorial", [tutorial](Engine& e) { buildLevelScene(e, *tutorial, vehicleTemplates()); },
+                  SceneIndex::Tutorial);
 }
 
 }  // namespace wh

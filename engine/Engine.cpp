@@ -473,6 +473,7 @@ void Engine::step(double dt) {
   runCalls();
   runRoutines();
   runPhase(kPhaseLateUpdate);
+  gui_.beginPass();
   runPhase(kPhaseGUI);
   flushDestroyed();
   if (store_) store_->endFrame();

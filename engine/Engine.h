@@ -22,6 +22,7 @@
 #include "engine/Scenes.h"
 #include "engine/Store.h"
 #include "engine/Time.h"
+#include "engine/ui/Gui.h"
 
 namespace wh {
 
@@ -115,6 +116,8 @@ class Engine {
   Screen& screen() { return screen_; }
   Application& app() { return app_; }
   Log& log() { return log_; }
+  /// What the components drew in the last immediate-mode GUI pass.
+  GuiLayer& gui() { return gui_; }
   std::mt19937_64& random() { return random_; }
   void seed(uint64_t s) { random_.seed(s); }
   /// The global listener volume 0..1.
@@ -189,6 +192,7 @@ class Engine {
   Screen screen_;
   Application app_;
   Log log_;
+  GuiLayer gui_;
   std::mt19937_64 random_{0};
   std::unique_ptr<Store> store_;
   PhysicsHook* physics_ = nullptr;

@@ -7,6 +7,8 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
+#include "engine/PlayerPrefs.h"
+#include "game/menu/MainMenuScript.h"
 #include "game/mission/FinalDestination.h"
 #include "game/play/Checkpoint.h"
 #include "game/play/GameControllerScript.h"
@@ -87,9 +89,10 @@ void Autopilot::Update() {
   }
   GameControllerScript* gc = level_.get();
   if (!gc) {
-    setPhase("waiting for a level");
     endedAt_ = -1;
     stopping_ = false;
+    rewardAsked_ = false;
+    if (!driveMenu()) setPhase("waiting for a level");
     return;
   }
   switch (gc->currentState) {
@@ -119,6 +122,7 @@ void Autopilot::Update() {
       setPhase(gc->currentState == State::isLevelClear ? "level cleared" : "level lost");
       if (endedAt_ < 0) endedAt_ = engine().time().unscaledTime;
       if (afterLevel == AfterLevel::Quit && engine().time().unscaledTime - endedAt_ > 1.0) engine().app().quit();
+      if (goHome) leaveLevel(*gc);
       break;
     default: break;
   }
@@ -187,6 +191,91 @@ void Autopilot::drive(GameControllerScript& gc) {
   if (std::getenv("WH_AUTOPILOT_TRACE") && engine().time().frameCount % 50 == 0)
     std::fprintf(stderr, "t=%.1f pos=(%.1f,%.1f,%.1f) v=%.1f bearing=%.0f steer=%.2f aim=(%.1f,%.1f) %s\n",
                  engine().time().time, com.x, com.y, com.z, speed, bearing, now, aim.x, aim.z, phase_.c_str());
+}
+
+// The menu side ---------------------------------------------------------------------------------------------------
+// A whole-game run clicks through the main menu by button name as a player would: the level list, the highest
+// unlocked level that is in the build, the showroom's selected vehicle (bought when it is not owned and the cash
+// allows, else the first vehicle), play; after a level it asks for the double reward and goes home.
+
+int Autopilot::levelToPlay() const {
+  for (int n = std::min(PlayerPrefs::GetInt("LevelsCleared"), 99); n >= 1; --n)
+    if (engine().hasScene(n)) return n;
+  return 1;
+}
+
+int Autopilot::vehicleToDrive(const MainMenuScript& menu) const {
+  const int wanted = PlayerPrefs::GetInt("SelectedVehicle");
+  if (wanted < 0 || wanted >= static_cast<int>(menu.vehiclePrices.size())) return 0;
+  if (PlayerPrefs::GetInt("Vehicle " + std::to_string(wanted)) == 1) return wanted;
+  const auto price = MainMenuScript::parsePrice(menu.vehiclePrices[static_cast<size_t>(wanted)]);
+  return price && PlayerPrefs::GetInt("Cash") >= *price ? wanted : 0;
+}
+
+bool Autopilot::driveMenu() {
+  if (!menu_ && engine().time().unscaledTime >= nextMenuLookup_) {
+    nextMenuLookup_ = engine().time().unscaledTime + 0.25;
+    menu_ = engine().findObjectOfType<MainMenuScript>();
+  }
+  MainMenuScript* menu = menu_.get();
+  if (!menu) return false;
+  using Screen = MainMenuScript::MainMenuState;
+  if (menu->currentState != Screen::VehicleSelectionScreen) vehicleChoice_ = -1;
+  switch (menu->currentState) {
+    case Screen::PlayScreen:
+      // The cover goes by itself; a player waits for it.
+      if (menu->StartLoadingPanel && menu->StartLoadingPanel->activeSelf()) {
+        setPhase("waiting for the menu");
+      } else {
+        setPhase("opening the level list");
+        clickIfActive("PlayButton");
+      }
+      break;
+    case Screen::SettingsScreen:
+      setPhase("leaving the settings");
+      clickIfActive("SettingsBack");
+      break;
+    case Screen::LevelSelectionScreen: {
+      const int level = levelToPlay();
+      setPhase("choosing level " + std::to_string(level));
+      clickIfActive("Level" + std::to_string(level));
+      break;
+    }
+    case Screen::VehicleSelectionScreen: {
+      if (clickIfActive("MessageOk")) break;
+      if (vehicleChoice_ < 0) vehicleChoice_ = vehicleToDrive(*menu);
+      const int shown = menu->vehicleCounter;
+      if (shown != vehicleChoice_) {
+        setPhase("looking for vehicle " + std::to_string(vehicleChoice_));
+        // The shorter way round the row of six.
+        const int ahead = (vehicleChoice_ - shown + 6) % 6;
+        clickIfActive(ahead <= 3 ? "ShowroomNext" : "ShowroomPrevious");
+      } else if (PlayerPrefs::GetInt("Vehicle " + std::to_string(shown)) != 1) {
+        setPhase("buying vehicle " + std::to_string(shown));
+        clickIfActive("ShowroomBuy");
+      } else {
+        setPhase("playing with vehicle " + std::to_string(shown));
+        clickIfActive("ShowroomPlay");
+      }
+      break;
+    }
+    case Screen::LoadingScreen: setPhase("loading the level"); break;
+  }
+  return true;
+}
+
+void Autopilot::leaveLevel(GameControllerScript& gc) {
+  const double since = engine().time().unscaledTime - endedAt_;
+  const bool cleared = gc.currentState == State::isLevelClear;
+  if (cleared && !rewardAsked_ && since > 1.0) {
+    rewardAsked_ = true;  // once: with no video or no network its notice shows and the reward stays single
+    if (clickIfActive("DoubleReward")) setPhase("asking for the double reward");
+    return;
+  }
+  if (since < 3.0) return;
+  for (const char* notice : {"NoInternetOk", "NoAdsOk"})
+    if (clickIfActive(notice)) return;
+  if (clickIfActive(cleared ? "ClearHome" : "OverHome")) setPhase("going home");
 }
 
 }  // namespace wh

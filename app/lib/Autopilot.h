@@ -13,6 +13,7 @@ namespace wh {
 
 class GameControllerScript;
 class FinalDestination;
+class MainMenuScript;
 namespace vehicle {
 class VehicleInputControl;
 }
@@ -32,6 +33,15 @@ class Autopilot : public Component {
   /// What it is doing now, for logs and tests.
   const std::string& phase() const { return phase_; }
 
+  // The menu side: a whole-game run ------------------------------------------------------------------------------
+  /// After a level ends, press the dialog's home button (a level clear first asks for the double reward).
+  bool goHome = false;
+  /// Plays the whole game from the start: menus, the highest unlocked level, home, and round again.
+  void playWholeGame() {
+    afterLevel = AfterLevel::Stay;
+    goHome = true;
+  }
+
  private:
   void drive(GameControllerScript& gc);
   void press(bool gas, bool brake, bool left, bool right);
@@ -46,6 +56,16 @@ class Autopilot : public Component {
   std::vector<Ref<vehicle::VehicleInputControl>> controls_;
   double nextLookup_ = 0;
   double lastClick_ = -10;
+
+  // The menu side.
+  bool driveMenu();
+  void leaveLevel(GameControllerScript& gc);
+  int levelToPlay() const;
+  int vehicleToDrive(const MainMenuScript& menu) const;
+  Ref<MainMenuScript> menu_;
+  double nextMenuLookup_ = 0;
+  int vehicleChoice_ = -1;    // decided on entering the showroom
+  bool rewardAsked_ = false;  // the double reward of this level end was asked for
 };
 
 }  // namespace wh

@@ -45,6 +45,7 @@ struct Options {
   bool verbose = false;
   int level = -1;
   int vehicle = -1;
+  bool menu2 = false;
 };
 
 fs::path defaultDataDir() {
@@ -209,6 +210,7 @@ int runProgram(int argc, char** argv) {
   cli.add_option("--level", opt.level, "Start in level N (stores \"LoadLevel\" = N)")->check(CLI::Range(1, 99));
   cli.add_option("--vehicle", opt.vehicle, "Drive showroom vehicle V (stores \"SelectedVehicle\" = V)")
       ->check(CLI::Range(0, 99));
+  cli.add_flag("--menu2", opt.menu2, "Open the second main menu (\"MainMenu1\") after the start-up scene");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -254,6 +256,7 @@ int runProgram(int argc, char** argv) {
       engine.log().write("wildhaul: " + window.error());
     }
     int first = SceneIndex::StartUp;
+    if (opt.menu2) startUpMenu = "MainMenu1";
     if (opt.vehicle >= 0) engine.store().setInt("SelectedVehicle", opt.vehicle);
     if (opt.level > 0) {
       if (!engine.hasScene(opt.level)) {
@@ -266,7 +269,12 @@ int runProgram(int argc, char** argv) {
       first = opt.level;
     }
     engine.loadSceneNow(first);
-    if (opt.autoplay) setAutopilot(engine, true);
+    if (opt.autoplay) {
+      setAutopilot(engine, true);
+      // Without a level to jump into, the driver plays the whole game: menus, level, home, and round again.
+      if (opt.level <= 0)
+        if (auto* pilot = engine.findObjectOfType<Autopilot>()) pilot->playWholeGame();
+    }
     Runner runner(engine, std::move(commands), opt.maxSeconds, !opt.script.empty(),
                   window.isOpen() ? &window : nullptr);
     const int rc = runner.run();

@@ -10,9 +10,15 @@
 #include "game/play/Checkpoint.h"
 #include "game/play/CheckpointObject.h"
 #include "game/play/GameControllerScript.h"
+#include "game/play/IntroLevelManager.h"
 #include "game/play/introTabScript.h"
+#include "game/vehicle/FollowScript.h"
+#include "game/vehicle/carInterior.h"
+#include "game/vehicle/minimapRotation.h"
+#include "game/vehicle/scrollBarCC.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/ChaseCamera.h"
+#include "packages/vehicle/GearButton.h"
 #include "packages/vehicle/VehicleInput.h"
 
 namespace wh {
@@ -132,6 +138,140 @@ Object& buildDestination(Engine& e, const LevelData& L, Object& hud, Ref<GameCon
   return zone;
 }
 
+// The dashboard's camera button and gear lever, the minimap camera over the player and the vehicle's footprint
+// on the map.
+void buildDashboard(Engine& e, GameControllerScript& gc, Object& hud, Object& map) {
+  Ref<GameControllerScript> g(&gc);
+  auto camera = [g] { return Ref<vehicle::ChaseCamera>(g->cameraObj->getComponent<vehicle::ChaseCamera>()); };
+
+  // Third person, bonnet, driver; from the cab the windows show their inside set.
+  Button& camButton = button(e, &hud, "CameraButton", "", {10, 200, 70, 40}, [g, camera] {
+    Ref<vehicle::ChaseCamera> cam = camera();
+    cam->cycleView();
+    if (Object* player = g->playerRef.get())
+      if (auto* glass = player->getComponentInChildren<carInterior>(true)) {
+        glass->index = cam->view() == vehicle::ChaseCamera::View::Driver ? 1 : 0;
+        glass->toggleMaterial();
+      }
+  });
+  gc.controls.push_back(ObjectRef(&camButton.gameObject()));
+
+  Object& lever = e.createObject("GearLever", &hud);
+  auto& bar = lever.addComponent<Scrollbar>();
+  bar.rect = {740, 170, 40, 140};
+  bar.numberOfSteps = 3;
+  bar.size = 0.34f;
+  bar.order = 8;
+  auto& gearButton = lever.addComponent<vehicle::GearButton>();
+  gearButton.scrollbar = &bar;
+  auto& cc = lever.addComponent<scrollBarCC>();
+  cc.gearScrollBar = &bar;
+  cc.parentScript = &gearButton;
+  Object& lamp = panel(e, &lever, "GearLamp", {740, 315, 40, 10}, {1, 1, 1, 1}, 8);
+  cc.gearSlider = lamp.getComponent<Image>();
+  // The player's moves recolour the handle and change gear; the lever's own start-up moves only recolour it.
+  Ref<scrollBarCC> ccRef(&cc);
+  Ref<vehicle::GearButton> gearRef(&gearButton);
+  bar.onValueChanged.addListener([ccRef, gearRef](float) {
+    ccRef->colorChange();
+    if (!ccRef->engagingGear()) gearRef->changeGear();
+  });
+  gc.controls.push_back(ObjectRef(&lever));
+
+  Object& mapCamera = e.createObject("MiniMapCamera");
+  mapCamera.transform().setPosition({0, 200, 0});
+  mapCamera.transform().setEulerAngles({90, 0, 0});
+  mapCamera.addComponent<minimapRotation>();
+  map.getComponent<minimap::MiniMap>()->mapCamera = &mapCamera;
+
+  // Once the engine starts, the vehicle (and its trailer) leave their footprints on the map.
+  auto footprint = [&](const std::string& name, Color c) {
+    Object& o = e.createObject(name);
+    o.transform().setLocalScale({15.0f, 0.000001f, 5.1916f});
+    o.addComponent<minimap::MapItem>().color = c;
+    o.setActive(false);
+    return Ref<FollowScript>(&o.addComponent<FollowScript>());
+  };
+  Ref<FollowScript> truckPrint = footprint("PlayerFootprint", {0.2f, 0.6f, 1, 1});
+  Ref<FollowScript> trailerPrint = footprint("TrailerFootprint", {0.2f, 0.45f, 0.8f, 1});
+  auto* engineButton = gc.controls.at(static_cast<size_t>(gc.engineButton))->getComponent<Button>();
+  engineButton->onClick.addListener([g, truckPrint, trailerPrint] {
+    Object* player = g->playerRef.get();
+    if (!player) return;
+    truckPrint->gameObject().setActive(true);
+    truckPrint->followObject(player, false);
+    if (Object* trailer = player->findChild("Trailer")) {
+      trailerPrint->gameObject().setActive(true);
+      trailerPrint->followObject(trailer, true);
+    }
+  });
+}
+
+// The tutorial level's walk-through over the driving interface. The pointing finger carries the hint and the
+// next button, so both leave while the walk-through waits for the first checkpoint. Steps 0 to 19 come from the
+// controls every level has (step 19 reveals the checkpoints); later ones skip a control the level lacks.
+void buildTutorial(Engine& e, GameControllerScript& gc) {
+  struct Step {
+    const char* control;
+    const char* hint;
+  };
+  static constexpr Step kSteps[] = {
+      {"Engine ON/OFF", "hud.engine"},
+      {"GameTime", "tutorial.hint_timer"},
+      {"LightsButton", "tutorial.hint_lights"},
+      {"HornButton", "tutorial.hint_horn"},
+      {"RadioButton", "tutorial.hint_radio"},
+      {"gas", "tutorial.hint_gas"},
+      {"brake", "tutorial.hint_brake"},
+      {"left", "tutorial.hint_left"},
+      {"right", "tutorial.hint_right"},
+      {"LeftIndicator", "tutorial.hint_indicator_left"},
+      {"left", "tutorial.hint_left"},
+      {"RightIndicator", "tutorial.hint_indicator_right"},
+      {"right", "tutorial.hint_right"},
+      {"gas", "tutorial.hint_gas"},
+      {"brake", "tutorial.hint_brake"},
+      {"LightsButton", "tutorial.hint_lights"},
+      {"gas", "tutorial.hint_gas"},
+      {"left", "tutorial.hint_left"},
+      {"right", "tutorial.hint_right"},
+      {"MiniMap", "tutorial.hint_minimap"},
+      {"CameraButton", "tutorial.hint_camera"},
+      {"GearLever", "tutorial.hint_gear"},
+      {"PauseButton", "tutorial.hint_pause"},
+      {"gas", "tutorial.hint_gas"},
+  };
+  auto find = [&gc](const std::string& name) -> Object* {
+    if (name == "GameTime") return &gc.gameTime->gameObject();
+    for (ObjectRef& c : gc.controls)
+      if (c && c->name() == name) return c.get();
+    return nullptr;
+  };
+  auto& intro = e.createObject("IntroLevelManager").addComponent<IntroLevelManager>();
+  for (const Step& s : kSteps)
+    if (Object* c = find(s.control)) {
+      intro.controls.push_back(c);
+      intro.notifications.push_back(s.hint);
+    }
+  // A text marker: it shows over the control without taking the control's taps.
+  Text& finger = valueText(e, nullptr, "PointingFinger", "\u25BC", {0, 0, 40, 40}, 34);
+  finger.color = {1, 0.85f, 0.1f, 1};
+  finger.order = 48;
+  Object& fingerObj = finger.gameObject();
+  fingerObj.setActive(false);
+  intro.pointingFinger = &fingerObj;
+  Object& hint = panel(e, &fingerObj, "TutorialHint", {200, 96, 400, 50}, kDialog, 46);
+  intro.notificationText = &label(e, &hint, "NotificationText", "", {210, 100, 380, 42}, 20);
+  Ref<IntroLevelManager> introRef(&intro);
+  button(e, &fingerObj, "TutorialNext", "common.next", {340, 152, 120, 40}, [introRef] { introRef->nextTutorial(); },
+         47);
+  Object& instruction = panel(e, nullptr, "TutorialInstruction", {220, 215, 330, 50}, kDialog, 45);
+  intro.instructionText = &label(e, &instruction, "InstructionText", "tutorial.hint_checkpoint", {230, 219, 310, 42});
+  instruction.setActive(false);
+  intro.instruction = &instruction;
+  intro.Checkpoints = e.findWithTag("CheckPointParent");
+}
+
 Object& dialog(Engine& e, const std::string& name, const std::string& titleTerm) {
   Object& d = panel(e, nullptr, name, {180, 60, 440, 360}, kDialog, 50);
   label(e, &d, "Title", titleTerm, {200, 75, 400, 40}, 26);
@@ -221,6 +361,8 @@ void buildLevelScene(Engine& e, const LevelData& L, const std::vector<Template>&
     o.addComponent<vehicle::VehicleInputControl>(p.kind);
     addControl(o);
   }
+
+  buildDashboard(e, gc, hud, map);
 
   Object& objective = panel(e, nullptr, "ObjectivePanel", {200, 140, 400, 160}, kDialog, 40);
   label(e, &objective, "ObjectiveText", "objective.park", {210, 180, 380, 80}, 22);
@@ -327,6 +469,7 @@ void buildLevelScene(Engine& e, const LevelData& L, const std::vector<Template>&
 
   Object& destination = buildDestination(e, L, hud, g);
   buildCheckpoints(e, L, hud, destination);
+  if (L.tutorial) buildTutorial(e, gc);
 
   gco.setActive(true);
 }

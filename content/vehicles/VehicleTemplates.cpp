@@ -4,6 +4,9 @@
 #include "engine/Render.h"
 #include "game/mission/AnimalsOpenInLevels.h"
 #include "game/vehicle/LightController.h"
+#include "game/vehicle/carInterior.h"
+#include "game/vehicle/wheelMove.h"
+#include "packages/vehicle/Trailer.h"
 #include "packages/vehicle/TruckBuilder.h"
 
 namespace wh {
@@ -34,6 +37,37 @@ Object& part(Engine& e, Object& parent, const std::string& name, Vec3 pos, Vec3 
   return o;
 }
 
+// A tyre under each wheel object: a pivot that turns about the axle, holding a cylinder laid along it.
+ObjectRef tyre(Engine& e, Object& wheel, float radius, const MaterialRef& rubber) {
+  Object& pivot = e.createObject("Tyre", &wheel);
+  Object& mesh = part(e, pivot, "TyreMesh", {0, 0, 0}, {2 * radius, 0.4f, 2 * radius}, rubber, Shape::Cylinder);
+  mesh.transform().setLocalEulerAngles({0, 0, 90});
+  return ObjectRef(&pivot);
+}
+
+// Windows that swap to their inside set in the driver's view, and tyres that spin on their own while the vehicle
+// is on show. On the road the car controller poses the wheels, so the spinner stays off there.
+void fitCabin(Engine& e, Object& root, const vehicle::TruckSpec& s, float cabLength) {
+  const Vec3 half = s.bodySize * 0.5f;
+  const Vec3 at{s.bodyCenter.x, s.bodyCenter.y + half.y * 1.15f, s.bodyCenter.z + half.z + 0.03f};
+  Object& windows = part(e, root, "Windows", at, {s.bodySize.x * 0.85f, std::min(0.8f, cabLength * 0.4f), 0.04f},
+                         mat("glass_outside", {0.15f, 0.2f, 0.25f, 0.85f}));
+  auto& glass = root.addComponent<carInterior>();
+  glass.rend = windows.getComponent<Renderer>();
+  glass.glassMaterial_0 = {windows.getComponent<Renderer>()->material};
+  glass.glassMaterial_1 = {mat("glass_inside", {0.8f, 0.9f, 1.0f, 0.15f})};
+
+  const auto rubber = mat("tyre", {0.08f, 0.08f, 0.08f, 1});
+  auto& spinner = root.addComponent<wheelMove>();
+  spinner.WheelSpeed = 360;
+  spinner.setEnabled(false);
+  if (auto* car = root.getComponent<vehicle::CarController>())
+    for (const vehicle::Wheel& w : car->wheels) spinner.Wheels.push_back(tyre(e, *w.object, w.radius, rubber));
+  if (Object* bed = root.findChild("Trailer"))
+    if (auto* trailer = bed->getComponent<vehicle::Trailer>())
+      for (const vehicle::Wheel& w : trailer->wheels) tyre(e, *w.object, w.radius, rubber);
+}
+
 // Lamps, wipers, sounds and caged animals shared by every vehicle; sizes follow the body.
 void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& look, const std::string& key) {
   const Vec3 half = s.bodySize * 0.5f;
@@ -44,6 +78,7 @@ void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& loo
        mat(key + "_paint", look.paint));
   part(e, root, "Bed", {c.x, c.y, c.z - cabLength / 2}, {s.bodySize.x * 0.98f, s.bodySize.y * 0.8f, s.bodySize.z - cabLength},
        mat(key + "_cargo", look.cargo));
+  fitCabin(e, root, s, cabLength);
 
   auto& lights = root.addComponent<LightController>();
   const auto lampOff = mat("indicator_lamp", {1.0f, 0.6f, 0.0f, 1}, true);

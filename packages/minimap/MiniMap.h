@@ -2,6 +2,7 @@
 // Minimap package: a map that follows a target, shows a player icon, and draws map items (icons of objects).
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/ui/UI.h"
 
 namespace wh::minimap {
@@ -16,6 +17,15 @@ class MiniMap : public Component {
   /// World metres shown across the map at normal size.
   float mapSize = 120;
   bool rotateWithTarget = true;
+  /// The overhead map camera (moved and turned by the game's minimap follower): its heading turns the map, and
+  /// it centres the map while there is no follow target.
+  ObjectRef mapCamera;
+
+  /// World x/z at the map's centre: the follow target's, else the map camera's, else the origin.
+  Vec2 centre() const;
+  /// Degrees the map is turned by when it rotates with the target (else 0): the map camera's heading, else the
+  /// follow target's.
+  float heading() const;
 
   void setFollowTarget(Object* target) { followTarget = target; }
   void setPlayerIcon(SpriteRef icon) { playerIcon = std::move(icon); }

@@ -1,0 +1,264 @@
+#include "game/menu/MainMenuScript1.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/ui/Gui.h"
+#include "packages/localization/LocalizedText.h"
+
+namespace wh {
+
+namespace {
+constexpr int kColorCount = 8;
+
+// The percentage as shown: nearest whole number, a half to the even one, then "%".
+std::string loadingText(float counter) {
+  return std::to_string(static_cast<long>(std::nearbyint(counter))) + "%";
+}
+}  // namespace
+
+const Color MainMenuScript1::kPaint[8] = {
+    {0, 0, 1, 1},                           // blue
+    {1, 0, 0, 1},                           // red
+    {1, 1, 1, 1},                           // white
+    {0, 1, 0, 1},                           // green
+    {0.5f, 0.5f, 0.5f, 1},                  // grey
+    {0, 1, 1, 1},                           // cyan
+    {0, 0, 0, 1},                           // black
+    {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}  // yellow
+};
+
+MainMenuScript1::MainMenuScript1() {
+  bindMethod("AfterEffect", [this] { AfterEffect(); });
+  bindMethod("BgMusic", [this] { BgMusic(); });
+  bindMethod("CallMenuAds", [this] { CallMenuAds(); });
+  bindMethod("CallVideoAds", [this] { CallVideoAds(); });
+  bindMethod("DisableNoInternetPanel", [this] { DisableNoInternetPanel(); });
+  bindMethod("ExitGame", [this] { ExitGame(); });
+  bindMethod("buttonClick", [this] { buttonClick(); });
+  bindMethod("ModifyColorMenu", [this] { ModifyColorMenu(); });
+  bindMethod("updateLevels", [this] { updateLevels(); });
+  bindMethod("buyVehicle", [this] { buyVehicle(); });
+  bindMethod("disappearMessage", [this] { disappearMessage(); });
+  bindMethod("change_camera", [this] { change_camera(); });
+  bindMethod("musicController", [this] { musicController(); });
+  bindMethod("soundController", [this] { soundController(); });
+  bindMethod("switchSoundStatus", [this] { switchSoundStatus(); });
+  bindMethod("switchMusicStatus", [this] { switchMusicStatus(); });
+  bindMethod("changingSensitivity", [this] { changingSensitivity(); });
+  bindMethod("setting_back", [this] { setting_back(); });
+}
+
+void MainMenuScript1::Awake() {
+  if (!environmentToLoad.empty()) engine().loadScene(environmentToLoad, LoadMode::Additive);
+}
+
+void MainMenuScript1::Start() {
+  Engine& e = engine();
+  invoke("CallMenuAds", 5);
+  if (PlayerPrefs::GetInt("freeroam") == 1) lvl11->setActive(false);
+  paintBus(0, 0, kPaint[1]);
+  paintBus(1, 1, kPaint[7]);
+  paintBus(2, 2, kPaint[2]);
+  activate_change_camera = true;
+  e.time().timeScale = 1;
+  currentState = MainMenuState::PlayScreen;
+  vehicleCounter = 0;
+  if (PlayerPrefs::HasKey("FirstTime")) {
+    soundStatus = PlayerPrefs::GetInt("Sound");
+    musicStatus = PlayerPrefs::GetInt("Music");
+    return;
+  }
+  PlayerPrefs::SetInt("FirstTime", 1);
+  musicSlider->setValue(1.0f);
+  soundSlider->setValue(1.0f);
+  // Full volume for the menu's sliders, and read as "on" (integer 0) by the level's switches: an integer 1
+  // here would start every level silent while the menu shows sound and music on.
+  PlayerPrefs::SetFloat("Sound", 1.0f);
+  PlayerPrefs::SetFloat("Music", 1.0f);
+  if (PlayerPrefs::GetInt("LevelsCleared") <= 1) {
+    PlayerPrefs::SetInt("LevelsCleared", 1);
+    PlayerPrefs::SetInt("Cash", 1500);
+  }
+  soundStatus = ON;
+  musicStatus = ON;
+}
+
+void MainMenuScript1::Update() {
+  Engine& e = engine();
+  if (PlayerPrefs::GetInt("Finished") == 1) {
+    // Cleared first: a broken effect reference must not pay the reward again next frame.
+    PlayerPrefs::SetInt("Finished", 0);
+    PlayerPrefs::SetInt("Cash", PlayerPrefs::GetInt("Cash") + 500);
+    invoke("AfterEffect", 1);
+    if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 1;
+    CashAddedEffect->setActive(true);
+  }
+  if (!e.input().getKeyDown(Key::Escape)) return;
+  switch (currentState) {
+    case MainMenuState::PlayScreen: e.app().quit(); break;
+    case MainMenuState::SettingsScreen:
+      show(settingsScreenCanvas, false);
+      show(playScreenCanvas, true);
+      currentState = MainMenuState::PlayScreen;
+      break;
+    case MainMenuState::LevelSelectionScreen:
+      show(levelScreenCanvas, false);
+      show(playScreenCanvas, true);
+      currentState = MainMenuState::PlayScreen;
+      break;
+    case MainMenuState::VehicleSelectionScreen:
+      show(vehicleSelectionCanvas, false);
+      show(levelScreenCanvas, true);
+      currentState = MainMenuState::LevelSelectionScreen;
+      showCash(TotalGameCoins);
+      show(vehicleRotationCamera, false);
+      break;
+    case MainMenuState::LoadingScreen: break;
+  }
+}
+
+void MainMenuScript1::OnGUI() {
+  if (currentState != MainMenuState::LoadingScreen) return;
+  const float W = static_cast<float>(engine().screen().width);
+  const float H = static_cast<float>(engine().screen().height);
+  const float p = counter / 100.0f;
+  GUI::DrawTexture({0, 0.9f * H, W, 0.1f * H}, blackBG);
+  GUI::DrawTexture({p * W, 0.8f * H, 0.1f * W, 0.1f * H}, truck);
+  GUI::DrawTexture({0, 0.9f * H, p * W, 0.1f * H}, blueBG);
+}
+
+void MainMenuScript1::show(ObjectRef& screen, bool on) { screen->setActive(on); }
+
+void MainMenuScript1::showCash(Ref<Text>& counterText) {
+  counterText->text = std::to_string(PlayerPrefs::GetInt("Cash"));
+}
+
+void MainMenuScript1::showText(Ref<Text>& label, const std::string& textOrKey) {
+  if (auto* localized = label->gameObject().getComponent<LocalizedText>())
+    localized->setTerm(textOrKey);
+  else
+    label->text = textOrKey;
+}
+
+void MainMenuScript1::paintBus(int first, int last, const Color& c) {
+  // A bus with fewer paint materials than the menu recolours keeps the ones it has.
+  for (int i = first; i <= last && i < static_cast<int>(busMaterial.size()); ++i)
+    if (busMaterial[static_cast<size_t>(i)]) busMaterial[static_cast<size_t>(i)]->color = c;
+}
+
+void MainMenuScript1::buttonClick() {
+  if (auto* own = gameObject().getComponent<AudioSource>()) own->PlayOneShot(click);
+}
+
+void MainMenuScript1::playScreenOptions(int action) {
+  buttonClick();
+  Engine& e = engine();
+  switch (action) {
+    case 0: e.app().openURL(facebooklink); break;
+    case 1: e.app().openURL(sharelink); break;
+    case 2:
+      currentState = MainMenuState::SettingsScreen;
+      show(levelScreenCanvas, false);
+      show(playScreenCanvas, false);
+      show(settingsScreenCanvas, true);
+      showCash(TotalSettingGameCoins);
+      soundSlider->setValue(PlayerPrefs::GetFloat("Sound"));
+      break;
+    case 3: break;
+    case 4:
+      currentState = MainMenuState::LevelSelectionScreen;
+      updateLevels();
+      show(playScreenCanvas, false);
+      show(levelScreenCanvas, true);
+      showCash(TotalGameCoins);
+      break;
+    case 5: e.app().openURL(instagramLink); break;
+    case 6: e.app().openURL(twitterLink); break;
+    default: debugLog("Invalid argument in Play Screen Dialogue"); break;
+  }
+}
+
+void MainMenuScript1::AfterEffect() {
+  showCash(TotalGameCoins);
+  showCash(TotalGarageGameCoins);
+  showCash(TotalSettingGameCoins);
+}
+
+void MainMenuScript1::BgMusic() {
+  bgMusic->volume = PlayerPrefs::GetFloat("Music");
+  bgMusic->Play();
+}
+
+void MainMenuScript1::CallMenuAds() {
+  if (InternetStatus()) PlayerPrefs::SetInt("adss_clear", 1);
+}
+
+void MainMenuScript1::CallVideoAds() {
+  if (InternetStatus()) {
+    PlayerPrefs::SetInt("adss_rewardVideo", 1);
+    if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 0;
+  } else {
+    NoInternetCanvas->setActive(true);
+    invoke("DisableNoInternetPanel", 2);
+  }
+}
+
+void MainMenuScript1::DisableNoInternetPanel() { NoInternetCanvas->setActive(false); }
+
+void MainMenuScript1::ExitGame() {
+  engine().app().quit();
+  debugLog("exiting game");
+}
+
+bool MainMenuScript1::InternetStatus() {
+  return engine().app().internetReachability != NetworkReachability::NotReachable;
+}
+
+void MainMenuScript1::ModifyColorMenu() {
+  buttonClick();
+  debugLog(std::to_string(colorCount));
+  ++colorCount;
+  if (colorCount >= kColorCount || colorCount < 0) colorCount = 0;
+  paintBus(0, 4, kPaint[colorCount]);
+}
+
+// Level load -------------------------------------------------------------------------------------------------
+
+void MainMenuScript1::startLevelLoad() {
+  Engine& e = engine();
+  const int level = PlayerPrefs::GetInt("LoadLevel");
+  // A level missing from the build would leave the player on a loading screen that never ends: the showroom
+  // comes back instead.
+  const bool isLevel = level >= 1 && level <= static_cast<int>(levelObjects.size());
+  if (!isLevel || !e.hasScene(level)) {
+    debugLog("Level " + std::to_string(level) + " cannot be loaded: there is no such level scene");
+    currentState = MainMenuState::VehicleSelectionScreen;
+    show(loadingScrenCanvas, false);
+    show(vehicleSelectionCanvas, true);
+    show(vehicleRotationCamera, true);
+    return;
+  }
+  loadingProgress = e.loadSceneAsync(level);
+  startRoutine(loadingRoutine());
+}
+
+Routine MainMenuScript1::loadingRoutine() {
+  while (true) {
+    if (loadingProgress && loadingProgress->isDone) {
+      counter = 100;
+      co_return;
+    }
+    LoadingCounter->text = loadingText(counter);
+    if (counter < 60)
+      counter += 2;
+    else if (counter < 80)
+      counter += 0.5f;
+    else if (counter < 100)
+      counter += 0.05f;
+    co_await wait::frame();
+  }
+}
+
+}  // namespace wh

@@ -1,0 +1,73 @@
+// The level list of the second menu: covers lift off the unlocked levels, a click only marks a level and shows
+// its mission, and the play button opens the showroom.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "game/menu/MainMenuScript1.h"
+
+namespace wh {
+
+void MainMenuScript1::updateLevels() {
+  const int n = PlayerPrefs::GetInt("LevelsCleared");
+  debugLog("levels cleared" + std::to_string(n));
+  // More progress than the list has entries uncovers the whole list and marks its last level.
+  const int unlocked = std::min(n, static_cast<int>(levelObjects.size()));
+  for (int i = 0; i < unlocked; ++i) levelObjects[static_cast<size_t>(i)]->setActive(false);
+  if (unlocked < 1) return;  // nothing unlocked: no level to mark
+  selectedLevel = unlocked - 1;
+  updateLevelSelection(selectedLevel);
+  updateLevelDescription(selectedLevel);
+  updateLevelLabel(selectedLevel);
+}
+
+void MainMenuScript1::updateLevelSelection(int level) {
+  for (ObjectRef& marker : selectedTextures) marker->setActive(false);
+  selectedTextures.at(static_cast<size_t>(level))->setActive(true);
+}
+
+void MainMenuScript1::selectLevel(int clickedLevel) {
+  selectedLevel = clickedLevel;
+  updateLevelDescription(clickedLevel);
+  updateLevelSelection(clickedLevel);
+  updateLevelLabel(clickedLevel);
+}
+
+void MainMenuScript1::updateLevelDescription(int level) {
+  showText(levelSelectionText, missionObjectives.at(static_cast<size_t>(level)));
+}
+
+void MainMenuScript1::updateLevelLabel(int level) {
+  levelNumberText->text = "Level NO: " + std::to_string(level + 1);
+}
+
+void MainMenuScript1::levelScreenOption(int option) {
+  buttonClick();
+  switch (option) {
+    case 0: {
+      PlayerPrefs::SetInt("LoadLevel", selectedLevel + 1);
+      currentState = MainMenuState::VehicleSelectionScreen;
+      show(levelScreenCanvas, false);
+      show(vehicleSelectionCanvas, true);
+      showCash(TotalGarageGameCoins);
+      show(vehicleRotationCamera, true);
+      // The stand starts over at vehicle 0 with the panel, so a purchase is always of the vehicle on show.
+      const int old = vehicleCounter;
+      vehicleCounter = 0;
+      if (old != 0 && old >= 0 && old < static_cast<int>(vehicles.size())) vehicles[static_cast<size_t>(old)]->setActive(false);
+      if (!vehicles.empty()) vehicles.front()->setActive(true);
+      updateVehicleName(0);
+      updateVehicleStats(0);
+      updateCashOptions(0);
+      break;
+    }
+    case 1:
+      currentState = MainMenuState::PlayScreen;
+      show(levelScreenCanvas, false);
+      show(playScreenCanvas, true);
+      break;
+    default: debugLog("Invalid entry in level screen options"); break;
+  }
+}
+
+}  // namespace wh

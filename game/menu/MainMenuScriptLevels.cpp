@@ -1,0 +1,84 @@
+// The level-selection screen of the main menu.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "game/menu/MainMenuScript.h"
+#include "game/play/CustomAnalytics.h"
+#include "packages/tween/Tween.h"
+
+namespace wh {
+
+namespace {
+
+void copyPose(ObjectRef& target, ObjectRef& pose) {
+  tween::cancel(*target);  // a slide still running would drag the camera off its new pose
+  Transform& t = target->transform();
+  t.setPosition(pose->transform().position());
+  t.setRotation(pose->transform().rotation());
+}
+
+}  // namespace
+
+void MainMenuScript::updateLevelSelection(int level) {
+  for (ObjectRef& marker : selectedTextures) marker->setActive(false);
+  if (level >= 0 && level < static_cast<int>(selectedTextures.size()))
+    selectedTextures[static_cast<size_t>(level)]->setActive(true);
+}
+
+void MainMenuScript::updateLevels() {
+  const int n = PlayerPrefs::GetInt("LevelsCleared");
+  debugLog("levels cleared" + std::to_string(n));
+  for (Ref<Button>& b : levelObjects) b->interactable = false;
+  if (n < 1) {
+    // Nothing unlocked (the menu's first start unlocks level 1): no level to mark.
+    updateLevelSelection(-1);
+    return;
+  }
+  // A damaged count above the list unlocks the whole list and nothing beyond it.
+  const int unlocked = std::min(n, static_cast<int>(levelObjects.size()));
+  for (int i = 0; i < unlocked; ++i) levelObjects[static_cast<size_t>(i)]->interactable = true;
+  if (n >= 3) tween::moveX(*scrollContent, 300.0f - 150.0f * static_cast<float>(n), 1.0);
+  selectedLevel = unlocked - 1;
+  updateLevelSelection(selectedLevel);
+}
+
+void MainMenuScript::openShowroomAtFirstTruck() {
+  copyPose(cameraa, FirstTruckPosition);
+  // The camera now faces the first vehicle, so the showroom's index and stop start there too: play then drives
+  // the vehicle that is shown.
+  vehicleCounter = 0;
+  point = 0;
+  currentState = MainMenuState::VehicleSelectionScreen;
+  show(levelScreenCanvas, false);
+  show(vehicleSelectionCanvas, true);
+  showCash(TotalGarageGameCoins);
+  showVehicle(0);
+}
+
+void MainMenuScript::selectLevel(int clickedLevel) {
+  selectedLevel = clickedLevel;
+  updateLevelSelection(clickedLevel);
+  PlayerPrefs::SetInt("LoadLevel", clickedLevel + 1);
+  openShowroomAtFirstTruck();
+  CustomAnalytics::eventMessage(CustomAnalytics::withProgress("SelectLevel_" + std::to_string(clickedLevel + 1)));
+}
+
+void MainMenuScript::levelScreenOption(int option) {
+  buttonClick();
+  switch (option) {
+    case 0:
+      PlayerPrefs::SetInt("LoadLevel", PlayerPrefs::GetInt("LevelsCleared"));
+      openShowroomAtFirstTruck();
+      break;
+    case 1:
+      copyPose(cameraa, OriginalPosition);
+      currentState = MainMenuState::PlayScreen;
+      show(levelScreenCanvas, false);
+      show(playScreenCanvas, true);
+      break;
+    default: debugLog("Invalid entry in level screen options"); break;
+  }
+}
+
+}  // namespace wh

@@ -1,0 +1,53 @@
+#include "game/vehicle/CameraShake.h"
+
+#include <random>
+
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+
+namespace wh {
+
+namespace {
+constexpr int kCost = 100;
+
+Vec3 insideUnitSphere(std::mt19937_64& rng) {
+  std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+  for (;;) {
+    const Vec3 p(d(rng), d(rng), d(rng));
+    if (glm::dot(p, p) <= 1.0f) return p;
+  }
+}
+}  // namespace
+
+CameraShake::CameraShake() { bindMethod("DoShake", [this] { DoShake(); }); }
+
+void CameraShake::Start() { Shaking = false; }
+
+void CameraShake::Update() {
+  if (ShakeIntensity > 0) {
+    std::mt19937_64& rng = engine().random();
+    transform().setPosition(OriginalPos + insideUnitSphere(rng) * ShakeIntensity);
+    std::uniform_real_distribution<float> jitter(-ShakeIntensity, ShakeIntensity);
+    Quat q = OriginalRot;
+    q.x += jitter(rng) * 0.2f;
+    q.y += jitter(rng) * 0.2f;
+    q.z += jitter(rng) * 0.2f;
+    q.w += jitter(rng) * 0.2f;
+    transform().setRotation(q);  // normalised by the transform
+    ShakeIntensity -= ShakeDecay;
+  } else if (Shaking) {
+    Shaking = false;
+  }
+}
+
+void CameraShake::DoShake() {
+  const int score = PlayerPrefs::GetInt("Score");
+  if (score >= kCost) PlayerPrefs::SetInt("Score", score - kCost);
+  OriginalPos = transform().position();
+  OriginalRot = transform().rotation();
+  ShakeDecay = 0.02f;
+  ShakeIntensity = 0.5f;
+  Shaking = true;
+}
+
+}  // namespace wh

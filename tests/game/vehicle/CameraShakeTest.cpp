@@ -1,0 +1,74 @@
+#include "game/vehicle/CameraShake.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "tests/support/MemoryStore.h"
+
+using namespace wh;
+
+namespace {
+
+struct CameraShakeTest : ::testing::Test {
+  Engine engine;
+  Object& cam = engine.createObject("Camera");
+  CameraShake& shake = cam.addComponent<CameraShake>();
+  const Vec3 home{3, 4, -5};
+  const Quat facing = eulerToQuat({10, 45, 0});
+
+  CameraShakeTest() {
+    engine.setStore(std::make_unique<test::MemoryStore>());
+    cam.transform().setPosition(home);
+    cam.transform().setRotation(facing);
+    shake.Shaking = true;
+    engine.step(0.02);  // Start clears it
+  }
+};
+
+TEST_F(CameraShakeTest, CostsOneHundredPointsWhenTheScoreAllows) {
+  EXPECT_FALSE(shake.Shaking);
+  for (auto [score, left] : {std::pair{250, 150}, std::pair{80, 80}, std::pair{100, 0}}) {
+    engine.store().setInt("Score", score);
+    EXPECT_TRUE(shake.callMethod("DoShake"));
+    EXPECT_EQ(engine.store().getInt("Score"), left) << score;
+    EXPECT_TRUE(shake.Shaking);
+    EXPECT_FLOAT_EQ(shake.ShakeIntensity, 0.5f);
+    EXPECT_FLOAT_EQ(shake.ShakeDecay, 0.02f);
+  }
+}
+
+TEST_F(CameraShakeTest, ShakesTwentyFiveFramesAroundTheStartPoseWithFallingAmplitude) {
+  shake.DoShake();
+  EXPECT_EQ(shake.OriginalPos, home);
+  int shaken = 0;
+  float amplitude = 0.5f;
+  Vec3 last{};
+  Quat lastRot{};
+  while (shake.ShakeIntensity > 0 && shaken < 100) {
+    amplitude = shake.ShakeIntensity;
+    engine.step(0.02);
+    ++shaken;
+    last = cam.transform().position();
+    lastRot = cam.transform().rotation();
+    EXPECT_LE(glm::length(last - home), amplitude + 1e-5f) << shaken;
+    EXPECT_TRUE(shake.Shaking);
+  }
+  EXPECT_EQ(shaken, 25);
+  EXPECT_NEAR(amplitude, 0.02f, 1e-5f);
+  engine.step(0.02);
+  EXPECT_FALSE(shake.Shaking);
+  EXPECT_EQ(cam.transform().position(), last);  // keeps the last shaken pose
+  EXPECT_EQ(cam.transform().rotation(), lastRot);
+}
+
+TEST_F(CameraShakeTest, RotationJittersAroundTheStartRotation) {
+  shake.DoShake();
+  engine.step(0.02);
+  const Quat q = cam.transform().rotation();
+  const float moved = glm::degrees(2 * std::acos(std::min(1.0f, std::fabs(glm::dot(q, facing)))));
+  EXPECT_GT(moved, 0.0f);
+  EXPECT_LT(moved, 40.0f);  // each component within 0.1 of the start rotation's
+  EXPECT_NEAR(std::fabs(glm::dot(shake.OriginalRot, facing)), 1.0f, 1e-6f);
+}
+
+}  // namespace
