@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "frontend/UiLayout.h"
 
 namespace wh::frontend {
@@ -16,12 +17,16 @@ float handleStart(const Scrollbar& s) {
   return s.value() * (1 - size);
 }
 
-void dragSlider(Slider& s, Vec2 p) { s.setValue(s.minValue + alongTrack(s.rect, p) * (s.maxValue - s.minValue)); }
+// Listeners run like any other callback: an error is logged and the window goes on.
+void dragSlider(Slider& s, Vec2 p) {
+  s.engine().guarded(s, "onValueChanged",
+                     [&] { s.setValue(s.minValue + alongTrack(s.rect, p) * (s.maxValue - s.minValue)); });
+}
 
 void dragScrollbar(Scrollbar& s, Vec2 p, float grab) {
   const float size = std::clamp(s.size, 0.0f, 1.0f);
   if (size >= 1) return;  // the handle fills the track: nothing to scroll
-  s.setValue((alongTrack(s.rect, p) - grab * size) / (1 - size));
+  s.engine().guarded(s, "onValueChanged", [&] { s.setValue((alongTrack(s.rect, p) - grab * size) / (1 - size)); });
 }
 
 }  // namespace
@@ -60,7 +65,8 @@ void UiPointer::release(const std::vector<UIElement*>& drawn, Vec2 p) {
   Button* pressed = button_.get();
   if (!pressed) move(p);
   cancel();
-  if (pressed && tapTarget(drawn, p) == pressed) pressed->click();
+  if (pressed && tapTarget(drawn, p) == pressed)
+    pressed->engine().guarded(*pressed, "onClick", [&] { pressed->click(); });
 }
 
 void UiPointer::cancel() {

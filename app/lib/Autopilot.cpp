@@ -198,8 +198,9 @@ void Autopilot::drive(GameControllerScript& gc) {
 // unlocked level that is in the build, the showroom's selected vehicle (bought when it is not owned and the cash
 // allows, else the first vehicle), play; after a level it asks for the double reward and goes home.
 
-int Autopilot::levelToPlay() const {
-  for (int n = std::min(PlayerPrefs::GetInt("LevelsCleared"), 99); n >= 1; --n)
+int Autopilot::levelToPlay(const MainMenuScript& menu) const {
+  const int listed = static_cast<int>(menu.levelObjects.size());
+  for (int n = std::min(PlayerPrefs::GetInt("LevelsCleared"), listed); n >= 1; --n)
     if (engine().hasScene(n)) return n;
   return 1;
 }
@@ -236,7 +237,7 @@ bool Autopilot::driveMenu() {
       clickIfActive("SettingsBack");
       break;
     case Screen::LevelSelectionScreen: {
-      const int level = levelToPlay();
+      const int level = levelToPlay(*menu);
       setPhase("choosing level " + std::to_string(level));
       clickIfActive("Level" + std::to_string(level));
       break;
@@ -273,8 +274,12 @@ void Autopilot::leaveLevel(GameControllerScript& gc) {
     return;
   }
   if (since < 3.0) return;
-  for (const char* notice : {"NoInternetOk", "NoAdsOk"})
-    if (clickIfActive(notice)) return;
+  for (const char* notice : {"NoInternetOk", "NoAdsOk"}) {
+    if (clickIfActive(notice)) {
+      setPhase("closing the notice");
+      return;
+    }
+  }
   if (clickIfActive(cleared ? "ClearHome" : "OverHome")) setPhase("going home");
 }
 

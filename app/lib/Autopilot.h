@@ -60,7 +60,7 @@ class Autopilot : public Component {
   // The menu side.
   bool driveMenu();
   void leaveLevel(GameControllerScript& gc);
-  int levelToPlay() const;
+  int levelToPlay(const MainMenuScript& menu) const;
   int vehicleToDrive(const MainMenuScript& menu) const;
   Ref<MainMenuScript> menu_;
   double nextMenuLookup_ = 0;

@@ -38,7 +38,7 @@ void MainMenuScript::updateLevels() {
   // A damaged count above the list unlocks the whole list and nothing beyond it.
   const int unlocked = std::min(n, static_cast<int>(levelObjects.size()));
   for (int i = 0; i < unlocked; ++i) levelObjects[static_cast<size_t>(i)]->interactable = true;
-  if (n >= 3) tween::moveX(*scrollContent, 300.0f - 150.0f * static_cast<float>(n), 1.0);
+  if (n >= 3) tween::moveX(*scrollContent, 300.0f - 150.0f * static_cast<float>(unlocked), 1.0);
   selectedLevel = unlocked - 1;
   updateLevelSelection(selectedLevel);
 }

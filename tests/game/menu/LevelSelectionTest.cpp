@@ -47,6 +47,9 @@ TEST_F(LevelSelectionTest, ADamagedCountUnlocksTheListAndNothingBeyond) {
   for (auto& b : m.levelObjects) EXPECT_TRUE(b->interactable);
   EXPECT_EQ(m.selectedLevel, kMenuLevelCount - 1);
   EXPECT_TRUE(m.selectedTextures.back()->activeSelf());
+  run(1.1);
+  EXPECT_NEAR(m.scrollContent->transform().position().x, 300 - 150 * kMenuLevelCount, 1e-3)
+      << "the last entry in view, not the list scrolled away";
 }
 
 TEST_F(LevelSelectionTest, ChoosingAnEntryHandsItOnAndOpensTheShowroomAtTheFirstVehicle) {
