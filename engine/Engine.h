@@ -113,6 +113,7 @@ class Engine {
   // Services --------------------------------------------------------------------------------------------------
   Time& time() { return time_; }
   Input& input() { return input_; }
+  const Input& input() const { return input_; }
   Screen& screen() { return screen_; }
   Application& app() { return app_; }
   Log& log() { return log_; }

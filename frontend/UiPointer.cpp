@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/UiLayout.h"
+#include "packages/vehicle/VehicleInput.h"
 
 namespace wh::frontend {
 
@@ -39,6 +40,13 @@ float alongTrack(const UIRect& r, Vec2 p) {
 void UiPointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
   cancel();
   UIElement* target = tapTarget(drawn, p);
+  // A pedal or steering button is held for as long as the pointer stays down.
+  if (target)
+    if (auto* pedal = target->gameObject().getComponent<vehicle::VehicleInputControl>()) {
+      pedal->setPressed(true);
+      pedal_ = pedal;
+      return;
+    }
   if (auto* b = dynamic_cast<Button*>(target)) {
     if (b->interactable) button_ = b;
   } else if (auto* s = dynamic_cast<Slider*>(target)) {
@@ -70,6 +78,8 @@ void UiPointer::release(const std::vector<UIElement*>& drawn, Vec2 p) {
 }
 
 void UiPointer::cancel() {
+  if (auto* pedal = pedal_.get()) pedal->setPressed(false);
+  pedal_.reset();
   button_.reset();
   slider_.reset();
   scrollbar_.reset();

@@ -6,6 +6,10 @@
 #include "engine/Math.h"
 #include "engine/ui/UI.h"
 
+namespace wh::vehicle {
+class VehicleInputControl;
+}
+
 namespace wh::frontend {
 
 /// One pointer's gesture state. A button is tapped when the pointer goes down and comes up on it; a slider or
@@ -28,6 +32,7 @@ class UiPointer {
   Ref<Button> button_;
   Ref<Slider> slider_;
   Ref<Scrollbar> scrollbar_;
+  Ref<vehicle::VehicleInputControl> pedal_;  // an on-screen driving control held down by the pointer
   float grab_ = 0;  // where on a scrollbar's handle it was taken, 0..1 of the handle's length
 };
 

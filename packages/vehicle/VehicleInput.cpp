@@ -1,5 +1,8 @@
 #include "packages/vehicle/VehicleInput.h"
 
+#include "engine/Engine.h"
+#include "engine/Input.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -24,10 +27,25 @@ VehicleInput& VehicleInput::operator|=(const VehicleInput& o) {
   return *this;
 }
 
+namespace {
+// The desktop's keys stand in for touching a control: arrows or W/A/S/D, Space for the handbrake.
+bool keyHeldFor(const Input& keys, ControlKind k) {
+  switch (k) {
+    case ControlKind::Gas: return keys.getKey(Key::Up) || keys.getKey(Key::W);
+    case ControlKind::Brake: return keys.getKey(Key::Down) || keys.getKey(Key::S);
+    case ControlKind::Left: return keys.getKey(Key::Left) || keys.getKey(Key::A);
+    case ControlKind::Right: return keys.getKey(Key::Right) || keys.getKey(Key::D);
+    case ControlKind::Handbrake: return keys.getKey(Key::Space);
+  }
+  return false;
+}
+}  // namespace
+
 VehicleInput VehicleInputControl::read(const Engine& engine) {
   VehicleInput in;
   for (const VehicleInputControl* c : registry()) {
-    if (&c->engine() != &engine || !c->pressed()) continue;
+    if (&c->engine() != &engine || !c->isActiveAndEnabled()) continue;
+    if (!c->pressed() && !keyHeldFor(engine.input(), c->kind)) continue;
     switch (c->kind) {
       case ControlKind::Gas: in.gas = true; break;
       case ControlKind::Brake: in.brake = true; break;

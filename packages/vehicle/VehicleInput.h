@@ -38,7 +38,8 @@ class VehicleInputControl : public Component {
   /// Held down and able to count.
   bool pressed() const { return pressed_ && isActiveAndEnabled(); }
 
-  /// Combined state of every enabled on-screen control of an engine.
+  /// Combined state of every enabled on-screen control of an engine; a held arrow key (or W/A/S/D, Space for the
+  /// handbrake) counts as touching the visible control of its kind.
   static VehicleInput read(const Engine& engine);
 
   /// Starts counting.
