@@ -56,6 +56,7 @@ struct MainMenuScript1Fixture : ::testing::Test {
     m.TotalGarageGameCoins = text("GarageCash");
     m.LoadingCounter = text("LoadingCounter");
     m.bgMusic = &engine.createObject("Music").addComponent<AudioSource>();
+    m.bgMusic->clip = makeClip("music", 60);
     for (int i = 0; i < 5; ++i) {
       auto mat = std::make_shared<Material>();
       mat->color = {0.3f, 0.3f, 0.3f, 1};

@@ -33,45 +33,33 @@ TEST_F(MainMenuScript1Test, FirstRunGivesCashButNoVehicleAndFullVolumeThatLevels
   EXPECT_FALSE(engine.log().containsPart("Analytics: "));
 }
 
-TEST_F(MainMenuScript1Test, LaterStartsKeepProgressAndMirrorTheSwitches) {
-  // No "FirstTime" but progress from elsewhere: progress and cash stay, the defaults come in.
+TEST_F(MainMenuScript1Test, AFirstMenuStartKeepsProgressMadeElsewhere) {
   set("LevelsCleared", 5);
   set("Cash", 777);
   start();
   EXPECT_EQ(get("LevelsCleared"), 5);
   EXPECT_EQ(get("Cash"), 777);
   EXPECT_EQ(get("FirstTime"), 1);
+}
 
-  // A later menu start copies the on/off integers and writes no defaults.
-  Engine again;
-  again.setStore(std::make_unique<MemoryStore>());
-  engine.~Engine();
-  new (&engine) Engine();
-  engine.setStore(std::make_unique<MemoryStore>());
+TEST_F(MainMenuScript1Test, LaterStartsMirrorTheSwitchesAndWriteNoDefaults) {
   set("FirstTime", 1);
   set("Sound", 1);
   set("Music", 0);
   set("Cash", 20);
+  set("freeroam", 1);
   start();
   EXPECT_EQ(menu->soundStatus, 1);
   EXPECT_EQ(menu->musicStatus, 0);
   EXPECT_EQ(get("Cash"), 20);
   EXPECT_EQ(get("Sound"), 1);
-}
-
-TEST_F(MainMenuScript1Test, FreeRoamFlagHidesItsCover) {
-  for (int flag : {0, 1}) {
-    engine.~Engine();
-    new (&engine) Engine();
-    engine.setStore(std::make_unique<MemoryStore>());
-    set("freeroam", flag);
-    start();
-    EXPECT_EQ(active("lvl11"), flag != 1) << flag;
-  }
+  EXPECT_FALSE(PlayerPrefs::HasKey("LevelsCleared"));
+  EXPECT_FALSE(active("lvl11")) << "free roam unlocked: its cover is gone";
 }
 
 TEST_F(MainMenuScript1Test, BusOpensRedYellowWhiteAndThePaintButtonCyclesEightColours) {
   start();
+  EXPECT_TRUE(active("lvl11"));
   const Color grey{0.3f, 0.3f, 0.3f, 1};
   EXPECT_EQ(menu->busMaterial[0]->color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(menu->busMaterial[1]->color, (Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1}));
@@ -118,16 +106,15 @@ TEST_F(MainMenuScript1Test, AWatchedVideoPays500OnceAndTheCountersCatchUpASecond
   EXPECT_EQ(get("Cash"), 2000);
 }
 
-TEST_F(MainMenuScript1Test, AdsAskTheNetworkFirst) {
+TEST_F(MainMenuScript1Test, TheMenuInterstitialIsAskedForFiveSecondsIn) {
   start();
   frames(243);  // 4.88 s in
   EXPECT_EQ(get("adss_clear"), 0);
   frames(8);
-  EXPECT_EQ(get("adss_clear"), 1) << "the menu interstitial is asked for 5 s after the menu opens";
+  EXPECT_EQ(get("adss_clear"), 1);
+}
 
-  engine.~Engine();
-  new (&engine) Engine();
-  engine.setStore(std::make_unique<MemoryStore>());
+TEST_F(MainMenuScript1Test, OfflineNoAdIsAskedForAndTheVideoButtonShowsTheNotice) {
   engine.app().internetReachability = NetworkReachability::NotReachable;
   start();
   menu->CallVideoAds();
@@ -168,10 +155,11 @@ TEST_F(MainMenuScript1Test, PlayScreenActions) {
     const size_t urls = engine.app().openedURLs().size();
     menu->playScreenOptions(c.action);
     EXPECT_EQ(own->oneShotCount(), ++clicks) << c.action;
-    if (c.url.empty())
+    if (c.url.empty()) {
       EXPECT_EQ(engine.app().openedURLs().size(), urls) << c.action;
-    else
+    } else {
       EXPECT_EQ(engine.app().openedURLs().back(), c.url);
+    }
     EXPECT_EQ(menu->currentState, c.state) << c.action;
     EXPECT_TRUE(active(c.shown)) << c.action;
   }
@@ -249,7 +237,7 @@ TEST_F(MainMenuScript1Test, LoadingBarIsDrawnOnlyWhileLoading) {
   EXPECT_TRUE(engine.gui().draws().empty());
 }
 
-TEST_F(MainMenuScript1Test, PlayLoadsTheChosenLevelAtTheFixedPace) {
+TEST_F(MainMenuScript1Test, PlayOnAnOwnedVehicleStoresItAndLoadsTheChosenLevel) {
   int built = 0;
   engine.addScene("Level 2", [&](Engine& e) {
     ++built;
@@ -278,11 +266,40 @@ TEST_F(MainMenuScript1Test, PlayLoadsTheChosenLevelAtTheFixedPace) {
   EXPECT_EQ(engine.find("Menu"), nullptr);
 }
 
-TEST_F(MainMenuScript1Test, LoadingCounterPaceAndRounding) {
+TEST_F(MainMenuScript1Test, LoadingCounterKeepsItsOwnPaceAndRoundsHalvesToEven) {
+  engine.addScene("Level 1", [](Engine& e) { e.createObject("LevelOne"); }, 1);
   start();
-  menu->loadingProgress = std::make_shared<AsyncOperation>();  // a load that never ends
   set("Vehicle 0", 1);
-  // A level the build does not have brings the showroom back instead of an endless loading screen.
+  menu->playScreenOptions(4);
+  menu->levelScreenOption(0);
+  menu->carSelectionOptions(1);
+  ASSERT_TRUE(menu->loadingProgress);
+  menu->loadingProgress->allowSceneActivation = false;  // the level holds at 0.9 for as long as we look
+  std::vector<std::string> shown{menu->LoadingCounter->text};
+  for (int step = 2; step <= 34; ++step) {
+    frame();
+    shown.push_back(menu->LoadingCounter->text);
+    if (step == 30) {
+      EXPECT_FLOAT_EQ(menu->counter, 60);
+    }
+  }
+  EXPECT_EQ(shown[0], "0%");
+  EXPECT_EQ(shown[29], "58%");
+  EXPECT_EQ(shown[30], "60%");
+  EXPECT_EQ(shown[31], "60%") << "60.5 goes to the even 60";
+  EXPECT_EQ(shown[32], "61%");
+  EXPECT_EQ(shown[33], "62%") << "61.5 goes to the even 62";
+  for (int step = 0; step < 700; ++step) frame();
+  EXPECT_NEAR(menu->counter, 100, 0.06);
+  EXPECT_EQ(engine.find("LevelOne"), nullptr);
+  menu->loadingProgress->allowSceneActivation = true;
+  frame();
+  EXPECT_NE(engine.find("LevelOne"), nullptr);
+}
+
+TEST_F(MainMenuScript1Test, ALevelMissingFromTheBuildBringsTheShowroomBack) {
+  start();
+  set("Vehicle 0", 1);
   set("LevelsCleared", 3);
   menu->playScreenOptions(4);
   menu->levelScreenOption(0);
