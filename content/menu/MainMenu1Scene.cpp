@@ -109,7 +109,8 @@ void buildPaintBus(Engine& e, Menu& m) {
   Object& bus = e.createObject("PaintBus");
   bus.transform().setEulerAngles({0, 35, 0});
   for (int i = 0; i < 5; ++i)
-    m.busMaterial.push_back(material("bus_paint_" + std::to_string(i), i < 3 ? Color{1, 1, 1, 1} : Color{0.2f, 0.2f, 0.25f, 1}));
+    m.busMaterial.push_back(
+        material("bus_paint_" + std::to_string(i), i < 3 ? Color{1, 1, 1, 1} : Color{0.2f, 0.2f, 0.25f, 1}));
   part(e, bus, "BusBody", {0, 1.6f, 0}, {2.5f, 2.2f, 10}, m.busMaterial[0]);
   part(e, bus, "BusRoof", {0, 2.85f, 0}, {2.4f, 0.3f, 9.6f}, m.busMaterial[1]);
   part(e, bus, "BusStripe", {0, 1.3f, 0}, {2.52f, 0.35f, 9.8f}, m.busMaterial[2]);
@@ -129,7 +130,8 @@ void buildVehicleStand(Engine& e, Menu& m) {
   Object& stand = e.createObject("VehicleStand");
   stand.transform().setPosition(kStand);
   stand.addComponent<RotateVehicle>();
-  part(e, stand, "StandPlatform", {0, 0, 0}, {9, 0.2f, 14}, material("stand", {0.25f, 0.25f, 0.3f, 1}), Shape::Cylinder);
+  part(e, stand, "StandPlatform", {0, 0, 0}, {9, 0.2f, 14}, material("stand", {0.25f, 0.25f, 0.3f, 1}),
+       Shape::Cylinder);
   const std::vector<Template> templates = vehicleTemplates();
   const auto& catalogue = vehicleCatalogue();
   for (int i = 0; i < Menu::kVehicleCount && i < static_cast<int>(templates.size()); ++i) {

@@ -54,7 +54,7 @@ void MainMenuScript1::levelScreenOption(int option) {
       // The stand starts over at vehicle 0 with the panel, so a purchase is always of the vehicle on show.
       const int old = vehicleCounter;
       vehicleCounter = 0;
-      if (old != 0 && old >= 0 && old < static_cast<int>(vehicles.size())) vehicles[static_cast<size_t>(old)]->setActive(false);
+      if (old > 0 && old < static_cast<int>(vehicles.size())) vehicles[static_cast<size_t>(old)]->setActive(false);
       if (!vehicles.empty()) vehicles.front()->setActive(true);
       updateVehicleName(0);
       updateVehicleStats(0);

@@ -50,7 +50,8 @@ void MainMenuScript1::carSelectionOptions(int option) {
     case 2:
     case 3: {
       const int old = vehicleCounter;
-      const int next = option == 2 ? (old <= 0 ? kVehicleCount - 1 : old - 1) : (old >= kVehicleCount - 1 ? 0 : old + 1);
+      const int last = kVehicleCount - 1;
+      const int next = option == 2 ? (old <= 0 ? last : old - 1) : (old >= last ? 0 : old + 1);
       vehicles.at(static_cast<size_t>(old))->setActive(false);
       vehicles.at(static_cast<size_t>(next))->setActive(true);
       vehicleCounter = next;

@@ -20,7 +20,8 @@ void MultiStageButton::Awake() {
 
 void MultiStageButton::SpriteSwap() {
   if (spriteList.empty()) return;
-  curSpriteNumber = curSpriteNumber + 1 >= static_cast<int>(spriteList.size()) || curSpriteNumber < 0 ? 0 : curSpriteNumber + 1;
+  const int next = curSpriteNumber + 1;
+  curSpriteNumber = next >= static_cast<int>(spriteList.size()) || next < 1 ? 0 : next;
   showCurrent();
 }
 
