@@ -142,4 +142,12 @@ void paintUi(ImDrawList& list, ImFont* font, const std::vector<UIElement*>& draw
   for (const UIElement* e : drawn) p.paint(*e);
 }
 
+void paintGui(ImDrawList& list, const std::vector<GuiDraw>& draws, const PaintState& state) {
+  for (const GuiDraw& d : draws) {
+    const Vec2 a = state.mapping.toWindow({d.rect.x, d.rect.y});
+    const Vec2 b = state.mapping.toWindow({d.rect.x + d.rect.w, d.rect.y + d.rect.h});
+    list.AddRectFilled({a.x, a.y}, {b.x, b.y}, rgba(kHandle));
+  }
+}
+
 }  // namespace wh::frontend

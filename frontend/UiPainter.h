@@ -2,6 +2,7 @@
 // Draws the UI elements of a frame into an ImGui draw list, scaled from the reference canvas to the window.
 #include <vector>
 
+#include "engine/ui/Gui.h"
 #include "engine/ui/UI.h"
 #include "frontend/UiLayout.h"
 
@@ -19,5 +20,8 @@ struct PaintState {
 
 /// Draws `drawn` (back to front) with `font`.
 void paintUi(ImDrawList& list, ImFont* font, const std::vector<UIElement*>& drawn, const PaintState& state);
+/// Draws the pictures of the last immediate-mode pass (OnGUI), above the UI; pictures are names only, so each is
+/// a plain light rectangle.
+void paintGui(ImDrawList& list, const std::vector<GuiDraw>& draws, const PaintState& state);
 
 }  // namespace wh::frontend

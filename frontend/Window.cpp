@@ -256,6 +256,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
     state.pointer = w.canvasPoint(x, y);
   }
   paintUi(*ImGui::GetBackgroundDrawList(), w.fonts.font(), drawn, state);
+  paintGui(*ImGui::GetBackgroundDrawList(), engine.gui().draws(), state);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
