@@ -81,18 +81,18 @@ struct BulletScene {
   int frame = 0;
 
   BulletScene() {
-    const TruckSpec spec;
+    const TruckSpec plan;
     world.setGravity(btVector3(0, -9.81f, 0));
     plane = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &planeShape));
     world.addRigidBody(plane.get());
-    const Vec3 com = spec.centerOfMass;
-    box = std::make_unique<btBoxShape>(btVector3(spec.bodySize.x, spec.bodySize.y, spec.bodySize.z) * 0.5f);
-    const Vec3 off = spec.bodyCenter - com;
+    const Vec3 com = plan.centerOfMass;
+    box = std::make_unique<btBoxShape>(btVector3(plan.bodySize.x, plan.bodySize.y, plan.bodySize.z) * 0.5f);
+    const Vec3 off = plan.bodyCenter - com;
     chassisShape.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(off.x, off.y, off.z)), box.get());
     btVector3 inertia;
-    chassisShape.calculateLocalInertia(spec.mass, inertia);
+    chassisShape.calculateLocalInertia(plan.mass, inertia);
     chassis = std::make_unique<btRigidBody>(
-        btRigidBody::btRigidBodyConstructionInfo(spec.mass, nullptr, &chassisShape, inertia));
+        btRigidBody::btRigidBodyConstructionInfo(plan.mass, nullptr, &chassisShape, inertia));
     chassis->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(com.x, 0.6f + com.y, com.z)));
     chassis->setActivationState(DISABLE_DEACTIVATION);
     world.addRigidBody(chassis.get());
@@ -100,15 +100,15 @@ struct BulletScene {
     btRaycastVehicle::btVehicleTuning tuning;
     vehicle = std::make_unique<btRaycastVehicle>(tuning, chassis.get(), caster.get());
     vehicle->setCoordinateSystem(0, 1, 2);
-    const Suspension& s = spec.suspension;
-    for (const WheelSpec& w : spec.wheels) {
+    const Suspension& s = plan.suspension;
+    for (const WheelSpec& w : plan.wheels) {
       const Vec3 mount = w.position + Vec3(0, s.restLength, 0) - com;
       btWheelInfo& info = vehicle->addWheel(btVector3(mount.x, mount.y, mount.z), btVector3(0, -1, 0),
                                             btVector3(-1, 0, 0), s.restLength, w.radius, tuning, w.steer);
       info.m_suspensionStiffness = s.stiffness;
       info.m_wheelsDampingCompression = 1.3f;
       info.m_wheelsDampingRelaxation = 2.2f;
-      info.m_maxSuspensionForce = s.maxLoadFactor * spec.mass * 9.81f / 6;
+      info.m_maxSuspensionForce = s.maxLoadFactor * plan.mass * 9.81f / 6;
       info.m_maxSuspensionTravelCm = s.maxTravel * 100;
       info.m_frictionSlip = s.frictionSlip;
       info.m_rollInfluence = s.rollInfluence;

@@ -188,7 +188,8 @@ void Autopilot::drive(GameControllerScript& gc) {
     brake = true;
   }
   press(gas, brake, left, right);
-  if (std::getenv("WH_AUTOPILOT_TRACE") && engine().time().frameCount % 50 == 0)
+  static const bool trace = std::getenv("WH_AUTOPILOT_TRACE") != nullptr;
+  if (trace && engine().time().frameCount % 50 == 0)
     std::fprintf(stderr, "t=%.1f pos=(%.1f,%.1f,%.1f) v=%.1f bearing=%.0f steer=%.2f aim=(%.1f,%.1f) %s\n",
                  engine().time().time, com.x, com.y, com.z, speed, bearing, now, aim.x, aim.z, phase_.c_str());
 }

@@ -134,18 +134,18 @@ vehicle::TruckSpec baseSpec(const std::string& name) {
 
 struct Entry {
   VehicleInfo info;
-  vehicle::TruckSpec spec;
+  vehicle::TruckSpec plan;
   Look look;
 };
 
-void add(std::vector<Entry>& v, const char* name, int price, float length, const vehicle::TruckSpec& spec,
+void add(std::vector<Entry>& v, const char* name, int price, float length, const vehicle::TruckSpec& plan,
          Color paint, Color cargo) {
   Entry en;
   en.info.name = name;
   en.info.price = price;
-  en.info.hasTrailer = spec.trailer.has_value();
+  en.info.hasTrailer = plan.trailer.has_value();
   en.info.length = length;
-  en.spec = spec;
+  en.plan = plan;
   en.look.paint = paint;
   en.look.cargo = cargo;
   v.push_back(std::move(en));
@@ -234,8 +234,8 @@ std::vector<Template> vehicleTemplates() {
   for (size_t i = 0; i < entries().size(); ++i) {
     out.push_back([i](Engine& e) -> Object& {
       const Entry& en = entries()[i];
-      Object& root = vehicle::buildTruck(e, en.spec);
-      equip(e, root, en.spec, en.look, "vehicle" + std::to_string(i));
+      Object& root = vehicle::buildTruck(e, en.plan);
+      equip(e, root, en.plan, en.look, "vehicle" + std::to_string(i));
       return root;
     });
   }

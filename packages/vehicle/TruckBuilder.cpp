@@ -21,10 +21,10 @@ Wheel wheelOn(Engine& engine, Object& parent, const WheelSpec& w) {
   return Wheel{ObjectRef(&o), w.radius, w.steer, w.drive, w.handbrake};
 }
 
-void buildTrailer(Engine& engine, Object& truck, const TruckSpec& spec) {
-  const TrailerSpec& t = *spec.trailer;
+void buildTrailer(Engine& engine, Object& truck, const TruckSpec& plan) {
+  const TrailerSpec& t = *plan.trailer;
   // Placed so that the kingpin rests on the fifth wheel.
-  Object& root = child(engine, truck, "Trailer", spec.fifthWheel - t.kingpin);
+  Object& root = child(engine, truck, "Trailer", plan.fifthWheel - t.kingpin);
   root.setTag("Trailer");
   Object& body = child(engine, root, "TrailerBody", t.bodyCenter);
   body.setTag("Trailer");
@@ -35,7 +35,7 @@ void buildTrailer(Engine& engine, Object& truck, const TruckSpec& spec) {
   rb.centerOfMass = t.centerOfMass;
   auto& trailer = root.addComponent<Trailer>();
   trailer.tractor = ObjectRef(&truck);
-  trailer.hitchOnTractor = spec.fifthWheel;
+  trailer.hitchOnTractor = plan.fifthWheel;
   trailer.kingpin = t.kingpin;
   trailer.maxYaw = t.maxYaw;
   trailer.maxPitch = t.maxPitch;
@@ -48,34 +48,34 @@ void buildTrailer(Engine& engine, Object& truck, const TruckSpec& spec) {
 
 }  // namespace
 
-Object& buildTruck(Engine& engine, const TruckSpec& spec) {
-  Object& root = engine.createObject(spec.name);
-  root.setTag(spec.tag);
-  Object& body = child(engine, root, "Body", spec.bodyCenter);
-  body.setTag(spec.tag);
-  body.addComponent<BoxCollider>(spec.bodySize);
-  Object& com = child(engine, root, "COM", spec.centerOfMass);
+Object& buildTruck(Engine& engine, const TruckSpec& plan) {
+  Object& root = engine.createObject(plan.name);
+  root.setTag(plan.tag);
+  Object& body = child(engine, root, "Body", plan.bodyCenter);
+  body.setTag(plan.tag);
+  body.addComponent<BoxCollider>(plan.bodySize);
+  Object& com = child(engine, root, "COM", plan.centerOfMass);
 
   auto& rb = root.addComponent<Rigidbody>();
-  rb.mass = spec.mass;
-  rb.centerOfMass = spec.centerOfMass;
+  rb.mass = plan.mass;
+  rb.centerOfMass = plan.centerOfMass;
   rb.neverSleep = true;
 
   auto& car = root.addComponent<CarController>();
   car.centerOfMass = ObjectRef(&com);
-  car.suspension = spec.suspension;
-  car.drivetrain = spec.drivetrain;
-  car.steering = spec.steering;
-  car.readControls = spec.readControls;
-  for (const WheelSpec& w : spec.wheels) car.wheels.push_back(wheelOn(engine, root, w));
+  car.suspension = plan.suspension;
+  car.drivetrain = plan.drivetrain;
+  car.steering = plan.steering;
+  car.readControls = plan.readControls;
+  for (const WheelSpec& w : plan.wheels) car.wheels.push_back(wheelOn(engine, root, w));
 
   auto& cams = root.addComponent<CameraConfiguration>();
-  cams.distance = spec.cameraDistance;
-  cams.height = spec.cameraHeight;
-  cams.driverView = ObjectRef(&child(engine, root, "DriverView", spec.driverView));
-  cams.bonnetView = ObjectRef(&child(engine, root, "BonnetView", spec.bonnetView));
+  cams.distance = plan.cameraDistance;
+  cams.height = plan.cameraHeight;
+  cams.driverView = ObjectRef(&child(engine, root, "DriverView", plan.driverView));
+  cams.bonnetView = ObjectRef(&child(engine, root, "BonnetView", plan.bonnetView));
 
-  if (spec.trailer) buildTrailer(engine, root, spec);
+  if (plan.trailer) buildTrailer(engine, root, plan);
   return root;
 }
 

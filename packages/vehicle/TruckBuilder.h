@@ -78,6 +78,6 @@ struct TruckSpec {
 };
 
 /// Builds the truck tree at the origin; returns the root. Use it in a vehicle template and place the copy.
-Object& buildTruck(Engine& engine, const TruckSpec& spec);
+Object& buildTruck(Engine& engine, const TruckSpec& plan);
 
 }  // namespace wh::vehicle

@@ -37,8 +37,8 @@ struct TruckTest : ::testing::Test {
     engine.createObject("Ground").addComponent<PlaneCollider>();
     place(TruckSpec{});
   }
-  void place(const TruckSpec& spec) {
-    truck = &buildTruck(engine, spec);
+  void place(const TruckSpec& plan) {
+    truck = &buildTruck(engine, plan);
     truck->transform().setPosition({0, 0.6f, 0});
     car = truck->getComponent<CarController>();
     car->startEngine();
@@ -280,9 +280,9 @@ TEST(TruckDeterminism, IdenticalRunsGiveIdenticalPositions) {
     Engine engine;
     PhysicsWorld world(engine);
     engine.createObject("Ground").addComponent<PlaneCollider>();
-    TruckSpec spec;
-    spec.trailer = TrailerSpec{};
-    Object& truck = buildTruck(engine, spec);
+    TruckSpec plan;
+    plan.trailer = TrailerSpec{};
+    Object& truck = buildTruck(engine, plan);
     truck.transform().setPosition({3, 0.6f, -2});
     auto& car = *truck.getComponent<CarController>();
     car.startEngine();

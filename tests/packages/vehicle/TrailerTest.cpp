@@ -22,12 +22,12 @@ struct TrailerTest : ::testing::Test {
   Object* trailerObj = nullptr;
   CarController* car = nullptr;
   Trailer* trailer = nullptr;
-  TruckSpec spec;
+  TruckSpec plan;
 
   void SetUp() override {
     engine.createObject("Ground").addComponent<PlaneCollider>();
-    spec.trailer = TrailerSpec{};
-    truck = &engine.instantiate([this](Engine& e) -> Object& { return buildTruck(e, spec); }, {0, 0.6f, 0},
+    plan.trailer = TrailerSpec{};
+    truck = &engine.instantiate([this](Engine& e) -> Object& { return buildTruck(e, plan); }, {0, 0.6f, 0},
                                 eulerToQuat({0, 90, 0}));
     trailerObj = truck->findChild("Trailer");
     car = truck->getComponent<CarController>();
@@ -37,8 +37,8 @@ struct TrailerTest : ::testing::Test {
   }
   // Distance between the kingpin and the fifth wheel: the joint holds it near zero.
   float hitchGap() const {
-    return glm::length(truck->transform().transformPoint(spec.fifthWheel) -
-                       trailerObj->transform().transformPoint(spec.trailer->kingpin));
+    return glm::length(truck->transform().transformPoint(plan.fifthWheel) -
+                       trailerObj->transform().transformPoint(plan.trailer->kingpin));
   }
 };
 
