@@ -145,7 +145,7 @@ void buildDashboard(Engine& e, GameControllerScript& gc, Object& hud, Object& ma
   auto camera = [g] { return Ref<vehicle::ChaseCamera>(g->cameraObj->getComponent<vehicle::ChaseCamera>()); };
 
   // Third person, bonnet, driver; from the cab the windows show their inside set.
-  Button& camButton = button(e, &hud, "CameraButton", "", {10, 200, 70, 40}, [g, camera] {
+  Button& camButton = button(e, &hud, "CameraButton", "hud.camera", {10, 200, 70, 40}, [g, camera] {
     Ref<vehicle::ChaseCamera> cam = camera();
     cam->cycleView();
     if (Object* player = g->playerRef.get())
@@ -338,26 +338,28 @@ void buildLevelScene(Engine& e, const LevelData& L, const std::vector<Template>&
   addControl(button(e, &hud, "Engine ON/OFF", "hud.engine", {680, 330, 110, 60}, [g] { g->toggleEngine(); })
                  .gameObject());
   gc.engineButton = 0;
-  addControl(button(e, &hud, "PauseButton", "pause.title", {10, 40, 80, 36}, [g] { g->pauseGame(); }).gameObject());
+  addControl(button(e, &hud, "PauseButton", "hud.pause", {10, 40, 80, 36}, [g] { g->pauseGame(); }).gameObject());
   Object& map = panel(e, &hud, "MiniMap", {640, 10, 150, 150}, {0.1f, 0.15f, 0.1f, 0.8f}, 5);
   map.setTag("MiniMap");
   map.addComponent<minimap::MiniMap>();
   addControl(map);
-  addControl(button(e, &hud, "LightsButton", "", {560, 170, 70, 36}, [g] { g->frontLights(); }).gameObject());
-  addControl(button(e, &hud, "LeftIndicator", "", {210, 10, 60, 36}, [g] { g->leftInd(); }).gameObject());
-  addControl(button(e, &hud, "RightIndicator", "", {530, 10, 60, 36}, [g] { g->rightInd(); }).gameObject());
-  addControl(button(e, &hud, "HornButton", "", {580, 250, 70, 50}, [g] { g->playSound(2); }).gameObject());
-  addControl(button(e, &hud, "RadioButton", "", {580, 200, 70, 40}, [g] { g->playSound(4); }).gameObject());
+  addControl(button(e, &hud, "LightsButton", "hud.lights", {570, 150, 90, 36}, [g] { g->frontLights(); }).gameObject());
+  addControl(button(e, &hud, "LeftIndicator", "hud.indicator_left", {190, 10, 110, 36}, [g] { g->leftInd(); }).gameObject());
+  addControl(button(e, &hud, "RightIndicator", "hud.indicator_right", {500, 10, 110, 36}, [g] { g->rightInd(); }).gameObject());
+  addControl(button(e, &hud, "HornButton", "hud.horn", {570, 240, 90, 48}, [g] { g->playSound(2); }).gameObject());
+  addControl(button(e, &hud, "RadioButton", "hud.radio", {570, 194, 90, 38}, [g] { g->playSound(4); }).gameObject());
   struct Pedal {
     const char* name;
+    const char* term;
     UIRect rect;
     vehicle::ControlKind kind;
   };
-  for (const Pedal& p : {Pedal{"gas", {690, 400, 100, 70}, vehicle::ControlKind::Gas},
-                         Pedal{"brake", {580, 410, 100, 60}, vehicle::ControlKind::Brake},
-                         Pedal{"left", {10, 380, 90, 90}, vehicle::ControlKind::Left},
-                         Pedal{"right", {110, 380, 90, 90}, vehicle::ControlKind::Right}}) {
+  for (const Pedal& p : {Pedal{"gas", "hud.gas", {690, 400, 100, 70}, vehicle::ControlKind::Gas},
+                         Pedal{"brake", "hud.brake", {580, 410, 100, 60}, vehicle::ControlKind::Brake},
+                         Pedal{"left", "hud.steer_left", {10, 380, 90, 90}, vehicle::ControlKind::Left},
+                         Pedal{"right", "hud.steer_right", {110, 380, 90, 90}, vehicle::ControlKind::Right}}) {
     Object& o = panel(e, &hud, p.name, p.rect, {1, 1, 1, 0.35f}, 8);
+    label(e, &o, "Label", p.term, p.rect, 16);
     o.addComponent<vehicle::VehicleInputControl>(p.kind);
     addControl(o);
   }

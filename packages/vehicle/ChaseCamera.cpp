@@ -1,5 +1,7 @@
 #include "packages/vehicle/ChaseCamera.h"
 
+#include "packages/vehicle/CameraConfiguration.h"
+
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -25,6 +27,12 @@ ChaseCamera::ChaseCamera() {
 void ChaseCamera::setTarget(Object* o) {
   target = o;
   snap_ = true;
+  // A vehicle says how far behind and how high its camera rides (a bus needs more room than a truck).
+  if (o)
+    if (auto* config = o->getComponent<CameraConfiguration>()) {
+      distance = config->distance;
+      height = config->height;
+    }
 }
 
 void ChaseCamera::reacquireTarget() {

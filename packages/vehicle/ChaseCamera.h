@@ -34,7 +34,8 @@ class ChaseCamera : public Component {
   /// The vehicle's bonnet-view point.
   ObjectRef bonnetView;
 
-  /// Follows `o` from the next frame, placed at once rather than swept over.
+  /// Follows `o` from the next frame, placed at once rather than swept over; a vehicle with a camera
+  /// configuration also sets the distance and height.
   void setTarget(Object* o);
   /// Takes up the target again after it was switched or respawned: the current one if it still exists, else
   /// the object tagged "Player"; the view is placed at once.

@@ -73,7 +73,10 @@ TEST_F(ChaseCameraTest, CameraButtonCyclesBonnetDriverAndThirdPerson) {
   engine.step(0.02);
   EXPECT_EQ(camera.pressCount(), 0);
   EXPECT_EQ(camera.view(), ChaseCamera::View::ThirdPerson);
-  EXPECT_NEAR(glm::length(cam() - Vec3(0, 4, 10)), 0, 1e-4f);
+  // Following the vehicle took its configured distance and height.
+  const auto* config = vehicle.getComponent<CameraConfiguration>();
+  EXPECT_EQ(camera.distance, config->distance);
+  EXPECT_NEAR(glm::length(cam() - Vec3(0, config->height, 20 - config->distance)), 0, 1e-4f);
 }
 
 TEST_F(ChaseCameraTest, StaysPutWithoutABodyOrWhenDisabled) {
