@@ -113,17 +113,27 @@ TEST(MenuLoop, TheWholeLoopKeepsProgressAndCashForTheNextRun) {
   EXPECT_LT(cash, 30 + 7 * 360);
   EXPECT_EQ(std::stoi(r.value("Score")), 2 * cash) << "the rewarded video doubled the score, not the cash";
 
-  // The next run opens in the menu with level 2 unlocked and the reward as cash. Level 2 is not built yet: the
-  // menu says so in its log and stays usable, and level 1 starts from it.
-  res = r.script(kToShowroom + "click ShowroomBack\nclick Level2\nclick ShowroomPlay\nclick ShowroomBack\n"
-                               "click Level1\nclick ShowroomPlay\nwait 1\nquit\n");
+  // The next run opens in the menu with level 2 unlocked and the reward as cash, and level 2 starts from it.
+  res = r.script(kToShowroom + "click ShowroomBack\nclick Level2\nclick ShowroomPlay\nwait 1\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;
-  EXPECT_NE(r.log().find("\nLevel 2 cannot be loaded: there is no such level scene\n"), std::string::npos);
   EXPECT_EQ(r.value("Cash"), std::to_string(cash));
   EXPECT_EQ(r.value("LevelsCleared"), "2");
+  EXPECT_EQ(r.value("LoadLevel"), "2");
   const auto later = r.events();
   EXPECT_EQ(std::count(later.begin(), later.end(), "MainMenu_Start_2"), 2);
-  EXPECT_EQ(later.back(), "Level_1_Start_2");
+  EXPECT_EQ(later.back(), "Level_2_Start_2");
+}
+
+TEST(MenuLoop, ALevelThatIsNotBuiltIsRefusedAndTheMenuStaysUsable) {
+  MenuRun r;
+  ASSERT_EQ(r.run("--max-seconds 4").status, 0);
+  // An edited save unlocks levels that do not exist yet.
+  setStoredInt(r.db(), "LevelsCleared", 9);
+  auto res = r.script(kToShowroom + "click ShowroomBack\nclick Level9\nclick ShowroomPlay\nclick ShowroomBack\n"
+                                    "click Level1\nclick ShowroomPlay\nwait 1\nquit\n");
+  ASSERT_EQ(res.status, 0) << res.output;
+  EXPECT_NE(r.log().find("\nLevel 9 cannot be loaded: there is no such level scene\n"), std::string::npos);
+  EXPECT_EQ(r.events().back(), "Level_1_Start_9");
 }
 
 TEST(MenuLoop, OfflineNothingIsRequestedAndTheNoticesShow) {

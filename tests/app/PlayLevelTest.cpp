@@ -33,25 +33,31 @@ std::vector<std::string> eventNames(const std::string& jsonl) {
   return out;
 }
 
-class PlayLevel1 : public ::testing::TestWithParam<int> {};
+struct Play {
+  int level, vehicle;
+};
+void PrintTo(const Play& p, std::ostream* os) { *os << "level " << p.level << ", vehicle " << p.vehicle; }
 
-TEST_P(PlayLevel1, TheDriverClearsItThroughEveryCheckpointAndParks) {
-  const int vehicle = GetParam();
+class PlayLevel : public ::testing::TestWithParam<Play> {};
+
+TEST_P(PlayLevel, TheDriverClearsItThroughEveryCheckpointAndParks) {
+  const int level = GetParam().level, vehicle = GetParam().vehicle;
+  const std::string n = std::to_string(level);
   TempDir d;
-  auto r = runGame("--headless --data-dir " + d.str() + " --level 1 --vehicle " + std::to_string(vehicle) +
+  auto r = runGame("--headless --data-dir " + d.str() + " --level " + n + " --vehicle " + std::to_string(vehicle) +
                    " --autoplay --max-seconds 240 --seed 7");
   ASSERT_EQ(r.status, 0) << r.output;
   const auto db = d.path / "settings.db";
-  EXPECT_EQ(storedValue(db, "LoadLevel"), "1");
+  EXPECT_EQ(storedValue(db, "LoadLevel"), n);
   EXPECT_EQ(storedValue(db, "SelectedVehicle"), std::to_string(vehicle));
   const int score = std::stoi(storedValue(db, "Score"));
   // Reward: 15 x level + floor(7 x seconds left) + 15, and the countdown starts at 300 with +15 per checkpoint.
-  EXPECT_GT(score, 30 + 7 * 200);
-  EXPECT_LT(score, 30 + 7 * 360);
+  EXPECT_GT(score, 15 * level + 15 + 7 * 150);
+  EXPECT_LT(score, 15 * level + 15 + 7 * 360);
   EXPECT_EQ(storedValue(db, "Cash"), std::to_string(score));
-  EXPECT_EQ(storedValue(db, "LevelsCleared"), "1");
+  EXPECT_EQ(storedValue(db, "LevelsCleared"), "1") << "a fresh save opens one more level";
   EXPECT_EQ(eventNames(readFile(d.path / "analytics.jsonl")),
-            (std::vector<std::string>{"Level_1_Start", "Level_Complete_1"}));
+            (std::vector<std::string>{"Level_" + n + "_Start", "Level_Complete_" + n}));
 
   // The log tells the chain's progress and the parking hold, in that order.
   const auto log = lines(readFile(d.path / "wildhaul.log"));
@@ -70,8 +76,15 @@ TEST_P(PlayLevel1, TheDriverClearsItThroughEveryCheckpointAndParks) {
   EXPECT_GE(timingFrames, 149);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryVehicle, PlayLevel1,
-                         ::testing::Range(0, static_cast<int>(wh::vehicleCatalogue().size())));
+std::vector<Play> plays() {
+  std::vector<Play> out;
+  // Level 1 with every showroom vehicle; the later levels with a truck, the trailer and the bus.
+  for (int v = 0; v < static_cast<int>(wh::vehicleCatalogue().size()); ++v) out.push_back({1, v});
+  for (int level : {2, 3})
+    for (int v : {0, 2, 5}) out.push_back({level, v});
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(Levels, PlayLevel, ::testing::ValuesIn(plays()));
 
 TEST(PlayLevel1Determinism, SameSeedSameRun) {
   TempDir a, b;

@@ -55,14 +55,9 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
 TEST(ProgramTest, LaterRunsKeepTheFirstScreenSizeAndSwitchToLongEvents) {
   TempDir d;
   ASSERT_EQ(runGame("--headless --data-dir " + d.str() + " --max-seconds 1").status, 0);
-  // Simulate progress made in between by another tool reading the same format.
+  // Progress made in between, written the way another tool reading the same format would.
   const auto db = d.path / "settings.db";
-  sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-  sqlite3_exec(h, "UPDATE prefs SET value = 5 WHERE key = 'LevelsCleared';"
-                  "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES ('LevelsCleared', 'int', 5);",
-               nullptr, nullptr, nullptr);
-  sqlite3_close(h);
+  setStoredInt(db, "LevelsCleared", 5);
   auto r = runGame("--headless --data-dir " + d.str() + " --max-seconds 1");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(storedValue(db, "firstTimeUser"), "2");

@@ -79,4 +79,20 @@ inline std::string storedValue(const std::filesystem::path& db, const std::strin
   return out;
 }
 
+/// Writes one integer into a settings.db the way an outside tool (or a player editing the save) would.
+inline void setStoredInt(const std::filesystem::path& db, const std::string& key, int value) {
+  sqlite3* h = nullptr;
+  if (sqlite3_open(db.c_str(), &h) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?, 'int', ?)", -1, &st,
+                           nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int(st, 2, value);
+      sqlite3_step(st);
+      sqlite3_finalize(st);
+    }
+  }
+  sqlite3_close(h);
+}
+
 }  // namespace wh::test
