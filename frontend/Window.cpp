@@ -14,6 +14,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/FontAtlas.h"
+#include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/ToneOutput.h"
 #include "frontend/UiLayout.h"
@@ -256,6 +257,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
     state.pointer = w.canvasPoint(x, y);
   }
   paintUi(*ImGui::GetBackgroundDrawList(), w.fonts.font(), drawn, state);
+  paintMinimaps(*ImGui::GetBackgroundDrawList(), engine, state.mapping);
   paintGui(*ImGui::GetBackgroundDrawList(), engine.gui().draws(), state);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

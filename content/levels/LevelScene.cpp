@@ -343,11 +343,11 @@ void buildLevelScene(Engine& e, const LevelData& L, const std::vector<Template>&
   map.setTag("MiniMap");
   map.addComponent<minimap::MiniMap>();
   addControl(map);
-  addControl(button(e, &hud, "LightsButton", "hud.lights", {570, 150, 90, 36}, [g] { g->frontLights(); }).gameObject());
+  addControl(button(e, &hud, "LightsButton", "hud.lights", {560, 168, 90, 34}, [g] { g->frontLights(); }).gameObject());
   addControl(button(e, &hud, "LeftIndicator", "hud.indicator_left", {190, 10, 110, 36}, [g] { g->leftInd(); }).gameObject());
   addControl(button(e, &hud, "RightIndicator", "hud.indicator_right", {500, 10, 110, 36}, [g] { g->rightInd(); }).gameObject());
-  addControl(button(e, &hud, "HornButton", "hud.horn", {570, 240, 90, 48}, [g] { g->playSound(2); }).gameObject());
-  addControl(button(e, &hud, "RadioButton", "hud.radio", {570, 194, 90, 38}, [g] { g->playSound(4); }).gameObject());
+  addControl(button(e, &hud, "HornButton", "hud.horn", {560, 248, 90, 44}, [g] { g->playSound(2); }).gameObject());
+  addControl(button(e, &hud, "RadioButton", "hud.radio", {560, 208, 90, 34}, [g] { g->playSound(4); }).gameObject());
   struct Pedal {
     const char* name;
     const char* term;
