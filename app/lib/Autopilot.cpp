@@ -85,6 +85,7 @@ void Autopilot::Update() {
     controls_.clear();
     bay_ = engine().findObjectOfType<FinalDestination>(true);
     stopping_ = false;
+    backingIn_ = false;
     endedAt_ = -1;
   }
   GameControllerScript* gc = level_.get();
@@ -128,6 +129,61 @@ void Autopilot::Update() {
   }
 }
 
+// A bay that must be entered backwards: drive on through it facing out, stop past its far end, then back in along
+// its axis, steering the rear onto the line, and stop with the middle of the body on the bay's middle.
+void Autopilot::reverseIntoBay(const vehicle::CarController& car, const Transform& t, const Vec3& ref,
+                               const FinalDestination& bay) {
+  const Vec3 mid = bay.MidPoint->transform().position();
+  const Vec3 zoneForward = bay.transform().forward();
+  const Vec3 out = -glm::normalize(Vec3(zoneForward.x, 0, zoneForward.z));  // the way the vehicle faces when parked
+  const float beyond = glm::dot(ref - mid, out);  // metres past the middle, on the way out
+  const float speed = car.forwardSpeed();
+  const float now = car.steerInput();
+  constexpr float kTurnPoint = 16;  // far enough past the middle for the whole vehicle to have left the bay
+  bool gas = false, brake = false;
+  float wanted = 0;
+  if (!backingIn_) {
+    setPhase("driving past the bay");
+    const float lookAhead = std::clamp(std::fabs(speed) * 1.6f + 4.0f, 5.0f, 14.0f);
+    wanted = std::clamp(bearingTo(t, mid + out * (beyond + lookAhead)) / 25.0f, -1.0f, 1.0f);
+    const float toGo = kTurnPoint - beyond;
+    const float target = std::min(cruiseKmh / 3.6f, std::sqrt(2.0f * 1.2f * std::max(0.0f, toGo - 0.3f)) + 0.4f);
+    if (toGo < 0.25f) {
+      brake = speed > 0.15f;
+      if (!brake) backingIn_ = true;  // standing past the bay: back in from here
+    } else if (speed < target - 0.3f) {
+      gas = true;
+    } else if (speed > target + 1.0f) {
+      brake = true;
+    }
+  } else {
+    // Looking backwards, the point to reach is on the axis behind the vehicle; reversing with the wheels turned
+    // right swings the rear to the left of that view, hence the sign.
+    const Vec3 back = -t.forward();
+    const float lookBehind = std::clamp(std::fabs(speed) * 2.0f + 5.0f, 5.0f, 9.0f);
+    const Vec3 aim = mid + out * (beyond - lookBehind);
+    const Vec3 to = aim - t.position();
+    float bearing = glm::degrees(std::atan2(to.x, to.z) - std::atan2(back.x, back.z));
+    while (bearing > 180) bearing -= 360;
+    while (bearing < -180) bearing += 360;
+    wanted = std::clamp(-bearing / 20.0f, -1.0f, 1.0f);
+    const float backSpeed = -speed;
+    const float target = std::min(1.8f, std::sqrt(2.0f * 0.8f * std::max(0.0f, beyond - 0.3f)) + 0.3f);
+    if (beyond < 0.25f) stopping_ = true;
+    if (stopping_) {
+      setPhase("stopping in the bay");
+      gas = backSpeed > 0.15f;  // gas against a rolling reverse brakes it
+    } else {
+      setPhase("backing into the bay");
+      if (backSpeed < target - 0.2f)
+        brake = true;  // the automatic reverses on a held brake
+      else if (backSpeed > target + 0.5f)
+        gas = true;
+    }
+  }
+  press(gas, brake, wanted < now - 0.06f, wanted > now + 0.06f);
+}
+
 void Autopilot::drive(GameControllerScript& gc) {
   Object* truck = gc.playerRef.get();
   auto* car = truck ? truck->getComponent<vehicle::CarController>() : nullptr;
@@ -149,6 +205,9 @@ void Autopilot::drive(GameControllerScript& gc) {
   if (chainLeft) {
     setPhase("driving to checkpoint " + std::to_string(chain->CPIndex + 1));
     aim = chain->CPArray[static_cast<size_t>(chain->CPIndex)]->transform().position();
+  } else if (bay && bay->MidPoint && bay->reverseParking) {
+    reverseIntoBay(*car, t, com, *bay);
+    return;
   } else if (bay && bay->MidPoint) {
     if (!stopping_) setPhase("parking");
     // Follow the bay's axis: aim a little ahead of the vehicle along the line through the bay's middle.

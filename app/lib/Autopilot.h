@@ -14,7 +14,9 @@ namespace wh {
 class GameControllerScript;
 class FinalDestination;
 class MainMenuScript;
+class Transform;
 namespace vehicle {
+class CarController;
 class VehicleInputControl;
 }
 
@@ -44,6 +46,8 @@ class Autopilot : public Component {
 
  private:
   void drive(GameControllerScript& gc);
+  void reverseIntoBay(const vehicle::CarController& car, const Transform& t, const Vec3& ref,
+                      const FinalDestination& bay);
   void press(bool gas, bool brake, bool left, bool right);
   void setPhase(const std::string& p);
   bool clickIfActive(const std::string& name);
@@ -51,6 +55,7 @@ class Autopilot : public Component {
   std::string phase_ = "idle";
   double endedAt_ = -1;
   bool stopping_ = false;  // reached the bay's middle: brake and stay
+  bool backingIn_ = false;  // a reverse bay: past it and now backing in
   Ref<GameControllerScript> level_;
   Ref<FinalDestination> bay_;
   std::vector<Ref<vehicle::VehicleInputControl>> controls_;

@@ -67,6 +67,10 @@ TEST_P(PlayLevel, TheDriverClearsItThroughEveryCheckpointAndParks) {
   EXPECT_EQ(progress, (std::vector<std::string>{"25", "50", "75", "100"}));
   const auto win = std::find(log.begin(), log.end(), "You Win");
   ASSERT_NE(win, log.end());
+  if (level == 4) {
+    const auto backing = std::find(log.begin(), log.end(), "Autopilot: backing into the bay");
+    EXPECT_LT(backing - log.begin(), win - log.begin()) << "the reverse bay is entered backwards";
+  }
   EXPECT_EQ(*(win - 1), "5") << "the bay clears with exactly five contacts";
   // While timing the bay logs its contact count every frame: at least 3 s of 0.02 s frames before the clear.
   const auto last = std::find(log.begin(), log.end(), "100");
@@ -80,7 +84,8 @@ std::vector<Play> plays() {
   std::vector<Play> out;
   // Level 1 with every showroom vehicle; the later levels with a truck, the trailer and the bus.
   for (int v = 0; v < static_cast<int>(wh::vehicleCatalogue().size()); ++v) out.push_back({1, v});
-  for (int level : {2, 3})
+  // Level 4's bay must be entered backwards.
+  for (int level : {2, 3, 4})
     for (int v : {0, 2, 5}) out.push_back({level, v});
   return out;
 }
