@@ -36,6 +36,8 @@ class Application {
   bool launchExternal = false;
 
   NetworkReachability internetReachability = NetworkReachability::ViaLocalArea;
+  /// The device reports some network (carrier or local area).
+  bool online() const { return internetReachability != NetworkReachability::NotReachable; }
 
   int qualityLevel() const { return quality_; }
   void setQualityLevel(int q) { quality_ = q < 0 ? 0 : (q > 5 ? 5 : q); }

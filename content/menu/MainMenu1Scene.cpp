@@ -6,6 +6,7 @@
 
 #include "content/GameScenes.h"
 #include "content/menu/LockedByCover.h"
+#include "content/menu/MenuAdObject.h"
 #include "content/ui/UiBuilder.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/Audio.h"
@@ -371,32 +372,6 @@ void buildCoversAndNotices(Engine& e, Menu& m, Ref<Menu> g) {
   m.CashAddedEffect = &added;
 }
 
-// The ad object stays for the whole run (levels post their ad requests to it). The menu's own interstitial
-// comes from the controller five seconds in, so the ad object shows none when the menu opens.
-void buildAdObject(Engine& e) {
-  Object& ads = e.createObject("Ads");
-  ads.setActive(false);
-  auto& menu = ads.addComponent<menu_ads>();
-  auto& manager = ads.addComponent<AdsManager>();
-  menu.AdmobInterstitial = "wildhaul-menu-interstitial";
-  menu.AdmobBanner = "wildhaul-menu-banner";
-  menu.VeloraAdsId = "wildhaul-video";
-  menu.showBanner = true;
-  menu.menuAd = menu_ads::AdCompany::none;
-  menu.Persistent = true;
-  manager.Persistent = true;
-  manager.pauseAd = AdsManager::AdCompany::AdmobInter;
-  manager.gameOverAd = AdsManager::AdCompany::VeloraVideo;
-  manager.levelClearAd = AdsManager::AdCompany::AdmobInter;
-  manager.rewardVideo = AdsManager::AdCompany::VeloraRewardVideo;
-  Object& notice = panel(e, &ads, "NoAdsAvailable", {220, 180, 360, 120}, kNotice, 95);
-  label(e, &notice, "NoAdsText", "common.no_ads", {230, 190, 340, 55}).order = 96;
-  Ref<AdsManager> mgr(&manager);
-  button(e, &notice, "NoAdsOk", "common.ok", {330, 250, 140, 40}, [mgr] { mgr->OffCanvas(); }, 97);
-  notice.setActive(false);
-  manager.NoAdsAvailable = &notice;
-  ads.setActive(true);
-}
 
 }  // namespace
 
@@ -439,7 +414,8 @@ void buildMainMenu1Scene(Engine& e) {
   buildLevelScreen(e, m, g);
   buildShowroom(e, m, g);
   buildCoversAndNotices(e, m, g);
-  buildAdObject(e);
+  // The menu's own interstitial comes from the controller five seconds in: none when the menu opens.
+  buildMenuAdObject(e, menu_ads::AdCompany::none);
   root.setActive(true);
 }
 

@@ -169,7 +169,7 @@ void MainMenuScript::ExitGame() {
 }
 
 bool MainMenuScript::InternetStatus() {
-  return engine().app().internetReachability != NetworkReachability::NotReachable;
+  return engine().app().online();
 }
 
 // Level load -------------------------------------------------------------------------------------------------

@@ -213,7 +213,7 @@ void MainMenuScript1::ExitGame() {
 }
 
 bool MainMenuScript1::InternetStatus() {
-  return engine().app().internetReachability != NetworkReachability::NotReachable;
+  return engine().app().online();
 }
 
 void MainMenuScript1::ModifyColorMenu() {

@@ -174,7 +174,7 @@ void GameControllerScript::switchMusicStatus() {
 }
 
 bool GameControllerScript::InternetStatus() {
-  return engine().app().internetReachability != NetworkReachability::NotReachable;
+  return engine().app().online();
 }
 
 void GameControllerScript::changeImageSource() { miniMapScript->setPlayerIcon(AnimalSpriteMinimap); }

@@ -50,7 +50,7 @@ void SimulatedAds::reset() {
 
 bool SimulatedAds::online() {
   return Engine::hasCurrent() &&
-         Engine::current().app().internetReachability != NetworkReachability::NotReachable;
+         Engine::current().app().online();
 }
 
 long long SimulatedAds::frameNow() { return Engine::hasCurrent() ? Engine::current().time().frameCount : 0; }
