@@ -1,27 +1,14 @@
 // The second menu's showroom: five vehicle models on a stand, switched on and off; buying and play.
-#include <cctype>
-#include <limits>
 #include <optional>
 
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
+#include "game/menu/MainMenuScript.h"
 #include "game/menu/MainMenuScript1.h"
 
 namespace wh {
 
 namespace {
-// A price is a whole number in decimal digits; anything else is not a price.
-std::optional<int> parsePrice(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  long long v = 0;
-  for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    v = v * 10 + (c - '0');
-    if (v > std::numeric_limits<int>::max()) return std::nullopt;
-  }
-  return static_cast<int>(v);
-}
-
 std::string vehicleKey(int v) { return "Vehicle " + std::to_string(v); }
 }  // namespace
 
@@ -69,7 +56,7 @@ void MainMenuScript1::carSelectionOptions(int option) {
 
 void MainMenuScript1::buyVehicle() {
   const int v = vehicleCounter;
-  const auto price = parsePrice(vehiclePrices.at(static_cast<size_t>(v)));
+  const auto price = MainMenuScript::parsePrice(vehiclePrices.at(static_cast<size_t>(v)));
   if (!price) {
     debugLog("Vehicle " + std::to_string(v) + " has no valid price: \"" + vehiclePrices[static_cast<size_t>(v)] + "\"");
     return;
