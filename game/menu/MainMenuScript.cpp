@@ -13,11 +13,6 @@ MainMenuScript::MainMenuScript() {
   waypoints = {-111.89f, 72.0f, 128.38f};
   bindMethod("LoadingOff", [this] { LoadingOff(); });
   bindMethod("AfterEffect", [this] { AfterEffect(); });
-  bindMethod("BgMusic", [this] { BgMusic(); });
-  bindMethod("CallMenuAds", [this] { CallMenuAds(); });
-  bindMethod("CallVideoAds", [this] { CallVideoAds(); });
-  bindMethod("DisableNoInternetPanel", [this] { DisableNoInternetPanel(); });
-  bindMethod("ExitGame", [this] { ExitGame(); });
   bindMethod("buttonClick", [this] { buttonClick(); });
   bindMethod("updateLevels", [this] { updateLevels(); });
   bindMethod("buyVehicle", [this] { buyVehicle(); });
@@ -141,36 +136,6 @@ void MainMenuScript::playScreenOptions(int action) {
 void MainMenuScript::LoadingOff() { StartLoadingPanel->setActive(false); }
 
 void MainMenuScript::AfterEffect() { showCash(TotalGarageGameCoins); }
-
-void MainMenuScript::BgMusic() {
-  bgMusic->volume = PlayerPrefs::GetFloat("Music");
-  bgMusic->Play();
-}
-
-void MainMenuScript::CallMenuAds() {
-  if (InternetStatus()) PlayerPrefs::SetInt("adss_clear", 1);
-}
-
-void MainMenuScript::CallVideoAds() {
-  if (InternetStatus()) {
-    PlayerPrefs::SetInt("adss_rewardVideo", 1);
-    if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 0;
-  } else {
-    NoInternetCanvas->setActive(true);
-    invoke("DisableNoInternetPanel", 2);
-  }
-}
-
-void MainMenuScript::DisableNoInternetPanel() { NoInternetCanvas->setActive(false); }
-
-void MainMenuScript::ExitGame() {
-  engine().app().quit();
-  debugLog("exiting game");
-}
-
-bool MainMenuScript::InternetStatus() {
-  return engine().app().online();
-}
 
 // Level load -------------------------------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Component.h"
+#include "game/menu/MenuControllerBase.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Scenes.h"
@@ -17,7 +18,7 @@
 
 namespace wh {
 
-class MainMenuScript : public Component {
+class MainMenuScript : public MenuControllerBase {
  public:
   enum class MainMenuState : int32_t {
     PlayScreen = 0,
@@ -33,14 +34,12 @@ class MainMenuScript : public Component {
   MainMenuState currentState = MainMenuState::PlayScreen;
   ObjectRef playScreenCanvas, settingsScreenCanvas, levelScreenCanvas, vehicleSelectionCanvas, loadingScrenCanvas;
   ObjectRef StartLoadingPanel;
-  ObjectRef NoInternetCanvas;
   ObjectRef CashAddedEffect;
   Ref<Text> TotalGameCoins, TotalSettingGameCoins, TotalGarageGameCoins;
   Ref<Text> LoadingCounter;
   std::shared_ptr<AsyncOperation> loadingProgress;
   float counter = 0;
   ClipRef click;
-  Ref<AudioSource> bgMusic;
   int soundStatus = 0, musicStatus = 0;
   std::string environmentToLoad;
   std::string facebooklink, sharelink, moreappslink, RateUsLink;
@@ -83,12 +82,6 @@ class MainMenuScript : public Component {
   void playScreenOptions(int action);
   void LoadingOff();
   void AfterEffect();
-  void BgMusic();
-  void CallMenuAds();
-  void CallVideoAds();
-  void DisableNoInternetPanel();
-  void ExitGame();
-  bool InternetStatus();
 
   // Level list.
   void updateLevels();

@@ -31,11 +31,6 @@ const Color MainMenuScript1::kPaint[8] = {
 
 MainMenuScript1::MainMenuScript1() {
   bindMethod("AfterEffect", [this] { AfterEffect(); });
-  bindMethod("BgMusic", [this] { BgMusic(); });
-  bindMethod("CallMenuAds", [this] { CallMenuAds(); });
-  bindMethod("CallVideoAds", [this] { CallVideoAds(); });
-  bindMethod("DisableNoInternetPanel", [this] { DisableNoInternetPanel(); });
-  bindMethod("ExitGame", [this] { ExitGame(); });
   bindMethod("buttonClick", [this] { buttonClick(); });
   bindMethod("ModifyColorMenu", [this] { ModifyColorMenu(); });
   bindMethod("updateLevels", [this] { updateLevels(); });
@@ -184,36 +179,6 @@ void MainMenuScript1::AfterEffect() {
   showCash(TotalGameCoins);
   showCash(TotalGarageGameCoins);
   showCash(TotalSettingGameCoins);
-}
-
-void MainMenuScript1::BgMusic() {
-  bgMusic->volume = PlayerPrefs::GetFloat("Music");
-  bgMusic->Play();
-}
-
-void MainMenuScript1::CallMenuAds() {
-  if (InternetStatus()) PlayerPrefs::SetInt("adss_clear", 1);
-}
-
-void MainMenuScript1::CallVideoAds() {
-  if (InternetStatus()) {
-    PlayerPrefs::SetInt("adss_rewardVideo", 1);
-    if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 0;
-  } else {
-    NoInternetCanvas->setActive(true);
-    invoke("DisableNoInternetPanel", 2);
-  }
-}
-
-void MainMenuScript1::DisableNoInternetPanel() { NoInternetCanvas->setActive(false); }
-
-void MainMenuScript1::ExitGame() {
-  engine().app().quit();
-  debugLog("exiting game");
-}
-
-bool MainMenuScript1::InternetStatus() {
-  return engine().app().online();
 }
 
 void MainMenuScript1::ModifyColorMenu() {

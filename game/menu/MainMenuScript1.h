@@ -11,6 +11,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Component.h"
+#include "game/menu/MenuControllerBase.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Render.h"
@@ -19,7 +20,7 @@
 
 namespace wh {
 
-class MainMenuScript1 : public Component {
+class MainMenuScript1 : public MenuControllerBase {
  public:
   enum class MainMenuState : int32_t {
     PlayScreen = 0,
@@ -34,14 +35,12 @@ class MainMenuScript1 : public Component {
   // Screens, notices and counters (scene).
   MainMenuState currentState = MainMenuState::PlayScreen;
   ObjectRef playScreenCanvas, settingsScreenCanvas, levelScreenCanvas, vehicleSelectionCanvas, loadingScrenCanvas;
-  ObjectRef NoInternetCanvas;
   ObjectRef CashAddedEffect;
   Ref<Text> TotalGameCoins, TotalSettingGameCoins, TotalGarageGameCoins;
   Ref<Text> LoadingCounter;
   std::shared_ptr<AsyncOperation> loadingProgress;
   float counter = 0;
   ClipRef click;
-  Ref<AudioSource> bgMusic;
   int soundStatus = 0, musicStatus = 0;
   std::string environmentToLoad;
   std::string facebooklink, sharelink, instagramLink, twitterLink;
@@ -94,12 +93,6 @@ class MainMenuScript1 : public Component {
   void buttonClick();
   void playScreenOptions(int action);
   void AfterEffect();
-  void BgMusic();
-  void CallMenuAds();
-  void CallVideoAds();
-  void DisableNoInternetPanel();
-  void ExitGame();
-  bool InternetStatus();
   void ModifyColorMenu();
 
   // Level list.
