@@ -7,6 +7,7 @@
 #include "content/GameScenes.h"
 #include "content/menu/LockedByCover.h"
 #include "content/menu/MenuAdObject.h"
+#include "content/menu/MenuParts.h"
 #include "content/ui/UiBuilder.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/Audio.h"
@@ -31,16 +32,18 @@ namespace wh {
 
 namespace {
 
+using menu::arrowButton;
+using menu::kBackdrop;
+using menu::kCover;
+using menu::kNotice;
+
 using ui::button;
 using ui::label;
 using ui::panel;
 using ui::valueText;
 using Menu = MainMenuScript1;
 
-constexpr Color kBackdrop{0.05f, 0.08f, 0.12f, 0.85f};
-constexpr Color kCover{0, 0, 0, 1};
 constexpr Color kLock{0.1f, 0.1f, 0.12f, 0.92f};
-constexpr Color kNotice{0.12f, 0.12f, 0.18f, 0.97f};
 constexpr Color kMarker{1, 0.8f, 0.1f, 1};
 constexpr Color kBar{0.2f, 0.75f, 0.3f, 1};
 
@@ -90,14 +93,6 @@ Slider& slider(Engine& e, Object& parent, const std::string& name, UIRect rect, 
   s.order = 10;
   s.onValueChanged.addListener([changed](float) { changed(); });
   return s;
-}
-
-// A button with a plain caption (arrows) instead of a phrase.
-Button& arrowButton(Engine& e, Object& parent, const std::string& name, const std::string& caption, UIRect rect,
-                    std::function<void()> onClick) {
-  Button& b = button(e, &parent, name, "", rect, std::move(onClick));
-  valueText(e, &b.gameObject(), "Caption", caption, rect, 32).order = 11;
-  return b;
 }
 
 Image& bar(Engine& e, Object& parent, const std::string& name, UIRect rect) {
@@ -319,28 +314,7 @@ void buildShowroom(Engine& e, Menu& m, Ref<Menu> g) {
     *bars[k] = &bar(e, stats, std::string(names[k]) + "Bar", {30, y + 26, 230, 10});
   }
 
-  Object& price = panel(e, &s, "PriceTag", {560, 110, 220, 50}, kBackdrop);
-  label(e, &price, "PriceCaption", "showroom.price", {570, 120, 100, 30});
-  m.vehiclePricePlaceHolder = &valueText(e, &price, "PriceValue", "", {680, 120, 90, 30});
-  label(e, &s, "ShowroomCashCaption", "common.cash", {570, 170, 100, 30});
-  m.cashPlaceHolder = &valueText(e, &s, "ShowroomCashValue", "", {680, 170, 90, 30});
-
-  arrowButton(e, s, "ShowroomPrevious", "<", {20, 280, 70, 70}, [g] { g->carSelectionOptions(2); });
-  arrowButton(e, s, "ShowroomNext", ">", {710, 280, 70, 70}, [g] { g->carSelectionOptions(3); });
-  m.buyButton = &button(e, &s, "ShowroomBuy", "showroom.buy", {300, 330, 200, 55}, [g] { g->buyVehicle(); })
-                     .gameObject();
-  button(e, &s, "ShowroomBack", "common.back", {20, 405, 170, 55}, [g] { g->carSelectionOptions(0); });
-  button(e, &s, "GarageFreeCash", "menu.free_cash", {300, 405, 200, 55}, [g] { g->CallVideoAds(); });
-  button(e, &s, "ShowroomPlay", "menu.play", {610, 405, 170, 55}, [g] { g->carSelectionOptions(1); });
-
-  // The message box's text child takes the message's phrase.
-  Object& message = panel(e, &s, "ShowroomMessage", {200, 170, 400, 140}, kNotice, 80);
-  label(e, &message, "MessageText", "showroom.buy_first", {215, 185, 370, 60}, 20).order = 81;
-  button(e, &message, "MessageOk", "common.ok", {330, 255, 140, 45}, [g] { g->disappearMessage(); }, 82);
-  message.setActive(false);
-  m.displayMessageText = &message;
-  m.lessCashMessage = "showroom.not_enough_cash";
-  m.selectVehicleMessage = "showroom.buy_first";
+  menu::buildShowroomControls(e, s, m, g, 280);
   s.setActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "content/menu/ScrollContent.h"
 #include "content/menu/TimedSteps.h"
 #include "content/menu/MenuAdObject.h"
+#include "content/menu/MenuParts.h"
 #include "content/ui/UiBuilder.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/Audio.h"
@@ -24,14 +25,16 @@ namespace wh {
 
 namespace {
 
+using menu::arrowButton;
+using menu::kBackdrop;
+using menu::kCover;
+using menu::kNotice;
+
 using ui::button;
 using ui::label;
 using ui::panel;
 using ui::valueText;
 
-constexpr Color kBackdrop{0.05f, 0.08f, 0.12f, 0.85f};
-constexpr Color kCover{0, 0, 0, 1};
-constexpr Color kNotice{0.12f, 0.12f, 0.18f, 0.97f};
 
 // The row of parked vehicles the camera slides along, one stop per vehicle.
 const std::vector<float> kCameraStops{-50, -30, -10, 10, 30, 50};
@@ -60,14 +63,6 @@ Slider& slider(Engine& e, Object& parent, const std::string& name, UIRect rect, 
   s.order = 10;
   s.onValueChanged.addListener([changed](float) { changed(); });
   return s;
-}
-
-// A button with a plain caption (arrows) instead of a phrase.
-Button& arrowButton(Engine& e, Object& parent, const std::string& name, const std::string& caption, UIRect rect,
-                    std::function<void()> onClick) {
-  Button& b = button(e, &parent, name, "", rect, std::move(onClick));
-  valueText(e, &b.gameObject(), "Caption", caption, rect, 32).order = 11;
-  return b;
 }
 
 void buildPlayScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) {
@@ -147,29 +142,7 @@ void buildShowroom(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) {
   label(e, &stats, "HandlingCaption", "showroom.handling", {30, 200, 150, 30});
   m.handlingPlaceHolder = &valueText(e, &stats, "HandlingValue", "", {190, 200, 60, 30});
 
-  Object& price = panel(e, &s, "PriceTag", {560, 110, 220, 50}, kBackdrop);
-  label(e, &price, "PriceCaption", "showroom.price", {570, 120, 100, 30});
-  m.vehiclePricePlaceHolder = &valueText(e, &price, "PriceValue", "", {680, 120, 90, 30});
-  m.truckPrice = &price;
-  label(e, &s, "ShowroomCashCaption", "common.cash", {570, 170, 100, 30});
-  m.cashPlaceHolder = &valueText(e, &s, "ShowroomCashValue", "", {680, 170, 90, 30});
-
-  arrowButton(e, s, "ShowroomPrevious", "<", {20, 260, 70, 70}, [g] { g->carSelectionOptions(2); });
-  arrowButton(e, s, "ShowroomNext", ">", {710, 260, 70, 70}, [g] { g->carSelectionOptions(3); });
-  m.buyButton = &button(e, &s, "ShowroomBuy", "showroom.buy", {300, 330, 200, 55}, [g] { g->buyVehicle(); })
-                     .gameObject();
-  button(e, &s, "ShowroomBack", "common.back", {20, 405, 170, 55}, [g] { g->carSelectionOptions(0); });
-  button(e, &s, "GarageFreeCash", "menu.free_cash", {300, 405, 200, 55}, [g] { g->CallVideoAds(); });
-  button(e, &s, "ShowroomPlay", "menu.play", {610, 405, 170, 55}, [g] { g->carSelectionOptions(1); });
-
-  // The message box's first child is its text; the menu puts the message's phrase on it.
-  Object& message = panel(e, &s, "ShowroomMessage", {200, 170, 400, 140}, kNotice, 80);
-  label(e, &message, "MessageText", "showroom.buy_first", {215, 185, 370, 60}, 20).order = 81;
-  button(e, &message, "MessageOk", "common.ok", {330, 255, 140, 45}, [g] { g->disappearMessage(); }, 82);
-  message.setActive(false);
-  m.displayMessageText = &message;
-  m.lessCashMessage = "showroom.not_enough_cash";
-  m.selectVehicleMessage = "showroom.buy_first";
+  m.truckPrice = &menu::buildShowroomControls(e, s, m, g, 260);
   s.setActive(false);
 }
 

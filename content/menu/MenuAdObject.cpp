@@ -1,13 +1,12 @@
 #include "content/menu/MenuAdObject.h"
 
-#include "content/ui/UiBuilder.h"
+#include "content/menu/MenuParts.h"
 #include "engine/Engine.h"
 #include "game/ads/AdsManager.h"
 
 namespace wh {
 
 void buildMenuAdObject(Engine& e, menu_ads::AdCompany menuAd) {
-  constexpr Color kNotice{0.12f, 0.12f, 0.18f, 0.97f};
   // Levels post their ad requests to this object, so it is set up inactive and kept across loads.
   Object& ads = e.createObject("Ads");
   ads.setActive(false);
@@ -24,7 +23,7 @@ void buildMenuAdObject(Engine& e, menu_ads::AdCompany menuAd) {
   manager.gameOverAd = AdsManager::AdCompany::VeloraVideo;
   manager.levelClearAd = AdsManager::AdCompany::AdmobInter;
   manager.rewardVideo = AdsManager::AdCompany::VeloraRewardVideo;
-  Object& notice = ui::panel(e, &ads, "NoAdsAvailable", {220, 180, 360, 120}, kNotice, 95);
+  Object& notice = ui::panel(e, &ads, "NoAdsAvailable", {220, 180, 360, 120}, menu::kNotice, 95);
   ui::label(e, &notice, "NoAdsText", "common.no_ads", {230, 190, 340, 55});
   Ref<AdsManager> mgr(&manager);
   ui::button(e, &notice, "NoAdsOk", "common.ok", {330, 250, 140, 40}, [mgr] { mgr->OffCanvas(); }, 97);

@@ -1,0 +1,56 @@
+#pragma once
+// Pieces both main menus build alike: their colours, arrow buttons and the showroom's price, cash, arrows,
+// buy/back/video/play buttons and message box (the two menu controllers have the same fields for them).
+#include <functional>
+#include <string>
+
+#include "content/ui/UiBuilder.h"
+
+namespace wh::menu {
+
+inline constexpr Color kBackdrop{0.05f, 0.08f, 0.12f, 0.85f};
+inline constexpr Color kCover{0, 0, 0, 1};
+inline constexpr Color kNotice{0.12f, 0.12f, 0.18f, 0.97f};
+
+/// A button with a plain caption (arrows) instead of a phrase.
+inline Button& arrowButton(Engine& e, Object& parent, const std::string& name, const std::string& caption,
+                           UIRect rect, std::function<void()> onClick) {
+  Button& b = ui::button(e, &parent, name, "", rect, std::move(onClick));
+  ui::valueText(e, &b.gameObject(), "Caption", caption, rect, 32).order = 11;
+  return b;
+}
+
+/// The showroom's controls on screen `s`, wired to menu `m`; the arrows sit at height `arrowY`. Returns the
+/// price tag.
+template <class Menu>
+Object& buildShowroomControls(Engine& e, Object& s, Menu& m, Ref<Menu> g, float arrowY) {
+  using ui::button;
+  using ui::label;
+  using ui::panel;
+  using ui::valueText;
+  Object& price = panel(e, &s, "PriceTag", {560, 110, 220, 50}, kBackdrop);
+  label(e, &price, "PriceCaption", "showroom.price", {570, 120, 100, 30});
+  m.vehiclePricePlaceHolder = &valueText(e, &price, "PriceValue", "", {680, 120, 90, 30});
+  label(e, &s, "ShowroomCashCaption", "common.cash", {570, 170, 100, 30});
+  m.cashPlaceHolder = &valueText(e, &s, "ShowroomCashValue", "", {680, 170, 90, 30});
+
+  arrowButton(e, s, "ShowroomPrevious", "<", {20, arrowY, 70, 70}, [g] { g->carSelectionOptions(2); });
+  arrowButton(e, s, "ShowroomNext", ">", {710, arrowY, 70, 70}, [g] { g->carSelectionOptions(3); });
+  m.buyButton = &button(e, &s, "ShowroomBuy", "showroom.buy", {300, 330, 200, 55}, [g] { g->buyVehicle(); })
+                     .gameObject();
+  button(e, &s, "ShowroomBack", "common.back", {20, 405, 170, 55}, [g] { g->carSelectionOptions(0); });
+  button(e, &s, "GarageFreeCash", "menu.free_cash", {300, 405, 200, 55}, [g] { g->CallVideoAds(); });
+  button(e, &s, "ShowroomPlay", "menu.play", {610, 405, 170, 55}, [g] { g->carSelectionOptions(1); });
+
+  // The message box's first child is its text; the menu puts the message's phrase on it.
+  Object& message = panel(e, &s, "ShowroomMessage", {200, 170, 400, 140}, kNotice, 80);
+  label(e, &message, "MessageText", "showroom.buy_first", {215, 185, 370, 60}, 20);
+  button(e, &message, "MessageOk", "common.ok", {330, 255, 140, 45}, [g] { g->disappearMessage(); }, 82);
+  message.setActive(false);
+  m.displayMessageText = &message;
+  m.lessCashMessage = "showroom.not_enough_cash";
+  m.selectVehicleMessage = "showroom.buy_first";
+  return price;
+}
+
+}  // namespace wh::menu
