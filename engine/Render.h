@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Mesh.h"
 
 namespace wh {
 
@@ -30,6 +31,8 @@ class Renderer : public Component {
  public:
   Shape shape = Shape::Box;
   Vec3 size{1, 1, 1};
+  /// A model drawn instead of `shape`, in the object's own space (`size` does not scale it).
+  MeshRef mesh;
   MaterialRef material;
   std::vector<MaterialRef> materials;  ///< extra materials of multi-part meshes
   bool visible = true;                 ///< the renderer's own enabled flag
