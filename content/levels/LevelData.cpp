@@ -39,6 +39,7 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
   L.name = name.get<std::string>();
   L.level = static_cast<int>(r.number(r.need(doc, "level", ""), "level", 1, 99));
   L.mode = readMode(r, doc);
+  L.fleet = readFleet(r, doc);
   L.tutorial = r.boolOr(doc, "tutorial", "", false);
   L.isLevelClearRate = r.boolOr(doc, "rateUs", "", false);
   L.groundSize = r.numberOr(doc, "groundSize", "", 600, 50, 5000);

@@ -10,6 +10,7 @@
 #include "content/levels/LevelReader.h"
 #include "content/levels/checkpoints/CheckpointsReader.h"
 #include "content/levels/destination/DestinationReader.h"
+#include "content/levels/fleet/Fleet.h"
 #include "content/levels/obstacles/ObstaclesReader.h"
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
@@ -25,6 +26,7 @@ struct LevelData {
   std::string name;
   int level = 0;
   LevelMode mode = LevelMode::onlyTruck;
+  FleetKind fleet = FleetKind::any;
   bool tutorial = false;
   bool isLevelClearRate = false;
   float groundSize = 600;

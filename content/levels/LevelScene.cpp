@@ -58,7 +58,7 @@ void buildLevelScene(Engine& e, const LevelData& L, const std::vector<Template>&
   gco.setTag("GameController");
   gco.setActive(false);
   auto& gc = gco.addComponent<GameControllerScript>();
-  gc.truckArray = vehicles;
+  gc.truckArray = fleetTemplates(L.fleet, vehicles, vehicleCatalogue());
   gc.onlyTruck = L.mode == LevelMode::onlyTruck;
   gc.dual = L.mode == LevelMode::dual;
   gc.OnlyAnimal = L.mode == LevelMode::OnlyAnimal;

@@ -1,3 +1,4 @@
+#include "content/menu/FleetNotice.h"
 #include "content/menu/MainMenu1Scene.h"
 
 #include <functional>
@@ -309,6 +310,7 @@ void buildShowroom(Engine& e, Menu& m, Ref<Menu> g) {
   }
 
   menu::buildShowroomControls(e, s, m, g, 280);
+  label(e, &s, "FleetNotice", "fleet.bus", {230, 110, 340, 30}, 18).gameObject().addComponent<FleetNotice>();
   s.setActive(false);
 }
 
