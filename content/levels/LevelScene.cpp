@@ -15,6 +15,7 @@
 #include "content/levels/ground/GroundBuilder.h"
 #include "content/levels/hud/DashboardBuilder.h"
 #include "content/levels/hud/HudBuilder.h"
+#include "content/levels/markers/MarkersBuilder.h"
 #include "content/levels/obstacles/ObstaclesBuilder.h"
 #include "content/levels/roads/RoadsBuilder.h"
 #include "content/levels/spawn/SpawnBuilder.h"
@@ -45,6 +46,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildLevelAudio,
     buildDestination,  // sets the bay, which the checkpoint chain leads to
     buildCheckpoints,
+    buildMarkers,  // over the chain's gates and the bay
     buildWalkthrough,  // last: it points at the controls and the chain built above
 };
 

@@ -42,6 +42,7 @@ void buildCheckpoints(LevelBuild& b) {
   chime.clip = makeClip("checkpoint_chime", 0.8);
   chain.checkPointSound = &chime;
   root.setActive(true);
+  b.chain = &root;
 }
 
 }  // namespace wh

@@ -15,6 +15,8 @@
 #include "game/play/subObjectiveAnimationActivate.h"
 #include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
+#include "game/mission/parkingSpot.h"
+#include "tests/support/LevelFixture.h"
 #include "tests/support/MemoryStore.h"
 
 using namespace wh;
@@ -253,6 +255,38 @@ TEST(Markers, TheProjectorStandsOverItsObjectiveAndTheMarkersBobSlowly) {
     EXPECT_EQ(a->current(), "UpDownAnim");
     EXPECT_FLOAT_EQ(a->speed("UpDownAnim"), 0.25f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class LevelMarkers : public test::LevelFixture {};
+
+TEST_F(LevelMarkers, EveryObjectiveHasAProjectorAndTheWayHasBobbingArrows) {
+  loadLevel(2);
+  int projectors = 0;
+  for (auto* p : engine.findObjectsOfType<ObjectiveProjectorScript>(true)) {
+    ++projectors;
+    const Object* objective = p->gameObject().parent();
+    ASSERT_NE(objective, nullptr);
+    EXPECT_TRUE(objective->name().rfind("Checkpoint ", 0) == 0 || objective->name() == "Destination")
+        << objective->name();
+  }
+  EXPECT_EQ(projectors, 5) << "four gates and the bay";
+  auto arrows = engine.findObjectsOfType<PlayArrowAnimation>(true);
+  EXPECT_GE(arrows.size(), 3u) << "the small level's 100 m of road between its stops";
+  ASSERT_FALSE(arrows.empty());
+  Object& arrow = arrows.front()->gameObject();
+  float low = 1e9f, high = -1e9f;
+  for (int i = 0; i < 250; ++i) {  // 5 s: over one bob at a quarter speed (4 s)
+    engine.step(0.02);
+    low = std::min(low, arrow.transform().position().y);
+    high = std::max(high, arrow.transform().position().y);
+  }
+  EXPECT_NEAR(high - low, 1.0f, 0.05f) << "the arrow bobs half a metre each way";
+  EXPECT_EQ(engine.findObjectsOfType<PlayParkAnimation>(true).size(), 1u) << "the bay's marker bobs too";
+  EXPECT_EQ(engine.findObjectsOfType<parkingSpot>(true).size(), 1u);
 }
 
 }  // namespace
