@@ -49,6 +49,8 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
   L.checkpoints = readCheckpoints(r, doc);
   L.obstacles = readObstacles(r, doc);
   L.destination = readDestination(r, doc);
+  L.openingCutscene = readOpeningCutscene(r, doc);
+  L.busStops = readBusStops(r, doc);
   return L;
 }
 

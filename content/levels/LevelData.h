@@ -9,11 +9,13 @@
 #include "content/levels/LevelFileError.h"
 #include "content/levels/LevelReader.h"
 #include "content/levels/checkpoints/CheckpointsReader.h"
+#include "content/levels/cutscenes/OpeningCutscene.h"
 #include "content/levels/destination/DestinationReader.h"
 #include "content/levels/fleet/Fleet.h"
 #include "content/levels/obstacles/ObstaclesReader.h"
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
+#include "content/levels/stops/BusStops.h"
 
 namespace wh {
 
@@ -35,6 +37,8 @@ struct LevelData {
   CheckpointsSpec checkpoints;
   std::vector<BoxSpec> obstacles;
   DestinationSpec destination;
+  std::optional<OpeningCutsceneSpec> openingCutscene;
+  std::vector<BusStopSpec> busStops;
 };
 
 /// Reads and checks a level file; throws LevelFileError on the first problem.

@@ -4,6 +4,7 @@
 #include "content/levels/animals/AnimalModeBuilder.h"
 #include "content/levels/audio/LevelAudioBuilder.h"
 #include "content/levels/checkpoints/CheckpointsBuilder.h"
+#include "content/levels/cutscenes/OpeningCutscene.h"
 #include "content/levels/destination/DestinationBuilder.h"
 #include "content/levels/dialogs/ControlDialogBuilder.h"
 #include "content/levels/dialogs/GameOverDialogBuilder.h"
@@ -19,6 +20,7 @@
 #include "content/levels/obstacles/ObstaclesBuilder.h"
 #include "content/levels/roads/RoadsBuilder.h"
 #include "content/levels/spawn/SpawnBuilder.h"
+#include "content/levels/stops/BusStops.h"
 #include "content/levels/tutorial/TutorialPanelsBuilder.h"
 #include "content/levels/tutorial/WalkthroughBuilder.h"
 
@@ -47,6 +49,8 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildDestination,  // sets the bay, which the checkpoint chain leads to
     buildCheckpoints,
     buildMarkers,  // over the chain's gates and the bay
+    buildOpeningCutscene,
+    buildBusStops,  // after the markers: a stop removes the guide arrows
     buildWalkthrough,  // last: it points at the controls and the chain built above
 };
 

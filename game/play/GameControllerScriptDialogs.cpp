@@ -4,6 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "game/play/CustomAnalytics.h"
 #include "game/play/GameControllerScript.h"
+#include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
 
 namespace wh {
@@ -163,6 +164,8 @@ void GameControllerScript::gameOverMenu(int action) {
 }
 
 void GameControllerScript::skipCutScene() {
+  // The skipped cutscene ends here, or its camera would keep the view behind the control dialog.
+  if (startCutscene) startCutscene->Skip();
   switchControls();
   controlSelectionFunction();
 }
