@@ -1,8 +1,9 @@
 #include "content/levels/LevelData.h"
 
+#include "content/levels/LevelJson.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace wh {
 
@@ -25,19 +26,12 @@ LevelMode readMode(const LevelReader& r, const json& doc) {
 // The level-wide fields first, then each family's reader in file order. A new feature family adds its reader here.
 LevelData parseLevel(const std::string& text, const std::string& fileName) {
   LevelReader r(fileName);
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    r.fail("(file)", std::string("not valid JSON: ") + e.what());
-  }
+  const json doc = parseLevelJson(text, r);
   if (!doc.is_object()) r.fail("(file)", "expected a JSON object");
   LevelData L;
   L.file = fileName;
-  const json& name = r.need(doc, "name", "");
-  if (!name.is_string() || name.get<std::string>().empty()) r.fail("name", "expected a non-empty text");
-  L.name = name.get<std::string>();
-  L.level = static_cast<int>(r.number(r.need(doc, "level", ""), "level", 1, 99));
+  L.name = r.text(r.need(doc, "name", ""), "name", kMaxLevelNameBytes);
+  L.level = r.integer(r.need(doc, "level", ""), "level", 1, 99);
   L.mode = readMode(r, doc);
   L.tutorial = r.boolOr(doc, "tutorial", "", false);
   L.isLevelClearRate = r.boolOr(doc, "rateUs", "", false);
@@ -52,11 +46,16 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
 }
 
 LevelData loadLevelFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw LevelFileError(file.string(), "(file)", "not a readable file");
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw LevelFileError(file.string(), "(file)", "cannot be read");
-  std::stringstream s;
-  s << in.rdbuf();
-  return parseLevel(s.str(), file.string());
+  // Read one byte past the limit so an oversized file is refused without reading all of it.
+  std::string text(kMaxLevelFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw LevelFileError(file.string(), "(file)", "cannot be read");
+  text.resize(static_cast<size_t>(in.gcount()));
+  return parseLevel(text, file.string());
 }
 
 std::filesystem::path levelFilePath(int n) {

@@ -16,6 +16,9 @@
 
 namespace wh {
 
+/// Longest level name, in bytes.
+inline constexpr size_t kMaxLevelNameBytes = 80;
+
 /// Which vehicles a level is played with; the file's `mode`, parsed once.
 enum class LevelMode { onlyTruck, dual, OnlyAnimal };
 

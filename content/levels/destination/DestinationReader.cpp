@@ -15,9 +15,8 @@ DestinationSpec readDestination(const LevelReader& r, const nlohmann::json& doc)
   if (dst.contains("counterSize")) D.counterSize = r.vec3(dst["counterSize"], "destination.counterSize", true);
   D.fillValue = r.numberOr(dst, "fillValue", "destination", 1, 0, 10);
   D.minimumDistance = r.numberOr(dst, "minimumDistance", "destination", 1, 0, 100);
-  const auto& counters = r.need(dst, "counters", "destination");
   // The bay clears with exactly five contacts: five counter volumes.
-  if (!counters.is_array() || counters.size() != 5) r.fail("destination.counters", "expected exactly 5 counter volumes");
+  const auto& counters = *r.list(dst, "counters", "destination", 5, 5);
   for (size_t i = 0; i < counters.size(); ++i) {
     const std::string p = LevelReader::at("destination.counters", i);
     const Vec3 c = r.vec3(counters[i], p);
