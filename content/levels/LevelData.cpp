@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelJson.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,27 @@ LevelMode readMode(const LevelReader& r, const json& doc) {
   r.fail("mode", "must be onlyTruck, dual or OnlyAnimal, got '" + mode + "'");
 }
 
+// Everything placed stays inside the rim with room to drive: a part beyond it could never be reached.
+void checkInsideGround(const LevelReader& r, const LevelData& L) {
+  const float limit = L.ground.size / 2 - kGroundMargin;
+  auto check = [&](float x, float z, const std::string& field) {
+    if (std::fabs(x) > limit || std::fabs(z) > limit)
+      r.fail(field, "lies outside the ground (groundSize " + std::to_string(static_cast<int>(L.ground.size)) +
+                        "; keep " + std::to_string(static_cast<int>(kGroundMargin)) + " m inside its rim)");
+  };
+  check(L.spawn.position.x, L.spawn.position.z, "spawn.position");
+  for (size_t i = 0; i < L.roads.size(); ++i) {
+    check(L.roads[i].from.x, L.roads[i].from.y, LevelReader::at("roads", i) + ".from");
+    check(L.roads[i].to.x, L.roads[i].to.y, LevelReader::at("roads", i) + ".to");
+  }
+  for (size_t i = 0; i < L.checkpoints.points.size(); ++i)
+    check(L.checkpoints.points[i].position.x, L.checkpoints.points[i].position.z,
+          LevelReader::at("checkpoints.points", i) + ".position");
+  for (size_t i = 0; i < L.obstacles.size(); ++i)
+    check(L.obstacles[i].position.x, L.obstacles[i].position.z, LevelReader::at("obstacles", i) + ".position");
+  check(L.destination.position.x, L.destination.position.z, "destination.position");
+}
+
 }  // namespace
 
 // The level-wide fields first, then each family's reader in file order. A new feature family adds its reader here.
@@ -35,13 +57,14 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
   L.mode = readMode(r, doc);
   L.tutorial = r.boolOr(doc, "tutorial", "", false);
   L.isLevelClearRate = r.boolOr(doc, "rateUs", "", false);
-  L.groundSize = r.numberOr(doc, "groundSize", "", 600, 50, 5000);
+  L.ground = readGround(r, doc);
 
   L.spawn = readSpawn(r, doc);
   L.roads = readRoads(r, doc);
   L.checkpoints = readCheckpoints(r, doc);
   L.obstacles = readObstacles(r, doc);
   L.destination = readDestination(r, doc);
+  checkInsideGround(r, L);
   return L;
 }
 

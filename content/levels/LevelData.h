@@ -10,6 +10,7 @@
 #include "content/levels/LevelReader.h"
 #include "content/levels/checkpoints/CheckpointsReader.h"
 #include "content/levels/destination/DestinationReader.h"
+#include "content/levels/ground/GroundReader.h"
 #include "content/levels/obstacles/ObstaclesReader.h"
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
@@ -30,7 +31,7 @@ struct LevelData {
   LevelMode mode = LevelMode::onlyTruck;
   bool tutorial = false;
   bool isLevelClearRate = false;
-  float groundSize = 600;
+  GroundSpec ground;
   SpawnSpec spawn;
   std::vector<RoadSpec> roads;
   CheckpointsSpec checkpoints;
