@@ -18,7 +18,7 @@ MenuNotice& MenuNotice::show(Engine& e, const std::string& term, double seconds)
     e.dontDestroyOnLoad(o);
     // Text only: a text takes no taps, so the notice never hides a button from the player's finger.
     auto& t = o.addComponent<Text>();
-    t.rect = {60, 436, 680, 34};
+    t.rect = {60, 352, 680, 34};  // above the bottom row of buttons of every menu screen
     t.fontSize = 22;
     t.color = {1, 0.85f, 0.2f, 1};
     t.order = 200;

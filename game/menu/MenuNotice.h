@@ -1,5 +1,5 @@
 #pragma once
-// A short localized line at the foot of the screen that outlives scene loads, so a notice raised as a level is
+// A short localized line low on the screen that outlives scene loads, so a notice raised as a level is
 // left ("this level cannot be played yet") is still read in the menu that replaces it.
 #include <string>
 
