@@ -13,11 +13,13 @@
 #include "content/levels/dialogs/NoInternetBuilder.h"
 #include "content/levels/dialogs/ObjectivePanelBuilder.h"
 #include "content/levels/dialogs/PauseDialogBuilder.h"
+#include "content/levels/ground/EnvironmentBuilder.h"
 #include "content/levels/ground/GroundBuilder.h"
 #include "content/levels/hud/DashboardBuilder.h"
 #include "content/levels/hud/HudBuilder.h"
 #include "content/levels/markers/MarkersBuilder.h"
 #include "content/levels/obstacles/ObstaclesBuilder.h"
+#include "content/levels/recovery/RecoveryBuilder.h"
 #include "content/levels/roads/RoadsBuilder.h"
 #include "content/levels/spawn/SpawnBuilder.h"
 #include "content/levels/stops/BusStops.h"
@@ -31,6 +33,7 @@ namespace {
 // Builders run in this order; a builder may use what an earlier one left in LevelBuild (the HUD, the minimap,
 // the bay). A new feature family adds its builder here.
 constexpr void (*kBuilders[])(LevelBuild&) = {
+    buildGround,
     buildRoads,
     buildObstacles,
     buildSpawn,
@@ -51,12 +54,13 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildMarkers,  // over the chain's gates and the bay
     buildOpeningCutscene,
     buildBusStops,  // after the markers: a stop removes the guide arrows
+    buildRecovery,
     buildWalkthrough,  // last: it points at the controls and the chain built above
 };
 
 }  // namespace
 
-void buildEnvironmentScene(Engine& e) { buildGround(e); }
+void buildEnvironmentScene(Engine& e) { buildEnvironment(e); }
 
 void buildLevelScene(Engine& e, const LevelData& L, const std::vector<Template>& vehicles) {
   // The controller's object stays inactive until its fields are set: its Awake needs the loading screen.

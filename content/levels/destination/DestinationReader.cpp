@@ -29,11 +29,10 @@ DestinationSpec readDestination(const LevelReader& r, const nlohmann::json& doc)
   else D.finalPosition = D.position + Vec3(0, 1.2f, 0);
   D.finalYaw = r.numberOr(dst, "finalYaw", "destination", D.yaw, -360, 360);
   D.cutsceneSeconds = r.numberOr(dst, "cutsceneSeconds", "destination", 6, 1, 60);
-  D.hideInterfaceSeconds = static_cast<int>(r.numberOr(dst, "hideInterfaceSeconds", "destination", 8, 1, 60));
+  D.hideInterfaceSeconds = dst.contains("hideInterfaceSeconds") ? r.integer(dst["hideInterfaceSeconds"], "destination.hideInterfaceSeconds", 1, 60) : 8;
   if (D.kind != DestinationKind::bay) return D;  // only a bay has counter volumes
-  const auto& counters = r.need(dst, "counters", "destination");
   // The bay clears with exactly five contacts: five counter volumes.
-  if (!counters.is_array() || counters.size() != 5) r.fail("destination.counters", "expected exactly 5 counter volumes");
+  const auto& counters = *r.list(dst, "counters", "destination", 5, 5);
   for (size_t i = 0; i < counters.size(); ++i) {
     const std::string p = LevelReader::at("destination.counters", i);
     const Vec3 c = r.vec3(counters[i], p);

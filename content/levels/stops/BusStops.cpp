@@ -27,7 +27,8 @@ std::vector<BusStopSpec> readBusStops(const LevelReader& r, const nlohmann::json
     s.busPosition = list[i].contains("busPosition") ? r.vec3(list[i]["busPosition"], at + ".busPosition")
                                                     : s.zone.position + Vec3(0, 1.2f, 0);
     s.busYaw = r.numberOr(list[i], "busYaw", at, s.zone.yaw, -360, 360);
-    s.hideInterfaceSeconds = static_cast<int>(r.numberOr(list[i], "hideInterfaceSeconds", at, 8, 1, 9));
+    if (list[i].contains("hideInterfaceSeconds"))
+      s.hideInterfaceSeconds = r.integer(list[i]["hideInterfaceSeconds"], at + ".hideInterfaceSeconds", 1, 9);
     s.cutsceneSeconds = r.numberOr(list[i], "cutsceneSeconds", at, 8, 1, 30);
     out.push_back(s);
   }
