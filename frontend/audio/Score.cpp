@@ -19,9 +19,11 @@ std::vector<Token> tokenize(const std::string& text) {
   std::istringstream in(text);
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
-    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
-    for (std::string w; words >> w;) out.push_back({w, n});
+    for (std::string w; words >> w;) {
+      if (w[0] == '#') break;  // a comment runs to the end of the line; F#4 is a note
+      out.push_back({w, n});
+    }
   }
   return out;
 }
@@ -80,7 +82,7 @@ class Parser {
     while (i_ < t_.size() && t_[i_].text != "track") {
       if (t_[i_].text != "tempo") return fail("expected 'tempo' or 'track', found '" + t_[i_].text + "'");
       auto v = intAfter("tempo");
-      if (!v || *v < 20 || *v > 300) return fail("tempo must be a whole number of beats per minute, 20 to 300");
+      if (!v || *v < 20 || *v > 300) return fail("tempo must be a whole number of beats per minute, 20 to 300", true);
       secondsPerBeat_ = 60.0 / *v;
     }
     if (i_ >= t_.size()) return fail("no track");
@@ -95,8 +97,10 @@ class Parser {
   }
 
  private:
-  std::nullopt_t fail(const std::string& why) {
-    error_.line = i_ < t_.size() ? t_[i_].line : (t_.empty() ? 0 : t_.back().line);
+  // Fails at the current token, or at the number just read when `last` is set.
+  std::nullopt_t fail(const std::string& why, bool last = false) {
+    const size_t at = last && i_ > 0 ? i_ - 1 : i_;
+    error_.line = at < t_.size() ? t_[at].line : (t_.empty() ? 0 : t_.back().line);
     error_.message = why;
     return std::nullopt;
   }
@@ -116,10 +120,10 @@ class Parser {
   bool track() {
     // track CHANNEL program P [velocity V]
     auto channel = intAfter("track");
-    if (!channel || *channel < 0 || *channel > 15) return fail("a track's channel is 0 to 15"), false;
+    if (!channel || *channel < 0 || *channel > 15) return fail("a track's channel is 0 to 15", true), false;
     if (i_ >= t_.size() || t_[i_].text != "program") return fail("'track N' is followed by 'program P'"), false;
     auto program = intAfter("program");
-    if (!program || *program < 0 || *program > 127) return fail("a program is 0 to 127"), false;
+    if (!program || *program < 0 || *program > 127) return fail("a program is 0 to 127", true), false;
     channel_ = static_cast<uint8_t>(*channel);
     velocity_ = 90;
     beat_ = 0;
@@ -138,7 +142,7 @@ class Parser {
         ++i_;
       } else if (w == "velocity") {
         auto v = intAfter("velocity");
-        if (!v || *v < 1 || *v > 127) return fail("a velocity is 1 to 127"), false;
+        if (!v || *v < 1 || *v > 127) return fail("a velocity is 1 to 127", true), false;
         velocity_ = static_cast<uint8_t>(*v);
       } else if (w == "(") {
         const size_t start = ++i_;

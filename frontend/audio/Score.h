@@ -1,7 +1,7 @@
 #pragma once
 // Music as note data: a small text format for our own tunes (assets/music/*.tune), read into timed MIDI events.
 //
-//   # comment
+//   # comment                      (a word starting with '#' comments out the rest of the line)
 //   tempo 100                      beats (quarter notes) per minute
 //   track 0 program 25 velocity 90 a part on MIDI channel 0 with General-MIDI program 25 (0-based)
 //   G3:q B3:e D4:e | C4+E4+G4:h    notes: name, octave, ':' and a length; '+' joins a chord; '|' is ignored
