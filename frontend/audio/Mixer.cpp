@@ -111,6 +111,12 @@ void Mixer::mixVoice(Voice& v, float* stereo, int frames) {
     v.fresh = false;
   }
   const Pcm& pcm = *v.pcm;
+  if (v.left == 0 && v.right == 0 && v.leftTarget == 0 && v.rightTarget == 0 && v.releaseLeft < 0) {
+    // Silent (a source at volume 0): keep its place without the arithmetic.
+    v.pos += static_cast<size_t>(frames);
+    if (v.loop && !pcm.empty()) v.pos %= pcm.size();
+    return;
+  }
   const float n = static_cast<float>(frames);
   const float dl = (v.leftTarget - v.left) / n, dr = (v.rightTarget - v.right) / n;
   for (int i = 0; i < frames; ++i) {

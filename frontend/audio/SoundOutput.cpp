@@ -49,15 +49,6 @@ bool SoundOutput::open(Engine& engine) {
   d->engine = &engine;
   d->scene = std::make_unique<SceneSound>([&engine](const std::string& m) { engine.log().write(m); });
 
-  const char* font = std::getenv("WILDHAUL_SOUNDFONT");
-  std::string why;
-  d->hasMusic = d->music.load(font && *font ? font : kDefaultSoundFont, WILDHAUL_ASSETS_DIR "/music", why);
-  if (!d->hasMusic)
-    engine.log().write("wildhaul: no music: " + why + "; the game plays on without it");
-  else if (!why.empty())
-    engine.log().write("wildhaul: music: " + why);
-  if (d->hasMusic) d->mixer.setMusic(&d->music);
-
   SDL_AudioSpec want{}, have{};
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
@@ -71,6 +62,15 @@ bool SoundOutput::open(Engine& engine) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  // The device starts paused: the music is set up before the first callback can run.
+  const char* font = std::getenv("WILDHAUL_SOUNDFONT");
+  std::string why;
+  d->hasMusic = d->music.load(font && *font ? font : kDefaultSoundFont, WILDHAUL_ASSETS_DIR "/music", why);
+  if (!d->hasMusic)
+    engine.log().write("wildhaul: no music: " + why + "; the game plays on without it");
+  else if (!why.empty())
+    engine.log().write("wildhaul: music: " + why);
+  if (d->hasMusic) d->mixer.setMusic(&d->music);
   SDL_PauseAudioDevice(d->id, 0);
   device_ = std::move(d);
   return true;
