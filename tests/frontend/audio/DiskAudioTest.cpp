@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "frontend/audio/Effects.h"
 #include "frontend/audio/EngineVoice.h"
@@ -69,7 +71,7 @@ TEST_F(DiskAudioTest, TheEngineRisesInPitchWhenThePlayerAccelerates) {
   ASSERT_TRUE(game->listenFor(1.5));
   const size_t gasAt = game->frames();
   game->xdotool("mousemove 400 200 keydown Up");  // the key goes to the window under the pointer
-  ASSERT_TRUE(game->listenFor(5.0));
+  ASSERT_TRUE(game->listenFor(7.0));
   const size_t gasEnd = game->frames();
   game->xdotool("keyup Up");
   ASSERT_TRUE(game->listenFor(0.5));
@@ -81,8 +83,21 @@ TEST_F(DiskAudioTest, TheEngineRisesInPitchWhenThePlayerAccelerates) {
   const double late = pitch(s, gasEnd - kSecond, gasEnd, kGameRate, 20, 200);
   EXPECT_NEAR(idle, EngineVoice::firingHz(700, 6), 5.0);
   EXPECT_GT(early, 1.3 * idle) << "idle " << idle << " Hz, after 1 s of gas " << early << " Hz";
-  EXPECT_GT(late, 1.3 * idle) << "idle " << idle << " Hz, after 5 s of gas " << late << " Hz";
+  EXPECT_GT(late, 1.3 * idle) << "idle " << idle << " Hz, after 7 s of gas " << late << " Hz";
   EXPECT_GT(rms(s, gasEnd - kSecond, gasEnd), rms(s, idleFrom, gasAt)) << "louder under load";
+
+  // The automatic changes up on the way: the pitch climbs, then drops at once, with the key still held.
+  const size_t window = kSecond / 4;
+  std::vector<double> track;
+  for (size_t at = gasAt + kSecond / 2; at + window <= gasEnd; at += window)
+    track.push_back(pitch(s, at, at + window, kGameRate, 20, 200));
+  bool shifted = false;
+  std::string seen;
+  for (size_t i = 0; i + 1 < track.size(); ++i) {
+    seen += std::to_string(static_cast<int>(track[i])) + " ";
+    shifted = shifted || (track[i] > 1.5 * idle && track[i + 1] > 0 && track[i + 1] < 0.9 * track[i]);
+  }
+  EXPECT_TRUE(shifted) << "no gear change heard; pitch every 0.25 s: " << seen;
 }
 
 TEST_F(DiskAudioTest, TheHornIsHeardWhenItsButtonIsTapped) {
