@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
+
+#include "engine/mesh/MeshOps.h"
 
 namespace wh::mesh {
 
@@ -23,17 +26,6 @@ MeshVertex vertex(const Vec3& p, const Vec3& n, const Paint& paint) {
 Vec3 safeNormalize(const Vec3& v, const Vec3& fallback) {
   const float len = glm::length(v);
   return len > 1e-12f ? v / len : fallback;
-}
-
-// One triangle of three fresh vertices; its winding follows `outward`, so callers need not think about it.
-void addTriangle(Mesh& m, Vec3 a, Vec3 b, Vec3 c, const Vec3& na, const Vec3& nb, const Vec3& nc,
-                 const Vec3& outward, const Paint& paint) {
-  const auto base = static_cast<uint32_t>(m.vertices.size());
-  m.vertices.push_back(vertex(a, na, paint));
-  m.vertices.push_back(vertex(b, nb, paint));
-  m.vertices.push_back(vertex(c, nc, paint));
-  const bool flip = glm::dot(glm::cross(b - a, c - a), outward) < 0;
-  m.indices.insert(m.indices.end(), {base, flip ? base + 2 : base + 1, flip ? base + 1 : base + 2});
 }
 
 }  // namespace
@@ -112,20 +104,40 @@ Mesh lathe(const std::vector<Vec2>& profile, int segments, const Paint& paint, b
   for (size_t i = 0; i + 1 < profile.size(); ++i) {
     const Vec2 p0 = profile[i], p1 = profile[i + 1];
     const Vec2 d = p1 - p0;
-    if (glm::length(d) < 1e-7f) continue;
+    if (glm::length(d) < 1e-7f || (p0.x <= 1e-6f && p1.x <= 1e-6f)) continue;
     const Vec2 n2 = glm::normalize(Vec2(d.y, -d.x));  // outward in the (radius, height) plane
+    auto normal = [&](float angle) { return Vec3(n2.x * std::cos(angle), n2.y, n2.x * std::sin(angle)); };
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    if (smooth) {
+      // Two shared rings per band; a ring on the axis still gets one vertex per step, for the normal's sake.
+      for (const Vec2& p : {p0, p1})
+        for (int s = 0; s <= segments; ++s) {
+          const float a = step * static_cast<float>(s);
+          m.vertices.push_back(vertex(at(p, a), normal(a), paint));
+        }
+    } else {
+      for (int s = 0; s < segments; ++s)
+        for (const Vec2& p : {p0, p1})
+          for (int k = 0; k < 2; ++k) {
+            const float a = step * static_cast<float>(s + k);
+            m.vertices.push_back(vertex(at(p, a), normal(step * (static_cast<float>(s) + 0.5f)), paint));
+          }
+    }
+    auto index = [&](int ring, int s, int k) -> uint32_t {
+      if (smooth) return base + static_cast<uint32_t>(ring * (segments + 1) + s + k);
+      return base + static_cast<uint32_t>(s * 4 + ring * 2 + k);
+    };
+    // The winding that faces the band's outward normal, found once on its first step.
+    const Vec3 q00 = at(p0, 0), q01 = at(p0, step), q11 = at(p1, step), q10 = at(p1, 0);
+    const Vec3 probe = p0.x > 1e-6f ? glm::cross(q01 - q00, q11 - q00) : glm::cross(q11 - q00, q10 - q00);
+    const bool flip = glm::dot(probe, normal(step * 0.5f)) < 0;
+    auto tri = [&](uint32_t a, uint32_t b, uint32_t c) {
+      m.indices.insert(m.indices.end(), {a, flip ? c : b, flip ? b : c});
+    };
     for (int s = 0; s < segments; ++s) {
-      const float a0 = step * static_cast<float>(s), a1 = step * static_cast<float>(s + 1);
-      const float mid = (a0 + a1) * 0.5f;
-      auto normal = [&](float angle) {
-        const float ang = smooth ? angle : mid;
-        return Vec3(n2.x * std::cos(ang), n2.y, n2.x * std::sin(ang));
-      };
-      const Vec3 out = normal(mid);
-      const Vec3 q00 = at(p0, a0), q01 = at(p0, a1), q10 = at(p1, a0), q11 = at(p1, a1);
       // A point on the axis makes the band a fan of triangles, never a triangle with two equal corners.
-      if (p0.x > 1e-6f) addTriangle(m, q00, q01, q11, normal(a0), normal(a1), normal(a1), out, paint);
-      if (p1.x > 1e-6f) addTriangle(m, q00, q11, q10, normal(a0), normal(a1), normal(a0), out, paint);
+      if (p0.x > 1e-6f) tri(index(0, s, 0), index(0, s, 1), index(1, s, 1));
+      if (p1.x > 1e-6f) tri(index(0, s, 0), index(1, s, 1), index(1, s, 0));
     }
   }
   return m;
@@ -139,6 +151,25 @@ Mesh cylinder(float radius, float length, int segments, const Paint& paint) {
 Mesh cone(float baseRadius, float topRadius, float height, int segments, const Paint& paint) {
   if (topRadius <= 0) return lathe({{0, 0}, {baseRadius, 0}, {0, height}}, segments, paint);
   return lathe({{0, 0}, {baseRadius, 0}, {topRadius, height}, {0, height}}, segments, paint);
+}
+
+Mesh tube(const Vec3& a, const Vec3& b, float radiusA, float radiusB, int segments, const Paint& paint) {
+  const Vec3 d = b - a;
+  const float len = glm::length(d);
+  if (len < 1e-6f) return {};
+  Mesh m = cone(radiusA, radiusB, len, segments, paint);
+  // Turn +Y onto the tube's direction.
+  const Vec3 dir = d / len;
+  const Quat q(Vec3(0, 1, 0), dir);
+  transform(m, glm::translate(glm::mat4(1), a) * glm::mat4_cast(q));
+  return m;
+}
+
+Mesh sideProfile(const std::vector<Vec2>& outlineZY, float halfWidth, const Paint& paint) {
+  // Swept along +X the section's x axis is world -Z.
+  std::vector<Vec2> section;
+  for (const Vec2& p : outlineZY) section.push_back({-p.x, p.y});
+  return extrude(section, {{-halfWidth, 0, 0}, {halfWidth, 0, 0}}, paint);
 }
 
 Mesh ellipsoid(const Vec3& radii, int subdivisions, const Paint& paint) {

@@ -26,6 +26,13 @@ Mesh cylinder(float radius, float length, int segments, const Paint& paint);
 /// A capped cone (or frustum with `topRadius` > 0) along +Y, base at y = 0.
 Mesh cone(float baseRadius, float topRadius, float height, int segments, const Paint& paint);
 
+/// A capped frustum from `a` (radius `radiusA`) to `b` (radius `radiusB`, 0 for a cone's tip): legs, posts,
+/// trunks, axles, bars.
+Mesh tube(const Vec3& a, const Vec3& b, float radiusA, float radiusB, int segments, const Paint& paint);
+/// The side view (z, y) of a convex solid, given as its outline, extended across x from -halfWidth to
+/// +halfWidth: cab glasshouses, wedges, mudguards.
+Mesh sideProfile(const std::vector<Vec2>& outlineZY, float halfWidth, const Paint& paint);
+
 /// An icosphere `subdivisions` times refined (0: 20 faces, 1: 80, 2: 320), stretched to `radii`.
 Mesh ellipsoid(const Vec3& radii, int subdivisions, const Paint& paint);
 

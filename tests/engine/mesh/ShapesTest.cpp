@@ -37,6 +37,11 @@ TEST(ShapesTest, SolidsAreClosedOutwardAndSized) {
       {"cone", [] { return cone(1, 0, 3, 64, kGrey); }, pi * 3 / 3, 5e-3, {-1, 0, -1}, {1, 3, 1}},
       {"frustum", [] { return cone(1, 0.5f, 1, 64, kGrey); }, pi / 3 * (1 + 0.5 + 0.25), 5e-3, {-1, 0, -1}, {1, 1, 1}},
       {"ellipsoid", [] { return ellipsoid({1, 2, 0.5f}, 3, kGrey); }, 4.0 / 3 * pi * 1, 2e-2, {-1, -2, -0.5f}, {1, 2, 0.5f}},
+      {"faceted lathe", [] { return lathe({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 6, kGrey, false); }, 3 * std::sqrt(3.0) / 2, 1e-5,
+       {-1, 0, -0.8660254f}, {1, 1, 0.8660254f}},
+      {"tube", [] { return tube({1, 0, 0}, {1, 0, 4}, 0.5f, 0.5f, 64, kGrey); }, pi * 0.25 * 4, 5e-3, {0.5f, -0.5f, 0}, {1.5f, 0.5f, 4}},
+      {"side profile", [] { return sideProfile({{0, 0}, {2, 0}, {1.5f, 1}, {0, 1}}, 1, kGrey); }, 1.75 * 2, 1e-5,
+       {-1, 0, 0}, {1, 1, 2}},
       {"extrusion", [] { return extrude({{-0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {-0.5f, 1}}, {{0, 0, 0}, {0, 0, 10}}, kGrey); },
        10, 1e-5, {-0.5f, 0, 0}, {0.5f, 1, 10}},
   };
