@@ -134,7 +134,7 @@ Mesh hippo() {
   return Mesh(b.mesh());
 }
 
-Mesh build(Animal a) {
+Mesh make(Animal a) {
   switch (a) {
     case Animal::Lion: return lion();
     case Animal::Zebra: return zebra();
@@ -144,6 +144,13 @@ Mesh build(Animal a) {
     case Animal::Hippo: return hippo();
   }
   return {};
+}
+
+// Stood on the ground: the lowest hoof rim at y = 0.
+Mesh build(Animal a) {
+  Mesh m = make(a);
+  mesh::transform(m, mesh::placement({0, -mesh::bounds(m).first.y, 0}));
+  return m;
 }
 
 template <class F>

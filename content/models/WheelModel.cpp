@@ -23,7 +23,7 @@ Mesh build(float r, float w) {
   // The rim, dished in from the tyre's face, with a raised hub: a closed solid inside the tyre.
   const Mesh rim = mesh::lathe({{0, -h * 0.8f}, {rimR, -h * 0.8f}, {rimR, h * 0.85f}, {rimR * 0.8f, h * 0.7f},
                                 {rimR * 0.4f, h * 0.7f}, {0, h * 0.7f}},
-                               kSegments, kRim, false);
+                               kSegments, kRim);
   const Mesh hub = mesh::cylinder(rimR * 0.3f, 0.08f, 8, kHub);
   mesh::MeshBuilder b("wheel");
   b.add(tyre).add(rim).add(hub, Vec3(0, h * 0.72f, 0));
