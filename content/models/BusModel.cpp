@@ -20,9 +20,20 @@ void buildBus(VehicleModel& out, const std::string& key, const vehicle::TruckSpe
   const Vec3 shellAt{0, plan.bodyCenter.y, plan.bodyCenter.z};
 
   mesh::MeshBuilder b(key + "_shell");
-  // Upper shell from the floor to the roof, the roof cap, and a painted front and back.
+  // The parts a paint shop colours on their own; in the shell they keep the bus's own colours.
+  struct Paintable {
+    const char* name;
+    Mesh mesh;
+    Paint own;
+  };
+  const Paintable paintable[] = {
+      {"BusRoof", slab({-hw + 0.05f, roofY - 0.02f, back + 0.3f}, {hw - 0.05f, roofY + 0.04f, front - 0.5f}, kPaint, 0.03f),
+       Paint::of({0.9f, 0.9f, 0.88f, 1})},
+      {"BusStripe", slab({-hw - 0.015f, beltY - 0.08f, back + 0.3f}, {hw + 0.015f, beltY, front - 0.3f}, kPaint), kTrim},
+      {"BusFront", slab({-0.9f, 0.7f, front - 0.01f}, {0.9f, 1.2f, front + 0.01f}, kPaint), kTrim},
+      {"BusRear", slab({-0.9f, 0.7f, back - 0.02f}, {0.9f, 1.2f, back + 0.01f}, kPaint), kTrim},
+  };
   b.add(slab({-hw, floorY, back}, {hw, roofY, front}, kPaint, 0.1f));
-  b.add(slab({-hw + 0.05f, roofY - 0.02f, back + 0.3f}, {hw - 0.05f, roofY + 0.04f, front - 0.5f}, Paint::of({0.9f, 0.9f, 0.88f, 1}), 0.03f));
   b.add(slab({-0.6f, roofY + 0.04f, back + 0.6f}, {0.6f, roofY + 0.3f, back + 2.2f}, Paint::of({0.75f, 0.76f, 0.78f, 1}), 0.05f));  // air con
   // Skirts between the wheel arches, and the floor pan between the wheels.
   std::vector<float> arches;
@@ -37,8 +48,7 @@ void buildBus(VehicleModel& out, const std::string& key, const vehicle::TruckSpe
   }
   if (front > z + 0.05f) b.addMirrored(slab({hw - 0.15f, skirtY, z}, {hw, floorY + 0.02f, front}, kPaintShade), glm::mat4(1));
   b.add(slab({-0.8f, skirtY + 0.05f, back + 0.1f}, {0.8f, floorY + 0.01f, front - 0.1f}, kTrim));
-  // A dark band under the windows and the pillars between them, outside the glass.
-  b.addMirrored(slab({hw, beltY - 0.08f, back + 0.3f}, {hw + 0.015f, beltY, front - 0.3f}, kTrim), glm::mat4(1));
+  // Pillars between the windows, outside the glass.
   for (float pz = back + 0.5f; pz < front - 0.6f; pz += 1.35f) {
     const bool inDoor = (pz > frontDoor0 - 0.1f && pz < frontDoor1 + 0.1f) || (pz > midDoor0 - 0.1f && pz < midDoor1 + 0.1f);
     b.add(slab({-hw - 0.02f, beltY, pz}, {-hw + 0.01f, winTop, pz + 0.12f}, kPaint));
@@ -49,17 +59,23 @@ void buildBus(VehicleModel& out, const std::string& key, const vehicle::TruckSpe
   b.addMirrored(slab({hw - 0.6f, 0.72f, front - 0.01f}, {hw - 0.12f, 0.98f, front + 0.03f}, kLens), glm::mat4(1));
   b.addMirrored(slab({hw - 0.11f, 0.72f, front - 0.01f}, {hw + 0.0f, 0.98f, front + 0.03f}, kAmber), glm::mat4(1));
   b.add(slab({-0.9f, winTop + 0.05f, front - 0.01f}, {0.9f, roofY - 0.08f, front + 0.03f}, Paint::glowing({1.0f, 0.6f, 0.1f, 1})));
-  b.add(slab({-0.9f, 0.7f, back - 0.02f}, {0.9f, 1.2f, back + 0.01f}, kTrim));
   b.addMirrored(slab({hw - 0.35f, 1.3f, back - 0.03f}, {hw - 0.08f, 1.9f, back + 0.01f}, kTail), glm::mat4(1));
   b.add(slab({-hw, 0.3f, back - 0.06f}, {hw, 0.55f, back + 0.1f}, kTrim, 0.04f));
   // Mirrors on stalks that reach forward of the windscreen.
   const Vec3 stalk0{hw, winTop, front - 0.2f}, stalk1{hw + 0.2f, winTop - 0.15f, front + 0.25f};
   b.addMirrored(mesh::tube(stalk0, stalk1, 0.03f, 0.03f, 5, kTrim), glm::mat4(1));
   b.addMirrored(slab(stalk1 + Vec3(-0.04f, -0.45f, -0.06f), stalk1 + Vec3(0.04f, 0.0f, 0.06f), kTrim, 0.02f), glm::mat4(1));
+  out.paintParts.push_back({"BusBody", shellAt, share(relativeTo(b, shellAt), key + "_paint_body")});
+  for (const Paintable& p : paintable) {
+    out.paintParts.push_back({p.name, shellAt, share(mesh::transformed(p.mesh, mesh::placement(-shellAt)), key + "_" + p.name)});
+    Mesh own = p.mesh;
+    mesh::repaint(own, p.own);
+    b.add(own);
+  }
   out.cab = {"Cab", shellAt, share(relativeTo(b, shellAt), key + "_shell")};
 
   mesh::MeshBuilder glass(key + "_glass");
-  glass.add(slab({-hw + 0.1f, 0.7f, front + 0.0f}, {hw - 0.1f, winTop, front + 0.02f}, kGlass));  // windscreen
+  glass.add(slab({-hw + 0.1f, 1.22f, front + 0.0f}, {hw - 0.1f, winTop, front + 0.02f}, kGlass));  // windscreen
   glass.add(slab({-hw + 0.2f, beltY + 0.05f, back - 0.01f}, {hw - 0.2f, winTop - 0.05f, back + 0.01f}, kGlass));
   glass.add(slab({-hw - 0.01f, beltY, back + 0.3f}, {-hw + 0.005f, winTop, front - 0.3f}, kGlass));
   // Kerb side: glass either side of the doors (the door leaves carry their own).

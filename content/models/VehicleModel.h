@@ -39,6 +39,9 @@ struct VehicleModel {
   MeshRef headLampMesh;  ///< a lit lens, centred, for the "Lamp" objects
   MeshRef indicatorMesh; ///< a lit lens, centred, for the "Indicator" objects
   Vec3 cargoAt{0, 0, 0}; ///< where a cage stands (its centre) when the load rides on the vehicle itself
+  /// Bus only: the shell split into the parts a paint shop colours one by one (body, roof, stripe, front,
+  /// rear), each tinted by its own material; `cab` is the same shell in its own colours.
+  std::vector<PlacedMesh> paintParts;
 };
 
 /// Builds the looks of `plan` in `style`; `key` names the meshes. Meshes are built once per key and shared.

@@ -255,6 +255,14 @@ const std::vector<VehicleInfo>& vehicleCatalogue() {
   return infos;
 }
 
+VehicleLooks vehicleLooks(size_t index) {
+  const Entry& en = entries().at(index);
+  VehicleLooks out;
+  out.model = &models::vehicleModel("vehicle" + std::to_string(index), en.look.style, en.plan);
+  for (const vehicle::WheelSpec& w : en.plan.wheels) out.wheels.push_back({w.position, w.radius});
+  return out;
+}
+
 std::vector<Template> vehicleTemplates() {
   std::vector<Template> out;
   for (size_t i = 0; i < entries().size(); ++i) {
