@@ -148,6 +148,7 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
       r.fail(p, "lies outside the destination zone");
     D.counters.push_back(c);
   }
+  L.scenery = readScenery(doc, fileName, L.level);
   return L;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/scenery/ScenerySpec.h"
 #include "engine/Math.h"
 
 namespace wh {
@@ -58,6 +59,7 @@ struct LevelData {
   std::vector<BoxSpec> checkpoints;
   std::vector<BoxSpec> obstacles;
   DestinationSpec destination;
+  ScenerySpec scenery;
 };
 
 /// Reads and checks a level file; throws LevelFileError on the first problem.

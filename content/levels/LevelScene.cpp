@@ -1,5 +1,6 @@
 #include "content/levels/LevelScene.h"
 
+#include "content/levels/scenery/LevelDressing.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -318,6 +319,8 @@ void buildLevelScene(Engine& e, const LevelData& L, const std::vector<Template>&
     o.addComponent<BoxCollider>(s.size);
     o.setTag("obs");
   }
+
+  scenery::dressLevel(e, L);
 
   Object& spawn = e.createObject("SpawnPoint");
   spawn.transform().setPosition(L.spawnPosition);
