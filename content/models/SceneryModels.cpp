@@ -44,7 +44,7 @@ MeshRef treeMesh(bool conifer, float height, uint32_t seed) {
     b.add(mesh::ellipsoid({r, r * 0.9f, r}, 1, leaves), Vec3(0, height - r * 0.95f, 0));
     for (int i = 0; i < 2; ++i) {
       const float a = uniform(rng, 0, glm::two_pi<float>());
-      b.add(mesh::ellipsoid({r * 0.7f, r * 0.6f, r * 0.7f}, 1, vary(rng, leaves.color, 0.1f)),
+      b.add(mesh::ellipsoid({r * 0.7f, r * 0.6f, r * 0.7f}, 0, vary(rng, leaves.color, 0.1f)),
             Vec3(std::cos(a) * r * 0.6f, height - r * 1.3f, std::sin(a) * r * 0.6f));
     }
   }
@@ -144,13 +144,13 @@ MeshRef waterMesh(const Vec2& size, float cell) {
 
 MeshRef stageMesh(float radius, float height) {
   MeshBuilder b("stage");
-  b.add(mesh::lathe({{0, 0}, {radius, 0}, {radius, height * 0.7f}, {radius - 0.15f, height}, {0, height}}, 40,
+  b.add(mesh::lathe({{0, 0}, {radius, 0}, {radius, height * 0.7f}, {radius - 0.15f, height}, {0, height}}, 32,
                     Paint::of({0.28f, 0.29f, 0.32f, 1})));
   // A glowing ring set into the floor near the edge, and a lighter turntable disc.
   b.add(mesh::lathe({{radius - 0.45f, height}, {radius - 0.3f, height}, {radius - 0.3f, height + 0.01f},
                      {radius - 0.45f, height + 0.01f}, {radius - 0.45f, height}},
-                    40, Paint::glowing({0.3f, 0.7f, 1.0f, 1})));
-  b.add(mesh::cylinder(radius - 0.6f, 0.02f, 40, Paint::of({0.42f, 0.43f, 0.46f, 1})), Vec3(0, height, 0));
+                    32, Paint::glowing({0.3f, 0.7f, 1.0f, 1})));
+  b.add(mesh::cylinder(radius - 0.6f, 0.02f, 32, Paint::of({0.42f, 0.43f, 0.46f, 1})), Vec3(0, height, 0));
   return b.build();
 }
 
