@@ -20,9 +20,46 @@ constexpr int kVariants = 4;           // shared meshes per kind of tree and roc
 
 float uniform(std::mt19937& rng, float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
 
+// `p` in the water area's own frame (x across, z along).
+Vec2 waterLocal(const WaterSpec& w, const Vec2& p) {
+  const float a = glm::radians(w.yaw);
+  const Vec2 d = p - Vec2(w.x, w.z);
+  return {d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
+}
+
+bool inWater(const LevelData& L, const Vec2& p, float margin) {
+  for (const WaterSpec& w : L.scenery.water) {
+    const Vec2 q = waterLocal(w, p);
+    if (std::fabs(q.x) < w.width / 2 + margin && std::fabs(q.y) < w.length / 2 + margin) return true;
+  }
+  return false;
+}
+
+// The part [t0, t1] of the road from a to b that crosses the water area, if any (Liang-Barsky clipping in the
+// area's frame).
+bool crossing(const WaterSpec& w, const Vec2& a, const Vec2& b, float& t0, float& t1) {
+  const Vec2 p = waterLocal(w, a), d = waterLocal(w, b) - p;
+  t0 = 0;
+  t1 = 1;
+  const float half[2] = {w.width / 2, w.length / 2};
+  for (int k = 0; k < 2; ++k) {
+    for (float s : {-1.0f, 1.0f}) {
+      const float num = half[k] - s * p[k], den = s * d[k];
+      if (std::fabs(den) < 1e-9f) {
+        if (num < 0) return false;
+        continue;
+      }
+      const float t = num / den;
+      if (den > 0) t1 = std::min(t1, t);
+      else t0 = std::max(t0, t);
+    }
+  }
+  return t1 > t0;
+}
+
 // Far enough from everything the player drives to or past.
 bool clear(const LevelData& L, const Vec2& p, float roadMargin) {
-  if (distanceToRoads(L.roads, p) < roadMargin) return false;
+  if (distanceToRoads(L.roads, p) < roadMargin || inWater(L, p, 3)) return false;
   auto near = [&](const Vec3& q, float r) { return glm::length(Vec2(q.x, q.z) - p) < r; };
   if (near(L.spawnPosition, kPointClearance) || near(L.destination.position, kPointClearance + 5)) return false;
   for (const BoxSpec& c : L.checkpoints)
@@ -69,7 +106,7 @@ std::vector<Placement> planScenery(const LevelData& L) {
       const Vec2 u = d / len, side = Vec2(u.y, -u.x) * ((rng() % 2 ? 1.0f : -1.0f) * (r.width / 2 + 5));
       for (float t = 0.2f * len; t < 0.8f * len; t += 3) {
         const Vec2 p = r.from + u * t + side;
-        if (distanceToRoads(L.roads, p) < 4 || std::fabs(p.x) > half || std::fabs(p.y) > half) continue;
+        if (distanceToRoads(L.roads, p) < 4 || inWater(L, p, 1) || std::fabs(p.x) > half || std::fabs(p.y) > half) continue;
         out.push_back({Placement::Kind::Fence, {p.x, 0, p.y}, glm::degrees(std::atan2(u.x, u.y)), 3, false});
       }
     }
@@ -89,6 +126,24 @@ Object& dressLevel(Engine& e, const LevelData& L) {
   for (const MeshRef& m : roadMeshes(layout)) meshObject(e, root, "RoadSurface", m, plain);
 
   meshObject(e, root, "GroundCover", groundCoverMesh(L.groundSize, L.scenery.seed), plain);
+
+  // Water lies just under the road's looks; a road across it runs between a bridge's railings.
+  auto water = std::make_shared<Material>();
+  water->name = "water";
+  for (const WaterSpec& w : L.scenery.water) {
+    Object& o = meshObject(e, root, "Water", models::waterMesh({w.width, w.length}, 4), water);
+    o.transform().setPosition({w.x, kVergeY - 0.008f, w.z});
+    o.transform().setEulerAngles({0, w.yaw, 0});
+    for (const RoadSpec& r : L.roads) {
+      float t0 = 0, t1 = 0;
+      if (!crossing(w, r.from, r.to, t0, t1)) continue;
+      const Vec2 d = r.to - r.from, mid = r.from + d * ((t0 + t1) / 2);
+      const float len = glm::length(d) * (t1 - t0) + 4;
+      Object& bridge = meshObject(e, root, "Bridge", models::bridgeMesh(len, r.width + 0.6f, 4), plain);
+      bridge.transform().setPosition({mid.x, 0, mid.y});
+      bridge.transform().setEulerAngles({0, glm::degrees(std::atan2(d.x, d.y)), 0});
+    }
+  }
   if (L.scenery.hills) meshObject(e, root, "Hills", hillsMesh(L.groundSize, 140, 35, L.scenery.seed), plain);
 
   // Scenery objects share a few meshes per kind; each stands, turned and placed, as its own object.

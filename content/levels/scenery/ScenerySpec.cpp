@@ -40,9 +40,35 @@ ScenerySpec readScenery(const nlohmann::json& doc, const std::string& file, int 
   s.buildings = flag("buildings", s.buildings);
   s.hills = flag("hills", s.hills);
   s.solid = flag("solid", s.solid);
+  if (auto w = j.find("water"); w != j.end()) {
+    if (!w->is_array()) throw LevelFileError(file, "scenery.water", "expected a list");
+    for (size_t i = 0; i < w->size(); ++i) {
+      const std::string path = "scenery.water[" + std::to_string(i) + "]";
+      const nlohmann::json& a = (*w)[i];
+      auto field = [&](const char* key, double lo, double hi, double def, bool required) {
+        auto f = a.is_object() ? a.find(key) : a.end();
+        if (!a.is_object()) throw LevelFileError(file, path, "expected an object");
+        if (f == a.end()) {
+          if (required) throw LevelFileError(file, path + "." + key, "missing");
+          return def;
+        }
+        if (!f->is_number() || !std::isfinite(f->get<double>()) || f->get<double>() < lo || f->get<double>() > hi)
+          throw LevelFileError(file, path + "." + key, "expected a number between " + std::to_string(static_cast<long long>(lo)) +
+                                                        " and " + std::to_string(static_cast<long long>(hi)));
+        return f->get<double>();
+      };
+      WaterSpec ws;
+      ws.x = static_cast<float>(field("x", -5000, 5000, 0, true));
+      ws.z = static_cast<float>(field("z", -5000, 5000, 0, true));
+      ws.width = static_cast<float>(field("width", 1, 2000, 10, true));
+      ws.length = static_cast<float>(field("length", 1, 2000, 10, true));
+      ws.yaw = static_cast<float>(field("yaw", -360, 360, 0, false));
+      s.water.push_back(ws);
+    }
+  }
   for (const auto& [key, value] : j.items())
     if (key != "seed" && key != "trees" && key != "rocks" && key != "fences" && key != "buildings" && key != "hills" &&
-        key != "solid")
+        key != "solid" && key != "water")
       throw LevelFileError(file, "scenery." + key, "unknown field");
   return s;
 }

@@ -3,10 +3,18 @@
 // same trees, rocks, fences and hills on every run.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace wh {
+
+/// A stretch of still water: a lake or a river's reach, drawn only (a road across it gets a bridge's railings).
+struct WaterSpec {
+  float x = 0, z = 0;          ///< centre
+  float width = 10, length = 10;  ///< across and along (before the turn)
+  float yaw = 0;               ///< degrees about +Y
+};
 
 /// What a level's dressing is generated from.
 struct ScenerySpec {
@@ -17,6 +25,7 @@ struct ScenerySpec {
   bool buildings = true;  ///< a few farm buildings beside the roads
   bool hills = true;    ///< hills beyond the ground's edge
   bool solid = true;    ///< trees, rocks and buildings stop vehicles (fences and hills never do)
+  std::vector<WaterSpec> water;
 };
 
 /// Reads `doc["scenery"]` (absent: the defaults, seeded with `level`); throws LevelFileError naming

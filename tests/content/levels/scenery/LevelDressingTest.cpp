@@ -74,6 +74,30 @@ TEST(LevelDressing, OnlySolidSceneryStopsVehicles) {
   }
 }
 
+// Water is drawn where the file says, nothing grows in it, and a road across it gets a bridge there.
+TEST(LevelDressing, WaterWithABridgeWhereARoadCrosses) {
+  Engine e;
+  LevelData L = loadLevelFile(levelFilePath(1));
+  // A river 12 m across, turned to run along X, under the first straight (which runs along Z).
+  L.scenery.water = {{0, 80, 12, 200, 90}};
+  for (const Placement& p : planScenery(L))
+    EXPECT_FALSE(std::fabs(p.position.z - 80) < 7 && std::fabs(p.position.x) < 100) << p.position.x << "," << p.position.z;
+  Object& root = dressLevel(e, L);
+  int water = 0, bridges = 0;
+  for (Object* o : root.children()) {
+    if (o->name() == "Water") ++water;
+    if (o->name() != "Bridge") continue;
+    ++bridges;
+    EXPECT_NEAR(o->transform().position().x, 0, 0.01f);
+    EXPECT_NEAR(o->transform().position().z, 80, 0.01f);
+    const auto [lo, hi] = mesh::bounds(*o->getComponent<Renderer>()->mesh);
+    EXPECT_GT(hi.z - lo.z, 12.0f) << "spans the river";
+    EXPECT_EQ(o->getComponent<Collider>(), nullptr);
+  }
+  EXPECT_EQ(water, 1);
+  EXPECT_EQ(bridges, 1);
+}
+
 // Scenery models are sound and cheap: a level holds hundreds of them.
 TEST(LevelDressing, SceneryModelsAreSoundAndCheap) {
   struct Case {

@@ -44,6 +44,9 @@ TEST(ScenerySpec, BadValuesNameTheField) {
       {R"({"trees": 9})", "scenery.trees"},
       {R"({"hills": 1})", "scenery.hills"},
       {R"({"tress": 1})", "scenery.tress"},
+      {R"({"water": {}})", "scenery.water"},
+      {R"({"water": [{"x": 0, "z": 0, "width": 5}]})", "scenery.water[0].length"},
+      {R"({"water": [{"x": 0, "z": 0, "width": 0, "length": 5}]})", "scenery.water[0].width"},
   };
   for (const auto& [block, field] : cases) {
     SCOPED_TRACE(block);
