@@ -105,9 +105,13 @@ Image& bar(Engine& e, Object& parent, const std::string& name, UIRect rect) {
 // The bus of the play screen, the showroom's city bus without its physics; its five paint materials are the
 // ones the paint button recolours, one per paintable part of its shell.
 void buildPaintBus(Engine& e, Menu& m) {
+  constexpr float kStageHeight = 0.3f;
+  auto& stage = e.createObject("PaintBusStage").addComponent<Renderer>();
+  stage.mesh = models::stageMesh(7.5f, kStageHeight);
+  stage.material = material("stage", {1, 1, 1, 1});
   Object& bus = e.createObject("PaintBus");
   const VehicleLooks looks = vehicleLooks(5);
-  bus.transform().setPosition({0, looks.wheels.front().radius, 0});
+  bus.transform().setPosition({0, looks.wheels.front().radius + kStageHeight, 0});
   bus.transform().setEulerAngles({0, 35, 0});
   for (int i = 0; i < 5; ++i)
     m.busMaterial.push_back(

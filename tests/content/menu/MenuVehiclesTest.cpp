@@ -81,6 +81,14 @@ TEST_F(PaintBusTest, PaintBusIsTheWholeBus) {
   for (Object* c : bus->children())
     if (c->name() == "BusWheel" && drawn(c)) ++wheels;
   EXPECT_EQ(wheels, 6);
+  // On its stage: the wheels' lowest point on the stage's floor.
+  Object* stage = engine.find("PaintBusStage");
+  ASSERT_NE(stage, nullptr);
+  const float floor = mesh::bounds(*stage->getComponent<Renderer>()->mesh).second.y;
+  for (Object* c : bus->children())
+    if (c->name() == "BusWheel") {
+      EXPECT_NEAR(c->transform().position().y - 0.5f, floor, 0.05f);
+    }
 }
 
 }  // namespace

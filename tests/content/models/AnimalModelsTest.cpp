@@ -26,6 +26,7 @@ TEST(AnimalModelsTest, AnimalsStandOnTheGroundInTheirOwnProportions) {
     const mesh::MeshReport r = mesh::check(*m);
     EXPECT_TRUE(r.clean()) << r.describe();
     EXPECT_LE(m->vertices.size(), 2500u);
+    RecordProperty(animalName(s.animal) + " vertices", static_cast<int>(m->vertices.size()));
     const auto [lo, hi] = mesh::bounds(*m);
     EXPECT_NEAR(lo.y, 0, 1e-3f);
     const float height = hi.y - lo.y, length = hi.z - lo.z;
@@ -62,6 +63,7 @@ TEST(AnimalModelsTest, CagesHoldTheirAnimals) {
     EXPECT_TRUE(glm::all(glm::greaterThanEqual(lo, Vec3(-0.86f, -0.71f, -1.16f))));
     EXPECT_GT(cage->vertices.size(), animalMesh(a)->vertices.size());
     EXPECT_EQ(cageMesh(a), cage) << "built once, shared";
+    RecordProperty("cage " + animalName(a) + " vertices", static_cast<int>(cage->vertices.size()));
   }
 }
 

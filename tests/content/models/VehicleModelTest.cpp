@@ -100,6 +100,7 @@ TEST_F(VehicleModelTest, WheelMeshesSitOnThePhysicsWheels) {
       ASSERT_NE(tyre, nullptr);
       const Renderer* r = tyre->getComponent<Renderer>();
       ASSERT_TRUE(r && r->mesh);
+      RecordProperty("wheel vertices", static_cast<int>(r->mesh->vertices.size()));
       const Box b = worldBounds(*tyre, *r->mesh);
       const Vec3 centre = (b.lo + b.hi) * 0.5f, at = w.object->transform().position();
       EXPECT_NEAR(centre.y, at.y, 0.01f);
