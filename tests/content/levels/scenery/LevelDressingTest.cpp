@@ -70,7 +70,11 @@ TEST(LevelDressing, OnlySolidSceneryStopsVehicles) {
       vertices += r->mesh->vertices.size();
     }
     EXPECT_EQ(colliders > 0, solid);
-    RecordProperty("level 1 dressing vertices", static_cast<int>(vertices));
+    if (solid) {
+      RecordProperty("level 1 dressing vertices", static_cast<int>(vertices));
+      RecordProperty("level 1 dressing objects", static_cast<int>(root.children().size()));
+      RecordProperty("level 1 dressing colliders", static_cast<int>(colliders));
+    }
   }
 }
 
