@@ -17,6 +17,7 @@
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
 #include "content/levels/stops/BusStops.h"
+#include "content/levels/scenery/ScenerySpec.h"
 
 namespace wh {
 
@@ -43,6 +44,7 @@ struct LevelData {
   DestinationSpec destination;
   std::optional<OpeningCutsceneSpec> openingCutscene;
   std::vector<BusStopSpec> busStops;
+  ScenerySpec scenery;
 };
 
 /// Reads and checks a level file; throws LevelFileError on the first problem.

@@ -21,6 +21,7 @@
 #include "content/levels/obstacles/ObstaclesBuilder.h"
 #include "content/levels/recovery/RecoveryBuilder.h"
 #include "content/levels/roads/RoadsBuilder.h"
+#include "content/levels/scenery/LevelDressing.h"
 #include "content/levels/spawn/SpawnBuilder.h"
 #include "content/levels/stops/BusStops.h"
 #include "content/levels/tutorial/TutorialPanelsBuilder.h"
@@ -36,6 +37,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildGround,
     buildRoads,
     buildObstacles,
+    buildScenery,  // after the roads: their flat strips are hidden under the dressed surfaces
     buildSpawn,
     buildHud,  // sets the HUD and the minimap
     buildDashboard,
