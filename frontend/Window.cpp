@@ -243,7 +243,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
 
   int fbWidth = 0, fbHeight = 0;
   SDL_GL_GetDrawableSize(w.window, &fbWidth, &fbHeight);
-  w.scene.render(engine, fbWidth, fbHeight);
+  w.scene.render(engine, fbWidth, fbHeight, engine.app().qualityLevel());
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
