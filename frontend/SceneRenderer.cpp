@@ -77,6 +77,17 @@ struct SceneRenderer::Gpu {
   ShadowMap shadowMap;
   RenderTarget multisampled, topView;
   bool multisampleRefused = false;
+  bool offscreen = false;  // this frame draws into `multisampled`
+  int width = 0, height = 0;
+
+  void bindFrame() {
+    if (offscreen) {
+      multisampled.bind();
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+    }
+  }
   int frame = 0;
   Lighting light{};
   RenderStats* stats = nullptr;
@@ -225,17 +236,14 @@ void SceneRenderer::render(const Engine& engine, int width, int height, int qual
   }
 
   // Multisampled into an offscreen target, resolved into the window; without multisampling straight in.
-  bool offscreen = q.msaaSamples > 0 && !g.multisampleRefused;
-  if (offscreen && !g.multisampled.ensure(width, height, q.msaaSamples)) {
+  g.offscreen = q.msaaSamples > 0 && !g.multisampleRefused;
+  if (g.offscreen && !g.multisampled.ensure(width, height, q.msaaSamples)) {
     g.multisampleRefused = !g.multisampled.ensure(width, height, 4);
-    offscreen = !g.multisampleRefused;
+    g.offscreen = !g.multisampleRefused;
   }
-  if (offscreen) {
-    g.multisampled.bind();
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-  }
+  g.width = width;
+  g.height = height;
+  g.bindFrame();
   glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, shadowMatrix, shadows);
@@ -243,10 +251,7 @@ void SceneRenderer::render(const Engine& engine, int width, int height, int qual
   g.drawSky(viewProjection, view.eye, 1);
   glUseProgram(g.lit);
   g.drawSeeThrough(g.view);
-  if (offscreen) g.multisampled.resolveTo(0);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -284,11 +289,17 @@ unsigned SceneRenderer::renderTopView(const TopView& top, int width, int height)
   g.useLit(viewProjection, eye, flat, 1e8f, 2e8f, glm::mat4(1), false);
   g.drawPass(g.view);
   g.drawSeeThrough(g.view);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  g.bindFrame();
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
   glUseProgram(0);
   return g.topView.texture();
+}
+
+void SceneRenderer::finish() {
+  if (!gpu_ || !gpu_->offscreen) return;
+  gpu_->multisampled.resolveTo(0);
+  gpu_->offscreen = false;
 }
 
 void SceneRenderer::shutdown() {

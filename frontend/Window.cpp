@@ -8,12 +8,15 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "frontend/FontAtlas.h"
+#include "frontend/FramePacer.h"
 #include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/ToneOutput.h"
@@ -25,7 +28,9 @@ namespace wh::frontend {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
+using Clock = std::chrono::steady_clock;
+
+double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Video drivers that show nothing on a screen.
 bool isStandIn(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
@@ -70,7 +75,30 @@ struct Window::Impl {
   UiPointer pointer;
   ToneOutput tones;
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
-  Uint64 lastPresent = 0;
+  FramePacer pacer;
+  bool paced = true;
+  bool syncAccepted = false;            // the driver took a swap interval of 1 (it may still not wait)
+  Clock::duration refresh = std::chrono::nanoseconds(16'666'667);
+  Clock::time_point lastShown{};
+  FrameTimes times;
+
+  // After the picture is shown: wait for the next deadline unless the display's sync does the waiting.
+  void pace(Engine& engine) {
+    const Clock::time_point shown = Clock::now();
+    const Clock::duration interval = shown - lastShown;
+    lastShown = shown;
+    if (!paced) return;
+    if (syncAccepted && pacer.deciding()) {
+      pacer.observeUnpaced(interval, refresh);
+      if (pacer.deciding()) return;
+      engine.log().write(pacer.syncPaces() ? "wildhaul: frames paced by the display's vertical sync"
+                                           : "wildhaul: the display does not pace frames; a 60 Hz timer does");
+      pacer.reset(shown);
+    }
+    if (pacer.syncPaces()) return;
+    std::this_thread::sleep_until(pacer.next(shown));
+    lastShown = Clock::now();
+  }
 
   CanvasMapping mapping() const {
     int w = 0, h = 0;
@@ -158,7 +186,10 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
   impl->gl = SDL_GL_CreateContext(impl->window);
   if (!impl->gl) return fail("no OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(impl->window, impl->gl);
-  SDL_GL_SetSwapInterval(1);  // wait for the display where it can; draw() paces the loop otherwise
+  // Wait for the display where it can; draw() finds out whether it really does and paces by a timer otherwise.
+  impl->syncAccepted = SDL_GL_SetSwapInterval(1) == 0;
+  if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+    impl->refresh = std::chrono::nanoseconds(1'000'000'000LL / mode.refresh_rate);
   if (std::string why; !impl->scene.init(why)) return fail(why);
 
   IMGUI_CHECKVERSION();
@@ -178,7 +209,8 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
 
   impl->takeWindowSize(engine);
   engine.app().launchExternal = true;
-  impl->lastPresent = SDL_GetPerformanceCounter();
+  impl->lastShown = Clock::now();
+  impl->pacer.reset(impl->lastShown);
   impl_ = std::move(impl);
   return true;
 }
@@ -233,6 +265,7 @@ void Window::pollEvents(Engine& engine) {
 void Window::draw(Engine& engine, Pixels* capture) {
   if (!impl_) return;
   Impl& w = *impl_;
+  const Clock::time_point start = Clock::now();
   SDL_GL_MakeCurrent(w.window, w.gl);
   w.tones.update(engine);
 
@@ -244,6 +277,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
   int fbWidth = 0, fbHeight = 0;
   SDL_GL_GetDrawableSize(w.window, &fbWidth, &fbHeight);
   w.scene.render(engine, fbWidth, fbHeight, engine.app().qualityLevel());
+  const Clock::time_point sceneDone = Clock::now();
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
@@ -261,6 +295,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
   paintGui(*ImGui::GetBackgroundDrawList(), engine.gui().draws(), state);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  w.scene.finish();
 
   if (capture) {
     capture->width = fbWidth;
@@ -275,12 +310,24 @@ void Window::draw(Engine& engine, Pixels* capture) {
       std::memcpy(capture->rgba.data() + row * static_cast<size_t>(y),
                   bottomUp.data() + row * static_cast<size_t>(fbHeight - 1 - y), row);
   }
+  const Clock::time_point uiDone = Clock::now();
   SDL_GL_SwapWindow(w.window);
+  const Clock::time_point presented = Clock::now();
+  w.times = {millis(sceneDone - start), millis(uiDone - sceneDone), millis(presented - uiDone)};
+  w.pace(engine);
+}
 
-  const double elapsed =
-      static_cast<double>(SDL_GetPerformanceCounter() - w.lastPresent) / static_cast<double>(SDL_GetPerformanceFrequency());
-  if (elapsed < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000));
-  w.lastPresent = SDL_GetPerformanceCounter();
+void Window::setPaced(bool paced) {
+  if (!impl_) return;
+  impl_->paced = paced;
+  impl_->pacer.reset(Clock::now());
+}
+
+RenderStats Window::sceneStats() const { return impl_ ? impl_->scene.stats() : RenderStats{}; }
+
+const FrameTimes& Window::lastFrame() const {
+  static const FrameTimes none;
+  return impl_ ? impl_->times : none;
 }
 
 void Window::close() {

@@ -29,7 +29,8 @@ void main() {
 }
 )";
 
-// Lit in linear light; the result is encoded for the (non-sRGB) framebuffer at the end. Faces are lit from the
+// Lit in linear light; the result is encoded for the (non-sRGB) framebuffer at the end. Powers are products:
+// a software rasteriser pays dearly for pow. Faces are lit from the
 // side the eye sees, so flat shapes and mirrored scales need no special winding.
 const char* const kLitFragment = R"(#version 330 core
 in vec3 vNormal;
@@ -48,6 +49,12 @@ uniform mat4 uShadowMatrix;
 uniform vec2 uShadowTexel;  // texel size in shadow-map uv, world metres per texel
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
+
+// Linear light to the sRGB curve, within half a percent, without pow.
+vec3 encode(vec3 c) {
+  vec3 s = sqrt(max(c, vec3(0.0)));
+  return s * (1.138 - 0.138 * s);
+}
 
 float sunVisibility(vec3 n, float facing) {
   if (uShadowTaps == 0) return 1.0;
@@ -77,14 +84,16 @@ void main() {
   float sun = facing > 0.0 ? sunVisibility(n, facing) * facing : 0.0;
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 h = normalize(uToSun + v);
-  float spec = pow(max(dot(n, h), 0.0), 64.0) * 0.08 * sun;
+  float nh = max(dot(n, h), 0.0);
+  nh *= nh; nh *= nh; nh *= nh; nh *= nh; nh *= nh; nh *= nh;  // to the 64th
+  float spec = nh * 0.08 * sun;
   vec3 lit = albedo * (uSunColor * sun + ambient) + uSunColor * spec;
   // Lamps and glowing signs shine by themselves and cut through some of the haze.
   lit = mix(lit, albedo * 1.6, vEmissive);
-  float fog = max(1.0 - exp(-pow(max(dist - uFog.x, 0.0) / (0.6 * (uFog.y - uFog.x)), 2.0)),
-                  smoothstep(0.85 * uFog.y, uFog.y, dist));
+  float haze = max(dist - uFog.x, 0.0) / (0.6 * (uFog.y - uFog.x));
+  float fog = max(1.0 - exp(-haze * haze), smoothstep(0.85 * uFog.y, uFog.y, dist));
   lit = mix(lit, uFogColor, fog * (1.0 - 0.6 * vEmissive));
-  fragColor = vec4(pow(max(lit, vec3(0.0)), vec3(1.0 / 2.2)), vAlbedo.a);
+  fragColor = vec4(encode(lit), vAlbedo.a);
 }
 )";
 
@@ -101,34 +110,39 @@ void main() {}
 
 // One triangle over the whole viewport at the far plane; the depth test keeps it behind what is drawn.
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vDirection;
 void main() {
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vNdc = p;
+  // Points of the far plane map affinely to the screen, so their directions interpolate exactly.
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vDirection = far.xyz / far.w - uEye;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uEye;
+in vec3 vDirection;
 uniform vec3 uToSun;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uSunColor;
 uniform float uSunDisc;  // 0 in a view without a sun (the map from above)
 out vec4 fragColor;
+vec3 encode(vec3 c) {
+  vec3 s = sqrt(max(c, vec3(0.0)));
+  return s * (1.138 - 0.138 * s);
+}
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uEye);
-  float up = clamp(dir.y, 0.0, 1.0);
-  vec3 sky = mix(uHorizon, uZenith, pow(up, 0.6));
+  vec3 dir = normalize(vDirection);
+  vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(dir.y, 0.0, 1.0)));
   float s = max(dot(dir, uToSun), 0.0);
-  vec3 glow = uSunColor * (pow(s, 12.0) * 0.25 + pow(s, 400.0) * 0.8);
+  float s4 = s * s * s * s, s16 = s4 * s4 * s4 * s4, s256 = s16 * s16 * s16 * s16;
+  vec3 glow = uSunColor * (s16 * 0.2 + s256 * s256 * 0.8);
   float disc = smoothstep(0.99965, 0.99980, s);
   sky = mix(sky + glow * uSunDisc, uSunColor * 3.0, disc * uSunDisc);
-  fragColor = vec4(pow(sky, vec3(1.0 / 2.2)), 1.0);
+  fragColor = vec4(encode(sky), 1.0);
 }
 )";
 
