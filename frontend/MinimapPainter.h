@@ -1,5 +1,7 @@
 #pragma once
 // Draws the minimap's contents (map items and the player marker) over its background image.
+#include <functional>
+
 #include "engine/Math.h"
 #include "engine/ui/UI.h"
 #include "frontend/UiLayout.h"
@@ -30,8 +32,12 @@ MapFrame mapFrame(const minimap::MiniMap& map, const Image& image);
 /// rectangle. A map with no size puts everything at its centre.
 Vec2 toMap(const MapFrame& frame, Vec2 world);
 
-/// Draws every active minimap whose object carries an image: its shown items as dots and the player at its
-/// centre, clipped to the map.
-void paintMinimaps(ImDrawList& list, const Engine& engine, const CanvasMapping& mapping);
+/// The picture of the ground under a map frame, `width` x `height` window pixels: an OpenGL texture name, 0 for
+/// none (the map's own background shows).
+using MapGround = std::function<unsigned(const MapFrame& frame, int width, int height)>;
+
+/// Draws every active minimap whose object carries an image: the ground seen from above (when `ground` gives
+/// one), its shown items as dots and the player at its centre, clipped to the map.
+void paintMinimaps(ImDrawList& list, const Engine& engine, const CanvasMapping& mapping, const MapGround& ground = {});
 
 }  // namespace wh::frontend

@@ -125,7 +125,7 @@ struct SceneRenderer::Gpu {
     glUniform1i(litU.shadowTaps, shadows ? q.shadowTaps : 0);
     glUniformMatrix4fv(litU.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     const float size = static_cast<float>(std::max(shadowMap.size(), 1));
-    glUniform2f(litU.shadowTexel, 0.5f / size, 2 * q.shadowRadius / size);
+    glUniform2f(litU.shadowTexel, 1.0f / size, 2 * q.shadowRadius / size);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.texture() : 0);
     glUniform1i(litU.shadowMap, 0);

@@ -291,7 +291,11 @@ void Window::draw(Engine& engine, Pixels* capture) {
     state.pointer = w.canvasPoint(x, y);
   }
   paintUi(*ImGui::GetBackgroundDrawList(), w.fonts.font(), drawn, state);
-  paintMinimaps(*ImGui::GetBackgroundDrawList(), engine, state.mapping);
+  paintMinimaps(*ImGui::GetBackgroundDrawList(), engine, state.mapping,
+                [&w](const MapFrame& f, int width, int height) {
+                  const float across = f.rect.w > 0 ? f.mapSize * f.rect.h / f.rect.w : f.mapSize;
+                  return w.scene.renderTopView({f.centre, f.heading, f.mapSize, across}, width, height);
+                });
   paintGui(*ImGui::GetBackgroundDrawList(), engine.gui().draws(), state);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
