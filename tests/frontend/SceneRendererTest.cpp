@@ -13,6 +13,7 @@
 #include "frontend/CameraView.h"
 #include "frontend/Window.h"
 #include "frontend/render/RenderSettings.h"
+#include "packages/minimap/MiniMap.h"
 #include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
@@ -178,6 +179,57 @@ TEST_F(SceneRendererTest, TruckInItsColoursShadowOnHighOnlyAndSkyGradient) {
   EXPECT_EXIT(
       {
         drawsWhatMatters();
+        test::exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// The corner map draws the level from above, turned with the map: a road running ahead, water to the right.
+void mapShowsTheLevel() {
+  Engine e;
+  auto flat = [&](const char* name, Vec3 at, Vec3 size, Color c) {
+    Object& o = e.createObject(name);
+    o.transform().setPosition(at);
+    auto& r = o.addComponent<Renderer>();
+    r.size = size;
+    r.material = std::make_shared<Material>();
+    r.material->color = c;
+  };
+  flat("Ground", {0, 0, 0}, {400, 0.01f, 400}, {0.35f, 0.6f, 0.25f, 1});
+  flat("Road", {0, 0.05f, 40}, {8, 0.02f, 100}, {0.25f, 0.25f, 0.27f, 1});
+  flat("Water", {35, 0.05f, 0}, {20, 0.02f, 60}, {0.1f, 0.3f, 0.8f, 1});
+  Object& cam = e.createObject("Camera");
+  cam.addComponent<Camera>();
+  cam.transform().setPosition({0, 30, -40});
+  Object& mapObject = e.createObject("MiniMap");
+  auto& image = mapObject.addComponent<Image>();
+  image.rect = {600, 20, 160, 160};
+  image.color = {0.1f, 0.15f, 0.1f, 0.8f};
+  auto& map = mapObject.addComponent<minimap::MiniMap>();
+  map.mapSize = 120;
+  map.rotateWithTarget = false;
+
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(e, options)) << window.error();
+  e.step(0.02);
+  Pixels shot;
+  window.draw(e, &shot);
+  // 160 pixels for 120 metres, centred on the origin, ahead (+Z) up.
+  auto at = [&](float x, float z) { return meanAt(shot, {680 + x * 160 / 120, 100 - z * 160 / 120}, 2); };
+  const Rgb road = at(0, 30), water = at(35, 0), grass = at(-30, -20);
+  EXPECT_LT(std::abs(road.r - road.b), 20) << "grey road ahead";
+  EXPECT_LT(road.g, grass.g);
+  EXPECT_GT(water.b, water.r + 60) << "water to the right";
+  EXPECT_GT(grass.g, grass.r + 30) << "grass elsewhere";
+  EXPECT_GT(grass.g, grass.b + 30);
+}
+
+TEST_F(SceneRendererTest, MinimapDrawsTheLevelFromAbove) {
+  EXPECT_EXIT(
+      {
+        mapShowsTheLevel();
         test::exitWithFailures();
       },
       ::testing::ExitedWithCode(0), "");
