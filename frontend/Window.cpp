@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "game/menu/DisplaySettings.h"
 #include "frontend/FontAtlas.h"
 #include "frontend/FramePacer.h"
 #include "frontend/MinimapPainter.h"
@@ -75,6 +76,8 @@ struct Window::Impl {
   UiPointer pointer;
   ToneOutput tones;
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
+  bool fullscreen = false;                // what the window is now
+  int windowedWidth = 800, windowedHeight = 480;  // the size to come back to from full screen
   FramePacer pacer;
   bool paced = true;
   bool syncAccepted = false;            // the driver took a swap interval of 1 (it may still not wait)
@@ -108,8 +111,25 @@ struct Window::Impl {
   Vec2 canvasPoint(int x, int y) const {
     return mapping().toCanvas({static_cast<float>(x), static_cast<float>(y)});
   }
+  // Follows the screen's full-screen flag (set by F11, the settings panel or the stored choice).
+  void followFullscreen(Engine& engine) {
+    const bool wanted = engine.screen().windowFullscreen;
+    if (wanted == fullscreen) return;
+    if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      engine.log().write(std::string("wildhaul: cannot switch full screen: ") + SDL_GetError());
+      engine.screen().windowFullscreen = fullscreen;
+      return;
+    }
+    fullscreen = wanted;
+    if (!wanted) SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    takeWindowSize(engine);
+  }
   void takeWindowSize(Engine& engine) {
     SDL_GetWindowSize(window, &screenWidth, &screenHeight);
+    if (!fullscreen) {
+      windowedWidth = screenWidth;
+      windowedHeight = screenHeight;
+    }
     engine.screen().width = screenWidth;
     engine.screen().height = screenHeight;
   }
@@ -179,9 +199,14 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  restoreFullscreen(engine);
+  impl->fullscreen = engine.screen().windowFullscreen;
+  impl->windowedWidth = options.width;
+  impl->windowedHeight = options.height;
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                      (impl->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!impl->window) return fail("cannot create a window");
   impl->gl = SDL_GL_CreateContext(impl->window);
   if (!impl->gl) return fail("no OpenGL 3.3 core context");
@@ -219,9 +244,11 @@ void Window::pollEvents(Engine& engine) {
   if (!impl_) return;
   Impl& w = *impl_;
   Screen& screen = engine.screen();
+  w.followFullscreen(engine);
   if ((screen.width != w.screenWidth || screen.height != w.screenHeight) && screen.width > 0 && screen.height > 0) {
-    // The game set a resolution: the window follows (a desktop window stays a window, full screen or not).
-    SDL_SetWindowSize(w.window, screen.width, screen.height);
+    // The game set a resolution: a window follows (staying a window whatever the game asked); full screen keeps
+    // the display's size.
+    if (!w.fullscreen) SDL_SetWindowSize(w.window, screen.width, screen.height);
     w.takeWindowSize(engine);
   }
   Input& input = engine.input();
@@ -240,6 +267,10 @@ void Window::pollEvents(Engine& engine) {
         }
         break;
       case SDL_KEYDOWN:
+        if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
+          toggleFullscreen(engine);
+          w.followFullscreen(engine);
+        }
         if (auto k = keyFor(ev.key.keysym.sym)) {
           if (!ev.key.repeat) input.pressKey(*k);
           input.setKeyHeld(*k, true);
