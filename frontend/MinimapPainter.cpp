@@ -43,7 +43,7 @@ void paintMap(ImDrawList& list, const Engine& engine, const CanvasMapping& m, co
   list.PushClipRect(lo, hi, true);
   // The level from above, turned like the map: roads, the bay, water, whatever the scene draws.
   if (ground && frame.mapSize > 0 && std::isfinite(frame.mapSize))
-    if (const unsigned texture = ground(frame, static_cast<int>(hi.x - lo.x), static_cast<int>(hi.y - lo.y)))
+    if (const unsigned texture = ground(map))
       list.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)), lo, hi, ImVec2(0, 1), ImVec2(1, 0),
                     rgba({1, 1, 1, std::clamp(image.color.a + 0.1f, 0.0f, 1.0f)}));
   if (frame.mapSize > 0 && std::isfinite(frame.mapSize))
@@ -84,6 +84,18 @@ Vec2 toMap(const MapFrame& frame, Vec2 world) {
   const float across = d.x * std::cos(h) - d.y * std::sin(h);
   const float pixelsPerMetre = frame.rect.w / frame.mapSize;
   return {mid.x + across * pixelsPerMetre, mid.y - ahead * pixelsPerMetre};
+}
+
+std::vector<ShownMap> shownMaps(const Engine& engine, const CanvasMapping& mapping) {
+  std::vector<ShownMap> out;
+  for (const minimap::MiniMap* map : engine.findObjectsOfType<minimap::MiniMap>()) {
+    if (!map->enabled()) continue;
+    const auto* image = map->gameObject().getComponent<Image>();
+    if (!image || !image->enabled()) continue;
+    const MapFrame f = mapFrame(*map, *image);
+    out.push_back({map, f, static_cast<int>(f.rect.w * mapping.scale), static_cast<int>(f.rect.h * mapping.scale)});
+  }
+  return out;
 }
 
 void paintMinimaps(ImDrawList& list, const Engine& engine, const CanvasMapping& mapping, const MapGround& ground) {

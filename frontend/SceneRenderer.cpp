@@ -185,21 +185,26 @@ bool SceneRenderer::init(std::string& error) {
   return true;
 }
 
-void SceneRenderer::render(const Engine& engine, int width, int height, int qualityLevel) {
-  if (!gpu_ || width <= 0 || height <= 0) return;
+void SceneRenderer::gather(const Engine& engine) {
+  if (!gpu_) return;
   Gpu& g = *gpu_;
   stats_ = {};
-  const RenderQuality q = renderQuality(qualityLevel);
-  const View view = makeView(activeCamera(engine), static_cast<float>(width) / static_cast<float>(height),
-                             q.drawDistance);
-  g.light = lighting(view.background);
-  const glm::mat4 viewProjection = view.projection * view.view;
-
+  const Camera* camera = activeCamera(engine);
+  g.light = lighting(camera ? camera->backgroundColor : View{}.background);
   g.list.gather(engine, [&g](const Renderer& r, const Vec3& scale) -> const GpuMesh* {
     if (r.mesh) return r.mesh->indices.empty() ? nullptr : &g.meshes.model(r.mesh);
     return &g.meshes.shape(r.shape, capsuleAspect(scale));
   });
   if (++g.frame % kCollectEvery == 0) g.meshes.collect();
+}
+
+void SceneRenderer::render(const Engine& engine, int width, int height, int qualityLevel) {
+  if (!gpu_ || width <= 0 || height <= 0) return;
+  Gpu& g = *gpu_;
+  const RenderQuality q = renderQuality(qualityLevel);
+  const View view = makeView(activeCamera(engine), static_cast<float>(width) / static_cast<float>(height),
+                             q.drawDistance);
+  const glm::mat4 viewProjection = view.projection * view.view;
   g.list.clearInstances();
   g.list.planView(viewProjection, view.eye, q.drawDistance, g.view);
 

@@ -39,13 +39,15 @@ class SceneRenderer {
 
   /// Compiles the shaders; false with `error` set when the context cannot.
   bool init(std::string& error);
-  /// Draws the scene from the active camera at this "Graphics" quality level (0 low, 1 medium, 2 and above
+  /// Collects the frame's renderers and the sky's colour from the active camera, for the passes below.
+  void gather(const Engine& engine);
+  /// Draws what `gather` collected from the active camera at this "Graphics" quality level (0 low, 1 medium, 2 and above
   /// high). What is drawn next (the UI) lands on the same picture; `finish` puts it in the window.
   void render(const Engine& engine, int width, int height, int qualityLevel);
   /// Resolves a multisampled picture into the window's framebuffer (nothing to do without multisampling).
   void finish();
-  /// Draws the renderers gathered by the last `render` from above into a texture of this many pixels;
-  /// returns the OpenGL texture name, 0 when there is none. Drawing goes back to the frame's picture after.
+  /// Draws what `gather` collected from above into a texture of this many pixels; returns the OpenGL texture
+  /// name, 0 when there is none. Done before `render`, the picture is ready by the time the UI shows it.
   unsigned renderTopView(const TopView& view, int width, int height);
   /// Frees the GPU objects (while the context is still current).
   void shutdown();

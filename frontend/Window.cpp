@@ -16,6 +16,7 @@
 
 #include "engine/Engine.h"
 #include "game/menu/DisplaySettings.h"
+#include "packages/minimap/MiniMap.h"
 #include "frontend/FontAtlas.h"
 #include "frontend/FramePacer.h"
 #include "frontend/MinimapPainter.h"
@@ -307,6 +308,18 @@ void Window::draw(Engine& engine, Pixels* capture) {
 
   int fbWidth = 0, fbHeight = 0;
   SDL_GL_GetDrawableSize(w.window, &fbWidth, &fbHeight);
+  // The map's picture first: by the time the UI shows it, the rasteriser has finished it.
+  w.scene.gather(engine);
+  const minimap::MiniMap* mapped = nullptr;
+  unsigned mapTexture = 0;
+  const std::vector<ShownMap> maps = shownMaps(engine, w.mapping());
+  if (!maps.empty()) {
+    const MapFrame& f = maps.front().frame;
+    const float across = f.rect.w > 0 ? f.mapSize * f.rect.h / f.rect.w : f.mapSize;
+    mapTexture = w.scene.renderTopView({f.centre, f.heading, f.mapSize, across}, maps.front().width,
+                                       maps.front().height);
+    mapped = maps.front().map;
+  }
   w.scene.render(engine, fbWidth, fbHeight, engine.app().qualityLevel());
   const Clock::time_point sceneDone = Clock::now();
 
@@ -323,10 +336,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
   }
   paintUi(*ImGui::GetBackgroundDrawList(), w.fonts.font(), drawn, state);
   paintMinimaps(*ImGui::GetBackgroundDrawList(), engine, state.mapping,
-                [&w](const MapFrame& f, int width, int height) {
-                  const float across = f.rect.w > 0 ? f.mapSize * f.rect.h / f.rect.w : f.mapSize;
-                  return w.scene.renderTopView({f.centre, f.heading, f.mapSize, across}, width, height);
-                });
+                [&](const minimap::MiniMap& map) { return &map == mapped ? mapTexture : 0u; });
   paintGui(*ImGui::GetBackgroundDrawList(), engine.gui().draws(), state);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
