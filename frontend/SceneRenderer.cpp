@@ -13,6 +13,7 @@
 #include "frontend/render/RenderTarget.h"
 #include "frontend/render/ShadowMap.h"
 #include "frontend/render/Shaders.h"
+#include "frontend/render/SurfaceTextures.h"
 
 namespace wh::frontend {
 
@@ -23,7 +24,7 @@ constexpr float kTopViewHeight = 400;  // metres above the ground the map is see
 
 struct LitUniforms {
   GLint viewProjection, eye, toSun, sunColor, skyAmbient, groundAmbient, fogColor, fog, shadowTaps, shadowMatrix,
-      shadowTexel, shadowMap;
+      shadowTexel, shadowMap, surfaces;
   void find(GLuint p) {
     viewProjection = glGetUniformLocation(p, "uViewProjection");
     eye = glGetUniformLocation(p, "uEye");
@@ -37,6 +38,7 @@ struct LitUniforms {
     shadowMatrix = glGetUniformLocation(p, "uShadowMatrix");
     shadowTexel = glGetUniformLocation(p, "uShadowTexel");
     shadowMap = glGetUniformLocation(p, "uShadowMap");
+    surfaces = glGetUniformLocation(p, "uSurfaces");
   }
 };
 
@@ -75,6 +77,7 @@ struct SceneRenderer::Gpu {
   DrawList list;
   Pass view, shadow;
   ShadowMap shadowMap;
+  SurfaceTextures surfaces;
   RenderTarget multisampled, topView;
   bool multisampleRefused = false;
   bool offscreen = false;  // this frame draws into `multisampled`
@@ -129,6 +132,10 @@ struct SceneRenderer::Gpu {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.texture() : 0);
     glUniform1i(litU.shadowMap, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces.texture());
+    glUniform1i(litU.surfaces, 1);
+    glActiveTexture(GL_TEXTURE0);
   }
 
   void drawSky(const glm::mat4& viewProjection, const Vec3& eye, float sunDisc) {
@@ -179,6 +186,7 @@ bool SceneRenderer::init(std::string& error) {
   gpu->depthViewProjection = glGetUniformLocation(gpu->depth, "uViewProjection");
   gpu->skyU.find(gpu->sky);
   glGenVertexArrays(1, &gpu->emptyVao);
+  gpu->surfaces.upload();
   glGenBuffers(1, &gpu->instanceBuffer);
   gpu->stats = &stats_;
   gpu_ = std::move(gpu);
@@ -312,6 +320,7 @@ void SceneRenderer::shutdown() {
   Gpu& g = *gpu_;
   g.meshes.clear();
   g.shadowMap.release();
+  g.surfaces.release();
   g.multisampled.release();
   g.topView.release();
   glDeleteBuffers(1, &g.instanceBuffer);

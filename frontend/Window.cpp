@@ -92,6 +92,10 @@ struct Window::Impl {
     const Clock::duration interval = shown - lastShown;
     lastShown = shown;
     if (!paced) return;
+    if (!syncAccepted && pacer.deciding()) {
+      pacer.observeUnpaced({}, refresh, 1);  // decides for the timer
+      engine.log().write("wildhaul: no vertical sync; a 60 Hz timer paces frames");
+    }
     if (syncAccepted && pacer.deciding()) {
       pacer.observeUnpaced(interval, refresh);
       if (pacer.deciding()) return;

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Engine.h"
+#include "frontend/render/SurfaceTextures.h"
 
 namespace wh::frontend {
 
@@ -66,6 +67,7 @@ void DrawList::gather(const Engine& engine, const MeshFor& meshFor) {
       const Color c = mat ? mat->color : kDefaultColor;
       item.instance.color = {srgbToLinear(c.r), srgbToLinear(c.g), srgbToLinear(c.b), std::clamp(c.a, 0.0f, 1.0f)};
       item.instance.params.x = mat && mat->emission ? 1.0f : 0.0f;
+      item.instance.params.y = mat ? static_cast<float>(surfaceLayer(mat->texture)) : 0.0f;
       const Vec3 a = glm::abs(scale);
       item.centre = Vec3(item.instance.model * glm::vec4(mesh->centre, 1));
       item.radius = mesh->radius * std::max({a.x, a.y, a.z});

@@ -15,6 +15,7 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vAlbedo;
 out float vEmissive;
+flat out float vSurface;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   // The cofactor matrix turns normals like the inverse transpose, and stays defined for flat scales.
@@ -25,6 +26,7 @@ void main() {
   vec4 paint = mix(vec4(1.0), iColor, aSurface.x);
   vAlbedo = aColor * paint;
   vEmissive = max(aSurface.y, iParams.x);
+  vSurface = iParams.y;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -37,6 +39,8 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vAlbedo;
 in float vEmissive;
+flat in float vSurface;
+uniform sampler2DArray uSurfaces;
 uniform vec3 uEye;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
@@ -80,6 +84,9 @@ void main() {
   vec3 n = length(vNormal) > 1e-8 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
   if (dot(n, v) < 0.0) n = -n;
   vec3 albedo = vAlbedo.rgb;
+  // Ground surfaces: detail laid along the world's ground plane, 4 m a tile, faded out with the haze.
+  if (vSurface > 0.5 && dist < uFog.y)
+    albedo *= texture(uSurfaces, vec3(vWorld.xz * 0.25, vSurface - 1.0)).rgb * 2.0;
   float facing = max(dot(n, uToSun), 0.0);
   float sun = facing > 0.0 ? sunVisibility(n, facing) * facing : 0.0;
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);

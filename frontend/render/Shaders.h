@@ -10,7 +10,7 @@ enum Location : unsigned {
   kSurface = 3,  ///< tint, emissive
   kModel = 4,    ///< four consecutive locations
   kInstanceColor = 8,
-  kInstanceParams = 9,  ///< x: the material's emission flag
+  kInstanceParams = 9,  ///< x: the material's emission flag, y: its surface layer plus one (0: none)
 };
 
 /// The lit pass: sun with shadow map, sky/ground ambient, fog, gamma encoding.

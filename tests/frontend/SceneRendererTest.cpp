@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 #include <memory>
 
@@ -84,6 +85,14 @@ struct Scene {
     g.size = {400, 0, 400};
     g.material = std::make_shared<Material>();
     g.material->color = {0.40f, 0.62f, 0.30f, 1};
+    g.material->texture = "grass";
+    Object& road = engine.createObject("Road");
+    road.transform().setPosition({-9, 0.02f, 40});
+    auto& rr = road.addComponent<Renderer>();
+    rr.size = {7, 0.02f, 120};
+    rr.material = std::make_shared<Material>();
+    rr.material->color = {0.24f, 0.24f, 0.26f, 1};
+    rr.material->texture = "asphalt";
     // The truck, and a second copy far ahead sharing the same model.
     for (float z : {0.0f, 60.0f}) {
       Object& t = engine.createObject("Truck");
@@ -160,6 +169,20 @@ void drawsWhatMatters() {
     EXPECT_GT(rgbAt(*shot, 60, 2).b, rgbAt(*shot, 60, 2).r) << "blue above";
     EXPECT_LT(top, upper);
     EXPECT_LT(upper + 10, nearHorizon);
+  }
+
+  // The grass has texture: its brightness varies over a patch in the open, around the material's colour.
+  {
+    float sum = 0, sq = 0;
+    int n = 0;
+    for (int y = 400; y < 440; ++y)
+      for (int x = 600; x < 700; ++x, ++n) {
+        const float l = rgbAt(s.low, x, y).luma();
+        sum += l;
+        sq += l * l;
+      }
+    const float mean = sum / n;
+    EXPECT_GT(std::sqrt(sq / n - mean * mean), 1.5f) << "a grass surface, not a flat colour";
   }
 
   // The truck's shadow: where the sun's ray past the body's middle meets the ground, against the same distance

@@ -7,6 +7,7 @@
 #include "frontend/FramePacer.h"
 #include "frontend/render/RenderSettings.h"
 #include "frontend/render/ShadowMap.h"
+#include "frontend/render/SurfaceTextures.h"
 
 using namespace wh;
 using namespace wh::frontend;
@@ -48,6 +49,32 @@ TEST(ShadowMapTest, ProjectionMovesInWholeTexels) {
   const glm::vec4 mid = sunMatrix(sun, {50, 0, 50}, radius, size) * glm::vec4(50, 0, 50, 1);
   EXPECT_LT(std::fabs(mid.x), 0.01f);
   EXPECT_LT(std::fabs(mid.z), 1.0f);
+}
+
+TEST(SurfaceTexturesTest, EachSurfaceKeepsItsMaterialsColourOnAverageAndTiles) {
+  EXPECT_EQ(surfaceLayer(""), 0);
+  EXPECT_EQ(surfaceLayer("lava"), 0);
+  std::vector<double> contrast;
+  for (const char* name : kSurfaceNames) {
+    SCOPED_TRACE(name);
+    const int size = 64;
+    const auto px = surfacePixels(surfaceLayer(name), size);
+    double sum = 0, sq = 0, seam = 0, inner = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const double g = px[(y * size + x) * 4 + 1];
+        sum += g;
+        sq += g * g;
+        const double right = px[(y * size + (x + 1) % size) * 4 + 1];
+        (x == size - 1 ? seam : inner) += std::fabs(g - right);
+      }
+    const double mean = sum / (size * size);
+    EXPECT_NEAR(mean, 128, 14) << "the material's colour stays the average";
+    contrast.push_back(std::sqrt(sq / (size * size) - mean * mean));
+    EXPECT_GT(contrast.back(), 2);
+    // Across the wrap no sharper than inside: the texture tiles without a seam.
+    EXPECT_LT(seam / size, 3 * inner / (size * (size - 1)) + 2);
+  }
 }
 
 using std::chrono::milliseconds;
