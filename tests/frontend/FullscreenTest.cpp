@@ -73,6 +73,15 @@ void f11SwitchesAndIsRemembered() {
     EXPECT_FALSE(engine.screen().windowFullscreen);
     EXPECT_EQ(engine.store().getInt(kFullscreenKey), 0);
     EXPECT_EQ(engine.screen().width, 800) << "back to the window's own size";
+
+    // A wider window: the canvas keeps its height and sits in the middle; the backdrop still fills the width.
+    engine.screen().setResolution(1000, 480, false);
+    window.pollEvents(engine);
+    engine.step(0.02);
+    Pixels shot;
+    window.draw(engine, &shot);
+    ASSERT_EQ(shot.width, 1000);
+    for (int x : {3, 500, 996}) EXPECT_EQ(shot.at(x, 240) >> 8, 0x0000FFu) << "column " << x;
   }
   // The next start takes the stored choice before its window opens.
   Engine next;
