@@ -71,11 +71,18 @@ struct SceneRenderer::Gpu {
   GLint depthViewProjection = -1;
   SkyUniforms skyU{};
   GLuint emptyVao = 0;  // the sky's triangle comes from gl_VertexID
-  GLuint instanceBuffer = 0;
-  size_t instanceCapacity = 0;
+  struct Instances {
+    GLuint buffer = 0;
+    size_t capacity = 0;
+  } frameInstances, mapInstances;  // the map's own, so drawing it leaves the frame's in place
   MeshCache meshes;
   DrawList list;
-  Pass view, shadow;
+  Pass view, shadow, mapView;
+  // The frame planned by `prepare`, drawn by `render`.
+  RenderQuality quality = renderQuality(2);
+  View frameView;
+  glm::mat4 shadowMatrix{1};
+  bool shadows = false;
   ShadowMap shadowMap;
   SurfaceTextures surfaces;
   RenderTarget multisampled, topView;
@@ -95,12 +102,12 @@ struct SceneRenderer::Gpu {
   Lighting light{};
   RenderStats* stats = nullptr;
 
-  void upload() {
+  void upload(Instances& into) {
     const auto& inst = list.instances();
     const size_t bytes = inst.size() * sizeof(Instance);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    if (bytes > instanceCapacity) instanceCapacity = std::max(bytes, instanceCapacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);  // orphan
+    glBindBuffer(GL_ARRAY_BUFFER, into.buffer);
+    if (bytes > into.capacity) into.capacity = std::max(bytes, into.capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(into.capacity), nullptr, GL_STREAM_DRAW);  // orphan
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), inst.data());
   }
 
@@ -187,7 +194,8 @@ bool SceneRenderer::init(std::string& error) {
   gpu->skyU.find(gpu->sky);
   glGenVertexArrays(1, &gpu->emptyVao);
   gpu->surfaces.upload();
-  glGenBuffers(1, &gpu->instanceBuffer);
+  glGenBuffers(1, &gpu->frameInstances.buffer);
+  glGenBuffers(1, &gpu->mapInstances.buffer);
   gpu->stats = &stats_;
   gpu_ = std::move(gpu);
   return true;
@@ -206,29 +214,32 @@ void SceneRenderer::gather(const Engine& engine) {
   if (++g.frame % kCollectEvery == 0) g.meshes.collect();
 }
 
-void SceneRenderer::render(const Engine& engine, int width, int height, int qualityLevel) {
+void SceneRenderer::prepare(const Engine& engine, int width, int height, int qualityLevel) {
   if (!gpu_ || width <= 0 || height <= 0) return;
   Gpu& g = *gpu_;
   const RenderQuality q = renderQuality(qualityLevel);
-  const View view = makeView(activeCamera(engine), static_cast<float>(width) / static_cast<float>(height),
-                             q.drawDistance);
-  const glm::mat4 viewProjection = view.projection * view.view;
+  g.quality = q;
+  g.width = width;
+  g.height = height;
+  g.frameView = makeView(activeCamera(engine), static_cast<float>(width) / static_cast<float>(height), q.drawDistance);
+  const View& view = g.frameView;
   g.list.clearInstances();
-  g.list.planView(viewProjection, view.eye, q.drawDistance, g.view);
+  g.list.planView(view.projection * view.view, view.eye, q.drawDistance, g.view);
 
   // The sun's map covers the ground ahead of the eye, where shadows are seen largest.
-  const bool shadows = q.shadowMapSize > 0 && g.shadowMap.ensure(q.shadowMapSize);
-  glm::mat4 shadowMatrix(1);
-  if (shadows) {
+  g.shadows = q.shadowMapSize > 0 && g.shadowMap.ensure(q.shadowMapSize);
+  g.shadowMatrix = glm::mat4(1);
+  g.shadow.clear();
+  if (g.shadows) {
     const Vec3 ahead = Vec3(glm::inverse(view.view) * glm::vec4(0, 0, -1, 0));
     Vec3 flat{ahead.x, 0, ahead.z};
     flat = glm::length(flat) > 1e-3f ? glm::normalize(flat) : Vec3(0);
     const Vec3 centre = view.eye + flat * (q.shadowRadius * 0.6f);
-    shadowMatrix = sunMatrix(g.light.toSun, centre, q.shadowRadius, q.shadowMapSize);
+    g.shadowMatrix = sunMatrix(g.light.toSun, centre, q.shadowRadius, q.shadowMapSize);
     g.list.planShadow(centre, q.shadowRadius * 1.5f, g.shadow);
     for (const Batch& b : g.shadow.opaque) stats_.shadowCasters += b.instanceCount;
   }
-  g.upload();
+  g.upload(g.frameInstances);
 
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
@@ -236,30 +247,46 @@ void SceneRenderer::render(const Engine& engine, int width, int height, int qual
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
-  if (shadows) {
+  if (g.shadows) {
     glBindFramebuffer(GL_FRAMEBUFFER, g.shadowMap.framebuffer());
     glViewport(0, 0, q.shadowMapSize, q.shadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(g.depth);
-    glUniformMatrix4fv(g.depthViewProjection, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniformMatrix4fv(g.depthViewProjection, 1, GL_FALSE, glm::value_ptr(g.shadowMatrix));
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     g.drawPass(g.shadow);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(0);
+}
 
-  // Multisampled into an offscreen target, resolved into the window; without multisampling straight in.
+void SceneRenderer::render() {
+  if (!gpu_ || gpu_->width <= 0 || gpu_->height <= 0) return;
+  Gpu& g = *gpu_;
+  const RenderQuality& q = g.quality;
+  const View& view = g.frameView;
+  const glm::mat4 viewProjection = view.projection * view.view;
+  glBindBuffer(GL_ARRAY_BUFFER, g.frameInstances.buffer);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+
+  // Multisampled into an offscreen target, resolved into the window by `finish`; without multisampling straight in.
   g.offscreen = q.msaaSamples > 0 && !g.multisampleRefused;
-  if (g.offscreen && !g.multisampled.ensure(width, height, q.msaaSamples)) {
-    g.multisampleRefused = !g.multisampled.ensure(width, height, 4);
+  if (g.offscreen && !g.multisampled.ensure(g.width, g.height, q.msaaSamples)) {
+    g.multisampleRefused = !g.multisampled.ensure(g.width, g.height, 4);
     g.offscreen = !g.multisampleRefused;
   }
-  g.width = width;
-  g.height = height;
   g.bindFrame();
   glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, shadowMatrix, shadows);
+  g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, g.shadowMatrix, g.shadows);
   g.drawPass(g.view);
   g.drawSky(viewProjection, view.eye, 1);
   glUseProgram(g.lit);
@@ -291,8 +318,8 @@ unsigned SceneRenderer::renderTopView(const TopView& top, int width, int height)
   const glm::mat4 viewProjection = projection * view;
 
   g.list.clearInstances();
-  g.list.planView(viewProjection, eye, 1e9f, g.view);
-  g.upload();
+  g.list.planView(viewProjection, eye, 1e9f, g.mapView);
+  g.upload(g.mapInstances);
   g.topView.bind();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -300,9 +327,9 @@ unsigned SceneRenderer::renderTopView(const TopView& top, int width, int height)
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const RenderQuality flat = renderQuality(0);
   g.useLit(viewProjection, eye, flat, 1e8f, 2e8f, glm::mat4(1), false);
-  g.drawPass(g.view);
-  g.drawSeeThrough(g.view);
-  g.bindFrame();
+  g.drawPass(g.mapView);
+  g.drawSeeThrough(g.mapView);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -323,7 +350,8 @@ void SceneRenderer::shutdown() {
   g.surfaces.release();
   g.multisampled.release();
   g.topView.release();
-  glDeleteBuffers(1, &g.instanceBuffer);
+  glDeleteBuffers(1, &g.frameInstances.buffer);
+  glDeleteBuffers(1, &g.mapInstances.buffer);
   glDeleteVertexArrays(1, &g.emptyVao);
   glDeleteProgram(g.lit);
   glDeleteProgram(g.depth);

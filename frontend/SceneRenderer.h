@@ -41,9 +41,12 @@ class SceneRenderer {
   bool init(std::string& error);
   /// Collects the frame's renderers and the sky's colour from the active camera, for the passes below.
   void gather(const Engine& engine);
-  /// Draws what `gather` collected from the active camera at this "Graphics" quality level (0 low, 1 medium, 2 and above
-  /// high). What is drawn next (the UI) lands on the same picture; `finish` puts it in the window.
-  void render(const Engine& engine, int width, int height, int qualityLevel);
+  /// Plans the view from the active camera for a picture of this size at this "Graphics" quality level (0 low,
+  /// 1 medium, 2 and above high) and draws the sun's shadow map, so the rasteriser works on it meanwhile.
+  void prepare(const Engine& engine, int width, int height, int qualityLevel);
+  /// Draws the prepared view. What is drawn next (the UI) lands on the same picture; `finish` puts it in the
+  /// window.
+  void render();
   /// Resolves a multisampled picture into the window's framebuffer (nothing to do without multisampling).
   void finish();
   /// Draws what `gather` collected from above into a texture of this many pixels; returns the OpenGL texture

@@ -312,8 +312,9 @@ void Window::draw(Engine& engine, Pixels* capture) {
 
   int fbWidth = 0, fbHeight = 0;
   SDL_GL_GetDrawableSize(w.window, &fbWidth, &fbHeight);
-  // The map's picture first: by the time the UI shows it, the rasteriser has finished it.
+  // The sun's map, then the map's picture, then the view: each is finished by the time a later pass reads it.
   w.scene.gather(engine);
+  w.scene.prepare(engine, fbWidth, fbHeight, engine.app().qualityLevel());
   const minimap::MiniMap* mapped = nullptr;
   unsigned mapTexture = 0;
   const std::vector<ShownMap> maps = shownMaps(engine, w.mapping());
@@ -324,7 +325,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
                                        maps.front().height);
     mapped = maps.front().map;
   }
-  w.scene.render(engine, fbWidth, fbHeight, engine.app().qualityLevel());
+  w.scene.render();
   const Clock::time_point sceneDone = Clock::now();
 
   ImGui_ImplOpenGL3_NewFrame();
