@@ -118,7 +118,7 @@ struct Scene {
 };
 
 struct Shots {
-  Pixels low, high;
+  Pixels low, high, sun;
   Scene scene;
   int models = 0;
 };
@@ -139,6 +139,12 @@ void takeShots(Shots& s) {
     }
   }
   s.models = window.sceneStats().models;
+  // Looking up at the sun.
+  Transform& eye = s.scene.camera->gameObject().transform();
+  const Quat ahead = eye.rotation();
+  eye.lookAt(eye.position() + towardSun());
+  window.draw(s.scene.engine, &s.sun);
+  eye.setRotation(ahead);  // the checks below place points through the first view
 }
 
 void drawsWhatMatters() {
@@ -170,6 +176,12 @@ void drawsWhatMatters() {
     EXPECT_LT(top, upper);
     EXPECT_LT(upper + 10, nearHorizon);
   }
+
+  // The sun is a disc, brighter than the sky beside it.
+  const Rgb disc = meanAt(s.sun, {400, 240}, 1), beside = meanAt(s.sun, {400, 60}, 1);
+  EXPECT_GT(disc.r, 245);
+  EXPECT_GT(disc.g, 235);
+  EXPECT_GT(disc.luma(), beside.luma() + 30);
 
   // The grass has texture: its brightness varies over a patch in the open, around the material's colour.
   {
