@@ -66,12 +66,24 @@ class Painter {
   }
 
   // A linear fill from the left; the sprite itself is not drawn (pictures are names only).
+  // An image spanning the canvas's whole width (height) reaches the window's edges, so a backdrop or a loading
+  // screen leaves no strips where a window of another shape shows more than the canvas.
   void image(const Image& i) {
     const float fill = i.fillAmount();
     if (fill <= 0) return;
     UIRect r = i.rect;
     r.w *= fill;
-    box(r, rgba(i.color));
+    ImVec2 lo = at(r.x, r.y), hi = at(r.x + r.w, r.y + r.h);
+    const Vec2 window = s_.mapping.offset * 2.0f + Vec2(kCanvasWidth, kCanvasHeight) * s_.mapping.scale;
+    if (r.x <= 0 && r.x + r.w >= kCanvasWidth) {
+      lo.x = std::min(lo.x, 0.0f);
+      hi.x = std::max(hi.x, window.x);
+    }
+    if (r.y <= 0 && r.y + r.h >= kCanvasHeight) {
+      lo.y = std::min(lo.y, 0.0f);
+      hi.y = std::max(hi.y, window.y);
+    }
+    list_.AddRectFilled(lo, hi, rgba(i.color));
   }
 
   void button(const Button& b) {

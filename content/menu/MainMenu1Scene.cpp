@@ -24,6 +24,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
 #include "game/localization/ChangeLanguage.h"
+#include "game/menu/DisplaySettings.h"
 #include "game/menu/LoadinIconRotate.h"
 #include "game/menu/MainMenuScript1.h"
 #include "game/menu/MultiStageButton.h"
@@ -251,6 +252,9 @@ void buildSettingsScreen(Engine& e, Menu& m, Ref<Menu> g, ChangeLanguage& langua
   Ref<ChangeLanguage> lang(&language);
   button(e, &s, "LanguageButton", "settings.language_name", {300, 325, 210, 45},
          [lang] { lang->ChangeCurrentLanguage(); });
+  Engine* engine = &e;
+  button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 325, 160, 45},
+         [engine] { toggleFullscreen(*engine); });
   button(e, &s, "SettingsBack", "common.back", {120, 390, 160, 45}, [g] { g->setting_back(); });
   s.setActive(false);
 }

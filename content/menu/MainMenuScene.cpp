@@ -21,6 +21,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
 #include "game/localization/ChangeLanguage.h"
+#include "game/menu/DisplaySettings.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/RotateVehicle.h"
 
@@ -104,6 +105,9 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   Ref<ChangeLanguage> lang(&language);
   button(e, &s, "LanguageButton", "settings.language_name", {300, 335, 210, 45},
          [lang] { lang->ChangeCurrentLanguage(); });
+  Engine* engine = &e;
+  button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 335, 160, 45},
+         [engine] { toggleFullscreen(*engine); });
   button(e, &s, "SettingsBack", "common.back", {120, 385, 160, 45}, [g] { g->setting_back(); });
   s.setActive(false);
 }

@@ -2,6 +2,8 @@
 // tapped at its centre through the hit test, from a fresh game, and what its operation must do is checked.
 #include <gtest/gtest.h>
 
+#include "game/menu/DisplaySettings.h"
+
 #include <functional>
 #include <map>
 
@@ -204,6 +206,7 @@ const std::vector<Press>& presses() {
       {"menu", "MoreGamesButton", opensLink()},
       {"menu", "RateUsButton", opensLink()},
       {"menu settings", "SoundSwitch", stored("Sound", 1)},
+      {"menu settings", "FullscreenButton", stored(kFullscreenKey, 1)},
       {"menu settings", "MusicSwitch", stored("Music", 1)},
       {"menu settings", "LanguageButton", [](GameWalk&) {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
@@ -248,6 +251,7 @@ const std::vector<Press>& presses() {
       {"menu2 settings", "MediumQualityButton", [](GameWalk& w) { EXPECT_EQ(w.engine.app().qualityLevel(), 1); }},
       {"menu2 settings", "HighQualityButton", [](GameWalk& w) { EXPECT_EQ(w.engine.app().qualityLevel(), 2); }},
       {"menu2 settings", "SoundSwitch", both(stored("Sound", 1), showsOnly("SoundSwitchOff", ""))},
+      {"menu2 settings", "FullscreenButton", stored(kFullscreenKey, 1)},
       {"menu2 settings", "MusicSwitch", both(stored("Music", 1), showsOnly("MusicSwitchOff", ""))},
       {"menu2 settings", "LanguageButton", [](GameWalk&) {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
