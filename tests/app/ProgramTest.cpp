@@ -30,6 +30,7 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
   writeFile(d.path / "bad.txt", "wait 1\nfrobnicate\n");
   writeFile(d.path / "click.txt", "wait 0.5\nclick NoSuchButton\n");
   writeFile(d.path / "covered.txt", "wait 3\nclick PlayButton\n");  // the menu's cover is still up
+  writeFile(d.path / "long.txt", "wait 1\nhold gas 86401\n");
   writeFile(d.path / "ok.txt", "wait 0.1\nkey escape\nwait 0.1\nquit\n");
   writeFile(d.path / "afile", "x");
   struct Case {
@@ -41,6 +42,13 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
   for (const Case& c : {
            Case{"--headless --no-such-option", 2, "no-such-option"},
            Case{"--headless --max-seconds -1" + dd, 2, "max-seconds"},
+           Case{"--headless --max-seconds nan" + dd, 2, "--max-seconds: must be a finite number"},
+           Case{"--headless --max-seconds inf" + dd, 2, "--max-seconds: must be a finite number"},
+           Case{"--headless --vehicle 6" + dd, 2, "--vehicle"},
+           Case{"--headless --seed -1" + dd, 2, "--seed: must be a whole number"},
+           Case{"--headless --seed 18446744073709551616" + dd, 2, "--seed: must be a whole number"},
+           Case{"--headless --level 7" + dd, 2, "there is no level 7; the levels are 1, 2, 3, 4, 29"},
+           Case{"--headless --script " + d.str() + "/long.txt" + dd, 2, "line 2: hold needs a number of seconds from 0 to 86400"},
            Case{"--headless --script " + d.str() + "/bad.txt" + dd, 2, "line 2"},
            Case{"--headless --script " + d.str() + "/missing.txt" + dd, 2, "missing.txt"},
            Case{"--headless --script " + d.str() + "/click.txt" + dd, 3, "NoSuchButton"},
@@ -53,6 +61,18 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
   }
+}
+
+// Under a script the driver hands the end of the level back to the script: it waits in the level-clear dialog
+// and taps Home, instead of the whole run ending a second after the level.
+TEST(ProgramTest, AutopilotInAScriptLeavesTheLevelEndToTheScript) {
+  TempDir d;
+  writeFile(d.path / "drive.txt", "autopilot on\nwait 200\nclick ClearHome\nwait 1\n");
+  auto r = runGame("--headless --data-dir " + d.str() + " --level 1 --script " + d.str() + "/drive.txt");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string events = readFile(d.path / "analytics.jsonl");
+  EXPECT_NE(events.find("\"Level_Complete_1\""), std::string::npos) << events;
+  EXPECT_NE(events.find("\"Level_Complete_Home_1\""), std::string::npos) << events;
 }
 
 TEST(ProgramTest, LaterRunsKeepTheFirstScreenSizeAndSwitchToLongEvents) {
