@@ -22,6 +22,7 @@
 #include "content/levels/LevelData.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/Engine.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
@@ -86,6 +87,15 @@ void setAutopilot(Engine& engine, bool on, bool quitAtEnd = false) {
     holder->setActive(false);
     engine.destroy(*holder);
   }
+}
+
+// Keyboard and gamepad focus for the buttons, with single keys for the HUD's buttons; it survives scene loads.
+void addFocus(Engine& engine) {
+  Object& o = engine.createObject("Focus");
+  engine.dontDestroyOnLoad(o);
+  auto& f = o.addComponent<FocusNavigator>();
+  f.shortcuts = {{Key::E, "Engine ON/OFF"}, {Key::P, "PauseButton"}, {Key::C, "CameraButton"},
+                 {Key::L, "LightsButton"},  {Key::H, "HornButton"}};
 }
 
 class Runner {
@@ -317,6 +327,7 @@ int runProgram(int argc, char** argv) {
       engine.store().setInt("firstTimeUser", engine.store().getInt("LevelsCleared") > 1 ? 2 : 1);
       first = opt.level;
     }
+    addFocus(engine);
     engine.loadSceneNow(first);
     if (opt.autoplay) {
       setAutopilot(engine, true, opt.level > 0 && opt.script.empty());
