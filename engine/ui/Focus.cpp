@@ -31,13 +31,29 @@ bool FocusNavigator::driving() const {
 
 std::vector<Button*> FocusNavigator::candidates() const {
   const auto drawn = drawnElements(engine());
-  std::vector<Button*> out;
+  std::vector<Button*> all;
   for (UIElement* e : drawn) {
     auto* b = dynamic_cast<Button*>(e);
     if (!b || !b->interactable) continue;
     // An entry scrolled out of its list's window counts: focusing it scrolls it into view.
-    if (hitAt(drawn, centre(b->rect)).control == b || listOf(drawn, *b)) out.push_back(b);
+    const Vec2 c = centre(b->rect);
+    if ((onCanvas(c) && hitAt(drawn, c).control == b) || listOf(drawn, *b)) all.push_back(b);
   }
+  if (all.empty()) return all;
+  // The focus stays in the top-most dialog: the buttons under the same root object as the top-most button (a
+  // notice over a menu screen, the pause dialog over the HUD buttons left beside it).
+  auto rootOf = [](const Button* b) {
+    const Object* o = &b->gameObject();
+    while (o->parent()) o = o->parent();
+    return o;
+  };
+  const Button* top = all.front();
+  for (const Button* b : all)
+    if (drawOrder(*b) >= drawOrder(*top)) top = b;
+  const Object* root = rootOf(top);
+  std::vector<Button*> out;
+  for (Button* b : all)
+    if (rootOf(b) == root) out.push_back(b);
   return out;
 }
 

@@ -24,7 +24,8 @@ class FocusNavigator : public Component {
 
   /// The focused button, for drawing the focus; nullptr when nothing has the focus.
   Button* focused() const { return focused_.get(); }
-  /// The buttons focus moves between now: drawn, interactable and reachable by a tap, or waiting in a list.
+  /// The buttons focus moves between now: drawn, interactable and reachable by a tap (or waiting in a list),
+  /// within the top-most dialog (the root object of the top-most such button).
   std::vector<Button*> candidates() const;
   /// True while on-screen driving controls are up: arrows and Space belong to the vehicle then.
   bool driving() const;

@@ -35,6 +35,7 @@ ButtonTap tapButton(Engine& engine, Button& button) {
     return {false, "not active and interactable"};
   if (b->rect.w <= 0 || b->rect.h <= 0) return {false, "its drawn rectangle is empty"};
   const Vec2 at = centre(b->rect);
+  if (!onCanvas(at)) return {false, "off the screen (its centre is outside the 800x480 canvas; scroll it into view)"};
   const Hit hit = hitAt(drawn, at);
   if (hit.control != b) return {false, "covered by " + elementName(hit.top)};
   tapAt(engine, at);

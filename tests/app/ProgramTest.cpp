@@ -75,6 +75,25 @@ TEST(ProgramTest, AutopilotInAScriptLeavesTheLevelEndToTheScript) {
   EXPECT_NE(events.find("\"Level_Complete_Home_1\""), std::string::npos) << events;
 }
 
+// All 14 levels open: the list slides to its end, and a script's finger drags it back to the first entry.
+TEST(ProgramTest, AScriptDragScrollsTheLevelListBackToItsStart) {
+  TempDir d;
+  ASSERT_EQ(runGame("--headless --data-dir " + d.str() + " --max-seconds 1").status, 0);
+  setStoredInt(d.path / "settings.db", "FirstTime", 1);
+  setStoredInt(d.path / "settings.db", "LevelsCleared", 14);
+  const std::string open = "wait 4.5\nclick PlayButton\nwait 1.2\n";
+  std::string back;
+  for (int i = 0; i < 3; ++i) back += "drag 50 230 750 230 0.3\n";
+  writeFile(d.path / "nodrag.txt", open + "click Level1\n");
+  writeFile(d.path / "drag.txt", open + back + "click Level1\nwait 0.1\n");
+  auto r = runGame("--headless --data-dir " + d.str() + " --script " + d.str() + "/nodrag.txt");
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("click Level1: off the screen"), std::string::npos) << r.output;
+  r = runGame("--headless --data-dir " + d.str() + " --script " + d.str() + "/drag.txt");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(storedValue(d.path / "settings.db", "LoadLevel"), "1");
+}
+
 TEST(ProgramTest, LaterRunsKeepTheFirstScreenSizeAndSwitchToLongEvents) {
   TempDir d;
   ASSERT_EQ(runGame("--headless --data-dir " + d.str() + " --max-seconds 1").status, 0);

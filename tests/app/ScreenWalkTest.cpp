@@ -161,6 +161,13 @@ const std::vector<Screen>& screens() {
       {"menu", "PlayScreen", menu("MainMenu")},
       {"menu settings", "SettingsScreen", menu("MainMenu", {"SettingsButton"})},
       {"menu level list", "LevelScreen", menu("MainMenu", {"PlayButton"})},
+      {"menu level list, all open, at its end", "LevelScreen", [](GameWalk& w) {
+         w.store->setInt("FirstTime", 1);
+         w.store->setInt("LevelsCleared", 14);
+         menu("MainMenu", {"PlayButton"})(w);
+         w.run(1.2);  // the list slides to the highest level by itself (a little past the end)
+         for (int i = 0; i < 4; ++i) w.drag({750, 230}, {50, 230}, 0.3);  // and a finger goes no further
+       }},
       {"menu showroom", "ShowroomScreen", menu("MainMenu", {"PlayButton", "Level1"})},
       {"menu showroom, not owned", "ShowroomScreen", menu("MainMenu", {"PlayButton", "Level1", "ShowroomNext"})},
       {"menu showroom message", "ShowroomMessage",
@@ -211,6 +218,10 @@ const std::vector<Press>& presses() {
       {"menu settings", "SettingsBack", showsOnly("PlayScreen", "SettingsScreen")},
       {"menu level list", "Level1", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
+      {"menu level list, all open, at its end", "Level13", stored("LoadLevel", 13)},
+      {"menu level list, all open, at its end", "Level14", both(stored("LoadLevel", 14), showsOnly("ShowroomScreen", "LevelScreen"))},
+      {"menu level list, all open, at its end", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
+      {"menu level list, all open, at its end", "LevelsPlay", stored("LoadLevel", 14)},
       {"menu level list", "LevelsPlay", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu showroom", "ShowroomNext", [](GameWalk& w) { EXPECT_EQ(w.engine.findObjectOfType<MainMenuScript>()->vehicleCounter, 1); }},
       {"menu showroom", "ShowroomPrevious", [](GameWalk& w) { EXPECT_EQ(w.engine.findObjectOfType<MainMenuScript>()->vehicleCounter, 5); }},
