@@ -61,12 +61,20 @@ void Gamepads::readAxes() {
 bool Gamepads::handle(const SDL_Event& ev, Engine& engine) {
   Input& input = engine.input();
   switch (ev.type) {
-    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEADDED: {
+      // SDL may announce a pad twice (at start-up and when it is first opened): open each one once.
+      const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(ev.cdevice.which);
+      const bool known = std::any_of(pads_.begin(), pads_.end(), [&](SDL_GameController* p) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) == id;
+      });
+      if (known) return true;
       if (SDL_GameController* p = SDL_GameControllerOpen(ev.cdevice.which)) {
         pads_.push_back(p);
-        engine.log().write(std::string("gamepad connected: ") + (SDL_GameControllerName(p) ? SDL_GameControllerName(p) : "?"));
+        const char* name = SDL_GameControllerName(p);
+        engine.log().write(std::string("gamepad connected: ") + (name ? name : "unnamed"));
       }
       return true;
+    }
     case SDL_CONTROLLERDEVICEREMOVED: {
       auto gone = std::find_if(pads_.begin(), pads_.end(), [&](SDL_GameController* p) {
         return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) == ev.cdevice.which;

@@ -51,9 +51,11 @@ std::vector<Button*> FocusNavigator::candidates() const {
   for (const Button* b : all)
     if (drawOrder(*b) >= drawOrder(*top)) top = b;
   const Object* root = rootOf(top);
+  // Buttons that are roots themselves belong to no dialog: they share one plain layer.
+  const bool loose = root == &top->gameObject();
   std::vector<Button*> out;
   for (Button* b : all)
-    if (rootOf(b) == root) out.push_back(b);
+    if (loose ? rootOf(b) == &b->gameObject() : rootOf(b) == root) out.push_back(b);
   return out;
 }
 
