@@ -20,12 +20,23 @@ ScrollView* listOf(const std::vector<UIElement*>& drawn, const Button& b) {
   return nullptr;
 }
 
+const Object* rootOf(const Object& o) {
+  const Object* r = &o;
+  while (r->parent()) r = r->parent();
+  return r;
+}
+
 }  // namespace
 
+// Driving controls on the top-most layer (the HUD, with no dialog over it): the arrows and Space drive.
 bool FocusNavigator::driving() const {
   const auto drawn = drawnElements(engine());
+  const auto layer = candidates();
+  const Object* top = layer.empty() ? nullptr : rootOf(layer.front()->gameObject());
   for (UIElement* e : drawn)
-    if (e->gameObject().getComponent<HoldControl>() && hitAt(drawn, centre(e->rect)).top == e) return true;
+    if (e->gameObject().getComponent<HoldControl>() && hitAt(drawn, centre(e->rect)).top == e &&
+        (!top || rootOf(e->gameObject()) == top))
+      return true;
   return false;
 }
 
@@ -42,20 +53,16 @@ std::vector<Button*> FocusNavigator::candidates() const {
   if (all.empty()) return all;
   // The focus stays in the top-most dialog: the buttons under the same root object as the top-most button (a
   // notice over a menu screen, the pause dialog over the HUD buttons left beside it).
-  auto rootOf = [](const Button* b) {
-    const Object* o = &b->gameObject();
-    while (o->parent()) o = o->parent();
-    return o;
-  };
+  auto rootOfButton = [](const Button* b) { return rootOf(b->gameObject()); };
   const Button* top = all.front();
   for (const Button* b : all)
     if (drawOrder(*b) >= drawOrder(*top)) top = b;
-  const Object* root = rootOf(top);
+  const Object* root = rootOfButton(top);
   // Buttons that are roots themselves belong to no dialog: they share one plain layer.
   const bool loose = root == &top->gameObject();
   std::vector<Button*> out;
   for (Button* b : all)
-    if (loose ? rootOf(b) == &b->gameObject() : rootOf(b) == root) out.push_back(b);
+    if (loose ? rootOfButton(b) == &b->gameObject() : rootOfButton(b) == root) out.push_back(b);
   return out;
 }
 
@@ -88,9 +95,11 @@ void FocusNavigator::step(int dx, int dy) {
     focus(best);
     return;
   }
-  // The nearest button in the direction, favouring those straight ahead over those off to the side.
+  // The nearest button in the direction, favouring those straight ahead over those off to the side; one within
+  // 45 degrees of the direction wins over any further off.
   const Vec2 from = centre(now->rect), dir(static_cast<float>(dx), static_cast<float>(dy));
   Button* best = nullptr;
+  bool bestInCone = false;
   float bestScore = std::numeric_limits<float>::max();
   for (Button* b : all) {
     if (b == now) continue;
@@ -98,10 +107,12 @@ void FocusNavigator::step(int dx, int dy) {
     const float ahead = glm::dot(d, dir);
     if (ahead <= 1) continue;
     const float aside = std::abs(dir.x != 0 ? d.y : d.x);
-    const float score = ahead + 2.5f * aside;
-    if (score < bestScore) {
+    const float score = ahead + 4.0f * aside;
+    const bool inCone = aside <= ahead;
+    if ((inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
       bestScore = score;
       best = b;
+      bestInCone = inCone;
     }
   }
   if (best) focus(best);

@@ -59,8 +59,9 @@ TEST_F(FocusScene, ArrowsMoveAVisibleFocusAndReturnPressesIt) {
 }
 
 TEST_F(FocusScene, WhileDrivingControlsAreUpArrowsDriveAndShortcutsTapTheHud) {
-  button("PauseButton", {10, 40, 80, 36}, nullptr);
-  Object& gas = engine.createObject("gas");
+  Object& hud = engine.createObject("GameCanvas");
+  button("PauseButton", {10, 40, 80, 36}, &hud);
+  Object& gas = engine.createObject("gas", &hud);
   gas.addComponent<Image>().rect = {700, 380, 80, 80};
   Pedal& pedal = gas.addComponent<Pedal>();
   nav.shortcuts = {{Key::P, "PauseButton"}};
@@ -73,6 +74,14 @@ TEST_F(FocusScene, WhileDrivingControlsAreUpArrowsDriveAndShortcutsTapTheHud) {
   key(Key::P);
   EXPECT_EQ(tapped, (std::vector<std::string>{"PauseButton"}));
   EXPECT_FALSE(pedal.down);
+
+  // A dialog over the HUD (the pedals still showing beside it) takes the arrows again.
+  Image& dialog = element<Image>("ControlDialog", {180, 60, 440, 360}, 50);
+  button("ControlButtons", {220, 140, 360, 50}, &dialog.gameObject());
+  engine.step(0.02);
+  EXPECT_FALSE(nav.driving());
+  key(Key::Down);
+  EXPECT_EQ(focusedName(), "ControlButtons");
 }
 
 }  // namespace
