@@ -63,6 +63,14 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
   }
 }
 
+TEST(ProgramTest, HelpNamesEveryScriptCommand) {
+  auto r = runGame("--help");
+  ASSERT_EQ(r.status, 0) << r.output;
+  for (const char* command : {"wait S", "click NAME", "tap X Y", "drag X1 Y1 X2 Y2 S", "key NAME", "hold CONTROL S",
+                              "autopilot on|off", "network on|off", "ads ready|none|result", "quit"})
+    EXPECT_NE(r.output.find(command), std::string::npos) << command << "\n" << r.output;
+}
+
 // Under a script the driver hands the end of the level back to the script: it waits in the level-clear dialog
 // and taps Home, instead of the whole run ending a second after the level.
 TEST(ProgramTest, AutopilotInAScriptLeavesTheLevelEndToTheScript) {
