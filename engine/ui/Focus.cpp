@@ -129,15 +129,19 @@ void FocusNavigator::Update() {
   for (const auto& [key, name] : shortcuts)
     if (in.getKeyDown(key)) tapButton(engine(), name);
   if (Button* b = focused_.get(); b && (!b->isActiveAndEnabled() || !b->interactable)) focused_.reset();
+  // Looking at the screen walks every element: only in a frame with a key for the focus.
+  const bool left = in.getKeyDown(Key::Left), right = in.getKeyDown(Key::Right), up = in.getKeyDown(Key::Up),
+             down = in.getKeyDown(Key::Down), enter = in.getKeyDown(Key::Return) || in.getKeyDown(Key::Space);
+  if (!(left || right || up || down || enter)) return;
   if (driving()) {
     focused_.reset();  // the arrows steer now
     return;
   }
-  if (in.getKeyDown(Key::Left)) step(-1, 0);
-  if (in.getKeyDown(Key::Right)) step(1, 0);
-  if (in.getKeyDown(Key::Up)) step(0, -1);
-  if (in.getKeyDown(Key::Down)) step(0, 1);
-  if (in.getKeyDown(Key::Return) || in.getKeyDown(Key::Space)) {
+  if (left) step(-1, 0);
+  if (right) step(1, 0);
+  if (up) step(0, -1);
+  if (down) step(0, 1);
+  if (enter) {
     // On a fresh screen the first press only shows where the focus is: a guess must not press "Home".
     if (focused_)
       press();
