@@ -76,3 +76,21 @@ TEST_F(LevelList, ALockedEntryShowsItsLockAndATapSaysHowToOpenIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelList2, TheSecondMenusLockSaysHowToOpenItsLevel) {
+  GameWalk w;
+  startUpMenu = "MainMenu1";
+  w.engine.loadSceneNow(0);
+  ASSERT_TRUE(w.runUntil([&] { return w.shown("PlayButton") && !w.shown("StartLoadingPanel"); }));
+  ASSERT_TRUE(w.tap("PlayButton"));
+  w.run(0.1);
+  EXPECT_FALSE(w.shown("LockedNotice"));
+  tapAt(w.engine, {145 + 45, 70 + 40});  // the middle of Level2's tile, under its lock
+  w.run(0.1);
+  EXPECT_TRUE(w.shown("LockedNotice"));
+  EXPECT_FALSE(w.shown("Level2Selected")) << "the locked level is not chosen";
+}
+
+}  // namespace
