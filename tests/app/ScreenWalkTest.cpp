@@ -179,6 +179,10 @@ const std::vector<Screen>& screens() {
       {"menu2 level list", "LevelScreen", menu("MainMenu1", {"PlayButton"})},
       {"menu2 showroom", "ShowroomScreen", menu("MainMenu1", {"PlayButton", "LevelsPlay"})},
       {"menu2 offline notice", "NoInternetCanvas", offline(menu("MainMenu1", {"FreeCashButton"}))},
+      {"menu2 showroom message", "ShowroomMessage", menu("MainMenu1", {"PlayButton", "LevelsPlay", "ShowroomPlay"})},
+      {"menu2 cash added", "CashAddedEffect", then(menu("MainMenu1", {"FreeCashButton"}), [](GameWalk& w) {
+         ASSERT_TRUE(w.runUntil([&] { return w.shown("CashAddedOk"); }, 5));
+       })},
       {"control dialog", "ControlDialog", level(1)},
       {"waiting for the engine", "GameCanvas", level(1, {"ControlButtons"})},
       {"driving", "GameCanvas", driving()},
@@ -280,6 +284,8 @@ const std::vector<Press>& presses() {
        }},
       {"menu2 showroom", "ShowroomPlay", both(showsOnly("ShowroomMessage", ""), stored("SelectedVehicle", 0))},
       {"menu2 offline notice", "NoInternetClose", showsOnly("PlayScreen", "NoInternetCanvas")},
+      {"menu2 showroom message", "MessageOk", showsOnly("ShowroomScreen", "ShowroomMessage")},
+      {"menu2 cash added", "CashAddedOk", both(showsOnly("PlayScreen", "CashAddedEffect"), stored("Cash", 2000))},
 
       {"control dialog", "ControlButtons", both(stored("ControlSelected", 0), state(State::isWaitForStart))},
       {"control dialog", "ControlTilt", both(stored("ControlSelected", 1), state(State::isWaitForStart))},
