@@ -102,6 +102,18 @@ TEST(ProgramTest, AScriptDragScrollsTheLevelListBackToItsStart) {
   EXPECT_EQ(storedValue(d.path / "settings.db", "LoadLevel"), "1");
 }
 
+// With every level open the list slides to its end, past the highest level that is built: the driver swipes it
+// back, as a finger would, and plays that level.
+TEST(ProgramTest, TheDriverSwipesTheLevelListToTheLevelItPlays) {
+  TempDir d;
+  ASSERT_EQ(runGame("--headless --data-dir " + d.str() + " --max-seconds 4").status, 0);
+  setStoredInt(d.path / "settings.db", "LevelsCleared", 14);
+  auto r = runGame("--headless --data-dir " + d.str() + " --autoplay --max-seconds 30");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(readFile(d.path / "analytics.jsonl").find("\"Level_4_Start_14\""), std::string::npos)
+      << readFile(d.path / "wildhaul.log");
+}
+
 TEST(ProgramTest, LaterRunsKeepTheFirstScreenSizeAndSwitchToLongEvents) {
   TempDir d;
   ASSERT_EQ(runGame("--headless --data-dir " + d.str() + " --max-seconds 1").status, 0);
