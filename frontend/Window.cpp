@@ -8,6 +8,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -15,10 +16,12 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/ui/Focus.h"
 #include "game/menu/DisplaySettings.h"
 #include "packages/minimap/MiniMap.h"
 #include "frontend/FontAtlas.h"
 #include "frontend/FramePacer.h"
+#include "frontend/Gamepads.h"
 #include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
 #include "engine/ui/HitTest.h"
@@ -76,6 +79,8 @@ struct Window::Impl {
   FontAtlas fonts;
   Pointer pointer;
   audio::SoundOutput sound;
+  Gamepads pads;
+  std::array<bool, static_cast<size_t>(Key::Count)> keyboardHeld{};  // keys held on the keyboard itself
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
   bool fullscreen = false;                // what the window is now
   int windowedWidth = 800, windowedHeight = 480;  // the size to come back to from full screen
@@ -145,6 +150,7 @@ struct Window::Impl {
   }
 
   void shutdown() {
+    pads.close();
     sound.close();
     if (gl) {
       SDL_GL_MakeCurrent(window, gl);
@@ -239,6 +245,7 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
 
   impl->takeWindowSize(engine);
   engine.app().launchExternal = true;
+  if (!impl->pads.open()) engine.log().write(std::string("no gamepad support: ") + SDL_GetError());
   impl->lastShown = Clock::now();
   impl->pacer.reset(impl->lastShown);
   impl_ = std::move(impl);
@@ -267,7 +274,7 @@ void Window::pollEvents(Engine& engine) {
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.takeWindowSize(engine);
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           // Keys released while another window has the focus never reach us: let go of them all.
-          for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k) input.setKeyHeld(static_cast<Key>(k), false);
+          w.keyboardHeld.fill(false);
           w.pointer.cancel();
         }
         break;
@@ -278,12 +285,21 @@ void Window::pollEvents(Engine& engine) {
         }
         if (auto k = keyFor(ev.key.keysym.sym)) {
           if (!ev.key.repeat) input.pressKey(*k);
-          input.setKeyHeld(*k, true);
+          w.keyboardHeld[static_cast<size_t>(*k)] = true;
         }
         break;
       case SDL_KEYUP:
-        if (auto k = keyFor(ev.key.keysym.sym)) input.setKeyHeld(*k, false);
+        if (auto k = keyFor(ev.key.keysym.sym)) w.keyboardHeld[static_cast<size_t>(*k)] = false;
         break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        // Up (or left on a tilting wheel) goes toward the list's start.
+        const float steps = static_cast<float>(ev.wheel.y - ev.wheel.x) *
+                            (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        w.pointer.wheel(drawnElements(engine), w.canvasPoint(x, y), steps);
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.button == SDL_BUTTON_LEFT)
           w.pointer.press(drawnElements(engine), w.canvasPoint(ev.button.x, ev.button.y));
@@ -293,9 +309,12 @@ void Window::pollEvents(Engine& engine) {
         if (ev.button.button == SDL_BUTTON_LEFT)
           w.pointer.release(drawnElements(engine), w.canvasPoint(ev.button.x, ev.button.y));
         break;
-      default: break;
+      default: w.pads.handle(ev, engine); break;
     }
   }
+  // A key is held while the keyboard or a gamepad holds it.
+  for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k)
+    input.setKeyHeld(static_cast<Key>(k), w.keyboardHeld[k] || w.pads.holds(static_cast<Key>(k)));
 }
 
 void Window::draw(Engine& engine, Pixels* capture) {
@@ -334,6 +353,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
   PaintState state;
   state.mapping = w.mapping();
   state.pressed = w.pointer.pressedButton();
+  if (const auto* focus = engine.findObjectOfType<FocusNavigator>()) state.focused = focus->focused();
   if (SDL_GetMouseFocus() == w.window) {
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);

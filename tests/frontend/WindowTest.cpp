@@ -24,6 +24,7 @@ using namespace wh;
 using namespace wh::frontend;
 using wh::test::EnvVar;
 using wh::test::exitWithFailures;
+using wh::test::VirtualDisplay;
 using WindowTest = wh::test::DisplayTest;
 
 namespace {
@@ -179,7 +180,7 @@ TEST_F(WindowTest, ProgramOpensAWindowWhenADisplayIsThere) {
   EXPECT_EQ(test::storedValue(d.path / "settings.db", "w"), "800") << "the start-up scene saw the window's size";
 }
 
-TEST(NoDisplayTest, WindowRefusesAndProgramRunsHeadless) {
+TEST(NoDisplayTest, WindowRefusesAndProgramSaysToRunHeadless) {
   EnvVar display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
   Engine engine;
   Window window;
@@ -189,10 +190,10 @@ TEST(NoDisplayTest, WindowRefusesAndProgramRunsHeadless) {
   EXPECT_FALSE(engine.app().launchExternal);
 
   test::TempDir d;
-  auto r = test::runGame("--data-dir " + d.str() + " --max-seconds 1");
-  ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("wildhaul: no display available; running headless"), std::string::npos) << r.output;
-  EXPECT_EQ(test::storedValue(d.path / "settings.db", "w"), "1280");
+  // Without a window nobody could see or tap the menu it would run: it stops at once and says what to do.
+  auto r = test::runGame("--data-dir " + d.str());
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(r.output, "wildhaul: no display: run with --headless to play without a window\n");
 }
 
 }  // namespace
