@@ -12,6 +12,7 @@
 #include "game/play/introTabScript.h"
 #include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -107,7 +108,7 @@ void GameControllerScript::Start() {
 
 void GameControllerScript::Update() {
   if (PlayerPrefs::GetInt("Finished") == 1) {
-    PlayerPrefs::SetInt("Score", PlayerPrefs::GetInt("Score") * 2);
+    PlayerPrefs::SetInt("Score", amount::twice(PlayerPrefs::GetInt("Score")));
     levelClearScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
     PlayerPrefs::SetInt("Finished", 0);
   }
