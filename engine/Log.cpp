@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/PrivateFile.h"
+
 namespace wh {
 
 Log::~Log() {
   if (file_) std::fclose(file_);
 }
 
-void Log::write(std::string_view line) {
+void Log::write(std::string_view line, bool echo) {
   if (lines_.size() >= kCaptureLimit) lines_.pop_front();
   lines_.emplace_back(line);
   if (file_) {
@@ -16,15 +18,16 @@ void Log::write(std::string_view line) {
     std::fputc('\n', file_);
     std::fflush(file_);
   }
-  if (verbose_) {
+  if (verbose_ && echo) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
 }
 
-void Log::openFile(const std::filesystem::path& path) {
+bool Log::openFile(const std::filesystem::path& path, std::string& why) {
   if (file_) std::fclose(file_);
-  file_ = std::fopen(path.c_str(), "a");
+  file_ = openPrivateAppend(path, why);
+  return file_ != nullptr;
 }
 
 bool Log::contains(std::string_view line) const {

@@ -17,10 +17,11 @@ class Log {
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;
 
-  /// Writes one line to every sink.
-  void write(std::string_view line);
-  /// Also append lines to this file from now on (the data directory's log).
-  void openFile(const std::filesystem::path& path);
+  /// Writes one line to every sink; `echo` false leaves out standard error (for lines already printed there).
+  void write(std::string_view line, bool echo = true);
+  /// Also append lines to this file from now on (the data directory's log); false with `why` set when it cannot
+  /// be opened, and lines then go only to the other sinks.
+  bool openFile(const std::filesystem::path& path, std::string& why);
   /// Echo lines to standard error.
   void setVerbose(bool verbose) { verbose_ = verbose; }
 

@@ -157,6 +157,7 @@ class SqliteStore final : public Store {
   void deliver();
 
   // Opening (game thread, before the writer starts).
+  void openLocked();
   void openOwned();
   void loadReadOnly();
   void recover(const std::string& reason);
@@ -167,6 +168,7 @@ class SqliteStore final : public Store {
   void save();
   bool openForWriting(DbError& err);
   void setProblem(Problem p, const std::string& message);
+  void neverSave(Problem p, const std::string& message);
   void say(const std::string& message);
 
   const fs::path dir_, dbPath_, lockPath_;
@@ -209,14 +211,32 @@ SqliteStore::SqliteStore(const fs::path& dir, Reporter report)
     : dir_(dir), dbPath_(dir / "settings.db"), lockPath_(dir / "settings.lock"), report_(std::move(report)) {
   store::prepareDataDir(dir_);
   std::string why;
+  if (!store::writableDir(dir_, why)) {
+    // Nothing can land here (no lock file, no save, no -wal): play from what is there, changes in memory. The
+    // writer still retries now and then, and saves everything should the directory become writable.
+    {
+      std::lock_guard lk(mu_);
+      status_.notSaving = true;
+    }
+    setProblem(Problem::ReadOnly, "Data directory " + dir_.string() + " is read-only (" + why +
+                                      "); playing on, but progress will not be saved.");
+    loadReadOnly();
+  } else {
+    openLocked();
+  }
+  deliver();
+  writer_ = std::thread([this] { run(); });
+}
+
+void SqliteStore::openLocked() {
+  std::string why;
   switch (lock_.acquire(lockPath_, why)) {
     case LockResult::Held:
       openOwned();
       break;
     case LockResult::HeldByOther:
-      neverWrite_ = true;
-      setProblem(Problem::Locked, "Another copy of the game is using " + dir_.string() +
-                                      "; settings changed in this copy will not be saved.");
+      neverSave(Problem::Locked, "Another copy of the game is using " + dir_.string() +
+                                     "; settings changed in this copy will not be saved.");
       loadReadOnly();
       break;
     case LockResult::Unavailable:
@@ -225,8 +245,6 @@ SqliteStore::SqliteStore(const fs::path& dir, Reporter report)
       loadReadOnly();
       break;
   }
-  deliver();
-  writer_ = std::thread([this] { run(); });
 }
 
 SqliteStore::~SqliteStore() {
@@ -237,7 +255,7 @@ SqliteStore::~SqliteStore() {
   }
   wake_.notify_one();
   writer_.join();
-  if (!unsaved_.empty() && !neverWrite_)
+  if (!unsaved_.empty() && !neverWrite_ && !status_.notSaving)  // the writer has stopped: no lock needed
     say("Could not save " + std::to_string(unsaved_.changes.size()) + " settings changes: " + status_.message);
   lock_.release();
   deliver();
@@ -337,6 +355,15 @@ void SqliteStore::say(const std::string& message) {
   hasOutbox_ = true;
 }
 
+void SqliteStore::neverSave(Problem p, const std::string& message) {
+  neverWrite_ = true;
+  {
+    std::lock_guard lk(mu_);
+    status_.notSaving = true;
+  }
+  setProblem(p, message);
+}
+
 void SqliteStore::setProblem(Problem p, const std::string& message) {
   const bool changed = p != problem_;
   problem_ = p;
@@ -346,6 +373,7 @@ void SqliteStore::setProblem(Problem p, const std::string& message) {
   status_.lockedByOther = p == Problem::Locked;
   status_.writeFailing = p == Problem::WriteFailing;
   if (p != Problem::None) status_.message = message;
+  if (p == Problem::None) status_.notSaving = false;
   if (changed) {
     outbox_.push_back(message);
     hasOutbox_ = true;
@@ -481,14 +509,16 @@ bool SqliteStore::openForWriting(DbError& err) {
 
 void SqliteStore::save() {
   nextTry_ = Clock::now() + kRetryPause;
+  // Without room for the -wal (or a journal) a commit could not be atomic: never write the save in place.
+  if (std::string why; !store::writableDir(dir_, why))
+    return setProblem(Problem::ReadOnly, "Data directory " + dir_.string() + " is read-only (" + why +
+                                             "); playing on, but progress will not be saved.");
   if (!lock_.held()) {
     std::string why;
     const LockResult r = lock_.acquire(lockPath_, why);
-    if (r == LockResult::HeldByOther) {
-      neverWrite_ = true;
-      return setProblem(Problem::Locked, "Another copy of the game is now using " + dir_.string() +
-                                             "; settings changed in this copy will not be saved.");
-    }
+    if (r == LockResult::HeldByOther)
+      return neverSave(Problem::Locked, "Another copy of the game is now using " + dir_.string() +
+                                            "; settings changed in this copy will not be saved.");
     if (r != LockResult::Held)
       return setProblem(Problem::ReadOnly, "Settings in " + dir_.string() + " cannot be saved (" + why +
                                                "); changes are kept and saved once that is possible.");

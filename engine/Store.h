@@ -25,6 +25,7 @@ struct StoreStatus {
   bool lockedByOther = false;  ///< another running copy of the game holds the lock
   bool writeFailing = false;   ///< the last commit failed (full disk, I/O error); it is retried
   bool recovered = false;      ///< a damaged file was moved aside at open
+  bool notSaving = false;      ///< the player was told nothing will be saved (read-only data directory, another copy)
   std::string message;         ///< last problem, for the player
 };
 

@@ -1,5 +1,6 @@
 #include "app/lib/Program.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,7 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -54,16 +57,44 @@ fs::path defaultDataDir() {
   return {};
 }
 
-// Creates the data directory (owner-only) and checks that we can write in it.
+// Creates a missing data directory owner-only and checks that we can read it. A directory that is already there
+// keeps its mode whatever it is (a shared one, or one the player made read-only); a read-only one is played from
+// without saving, as the store says.
 std::string prepareDataDir(const fs::path& dir) {
   if (dir.empty()) return "no data directory: set --data-dir, XDG_DATA_HOME or HOME";
-  std::error_code ec;
-  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return dir.string() + " exists and is not a directory";
-  fs::create_directories(dir, ec);
-  if (ec) return "cannot create " + dir.string() + ": " + ec.message();
-  ::chmod(dir.c_str(), 0700);
-  if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0) return "no permission to use " + dir.string();
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return dir.string() + " exists and is not a directory";
+  } else if (errno != ENOENT) {
+    return "cannot use " + dir.string() + ": " + std::strerror(errno);
+  } else {
+    std::error_code ec;
+    if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
+    if (ec) return "cannot create " + dir.string() + ": " + ec.message();
+    if (::mkdir(dir.c_str(), 0700) == 0)
+      ::chmod(dir.c_str(), 0700);  // ours: owner-only whatever the umask
+    else if (errno != EEXIST)  // made by someone else meanwhile: theirs, left as it is
+      return "cannot create " + dir.string() + ": " + std::strerror(errno);
+  }
+  if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | X_OK, AT_EACCESS) != 0)
+    return "no permission to read " + dir.string() + ": " + std::strerror(errno);
   return {};
+}
+
+// The debug log and analytics are best-effort: a file that cannot be opened is said once and the game plays on.
+// In a read-only directory the store has already said that nothing will be saved.
+void openSideFiles(Engine& engine, const fs::path& dir) {
+  const bool dirWritable = ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  auto say = [&](const std::string& line) {
+    std::cerr << "wildhaul: " << line << "\n";
+    engine.log().write("wildhaul: " + line, false);
+  };
+  std::string why;
+  if (!engine.log().openFile(dir / "wildhaul.log", why) && dirWritable)
+    say("cannot open the debug log " + (dir / "wildhaul.log").string() + " (" + why + "); playing on without it");
+  if (!AnalyticsSdk::instance().open(dir / "analytics.jsonl", why) && dirWritable)
+    say("cannot open " + (dir / "analytics.jsonl").string() + " (" + why +
+        "); playing on, analytics events are not recorded");
 }
 
 // Turns the built-in driver on or off; it lives on an object that survives scene loads.
@@ -240,11 +271,12 @@ int runProgram(int argc, char** argv) {
   try {
     Engine engine;
     engine.dataDir = dataDir;
-    engine.log().openFile(dataDir / "wildhaul.log");
     engine.log().setVerbose(opt.verbose);
+    openSideFiles(engine, dataDir);
     engine.seed(opt.seed);
-    engine.setStore(Store::open(dataDir, [&engine](const std::string& m) { engine.log().write(m); }));
-    AnalyticsSdk::instance().open(dataDir / "analytics.jsonl");
+    engine.setStore(Store::open(dataDir, [&engine](const std::string& m) {
+      engine.log().write(m, false);  // the store prints its messages itself
+    }));
     if (!Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json"))
       throw std::runtime_error("the phrase table " WILDHAUL_ASSETS_DIR "/localization/phrases.json cannot be read");
     PhysicsWorld physics(engine);
@@ -278,7 +310,7 @@ int runProgram(int argc, char** argv) {
     Runner runner(engine, std::move(commands), opt.maxSeconds, !opt.script.empty(),
                   window.isOpen() ? &window : nullptr);
     const int rc = runner.run();
-    if (!engine.store().flush()) std::cerr << "wildhaul: some settings could not be saved\n";
+    if (!engine.store().flush() && !engine.store().status().notSaving) std::cerr << "wildhaul: some settings could not be saved\n";
     AnalyticsSdk::instance().close();
     return rc;
   } catch (const LevelFileError& e) {

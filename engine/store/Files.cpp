@@ -37,6 +37,12 @@ void prepareDataDir(const fs::path& dir) {
     throw StoreError("No permission to use data directory " + dir.string() + ": " + errnoText(errno));
 }
 
+bool writableDir(const fs::path& dir, std::string& why) {
+  if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return true;
+  why = errnoText(errno);
+  return false;
+}
+
 LockResult DirLock::acquire(const fs::path& lockFile, std::string& why) {
   release();
   int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

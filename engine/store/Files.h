@@ -11,6 +11,9 @@ std::string errnoText(int err);
 /// Makes sure `dir` exists (creating it, mode 0700) and can be searched; throws StoreError otherwise.
 void prepareDataDir(const std::filesystem::path& dir);
 
+/// True if files can be created in `dir` (by what the game runs as); else `why` says what stands in the way.
+bool writableDir(const std::filesystem::path& dir, std::string& why);
+
 /// Outcome of one try at the lock.
 enum class LockResult { Held, HeldByOther, Unavailable };
 
