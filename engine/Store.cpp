@@ -15,6 +15,7 @@
 #include "engine/store/Db.h"
 #include "engine/store/Files.h"
 #include "engine/store/Value.h"
+#include "engine/store/Wal.h"
 
 namespace wh {
 namespace {
@@ -404,9 +405,22 @@ bool SqliteStore::loadFrom(Db& db, DbError& err) {
 }
 
 void SqliteStore::openOwned() {
+  // Nothing would ever be saved, every run, and moving a link aside would not help: the player has to decide.
+  if (const fs::path target = store::danglingTarget(dbPath_); !target.empty())
+    throw StoreError("Settings file " + dbPath_.string() + " is a symbolic link to " + target.string() +
+                     ", which does not exist; create " + target.string() + " or remove the link.");
   struct stat st {};
   if (::stat(dbPath_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return recover("it is not a regular file");
   std::string why;
+  if (std::string whose; store::judgeWal(dbPath_, whose) == store::WalVerdict::Foreign) {
+    // The save itself is sound: only the log goes, before SQLite can replay it.
+    const fs::path moved = store::moveLogAside(dbPath_, why);
+    if (moved.empty())
+      throw StoreError("Found " + dbPath_.string() + "-wal, which " + whose + ", and cannot move it aside (" + why +
+                       "); remove it to play on with the save.");
+    say("Found " + dbPath_.string() + "-wal, which " + whose + "; moved it to " + moved.string() +
+        " and kept the save as it was.");
+  }
   if (!store::createPrivateFile(dbPath_, why)) {
     setProblem(Problem::ReadOnly, "Cannot create " + dbPath_.string() + " (" + why +
                                       "); settings changes are kept for this session only.");
@@ -426,8 +440,11 @@ void SqliteStore::loadReadOnly() {
   // A plain read-only open would create a missing -wal and -shm, with the save's read-only mode, and writes would
   // then keep failing after the save became writable again. Without a log there is nothing beyond the file itself,
   // so it is read as immutable.
-  const bool logPresent =
-      store::somethingAt(dbPath_.string() + "-wal") && store::somethingAt(dbPath_.string() + "-shm");
+  bool logPresent = store::somethingAt(dbPath_.string() + "-wal") && store::somethingAt(dbPath_.string() + "-shm");
+  if (std::string whose; logPresent && store::judgeWal(dbPath_, whose) == store::WalVerdict::Foreign) {
+    say("Ignoring " + dbPath_.string() + "-wal, which " + whose + "; reading the save as it is.");
+    logPresent = false;  // left in place: this copy may not move files of the one holding the lock
+  }
   DbError err;
   for (Db::Mode mode : {Db::Mode::Read, Db::Mode::Immutable}) {
     if (mode == Db::Mode::Read && !logPresent) continue;

@@ -47,4 +47,10 @@ bool somethingAt(const std::filesystem::path& p);
 /// otherwise replay it into the fresh file.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::string& why);
 
+/// Renames only `file`-wal (and its -shm) the same way, keeping the save; returns the new name of the -wal.
+std::filesystem::path moveLogAside(const std::filesystem::path& file, std::string& why);
+
+/// For a symbolic link at `file` whose target does not exist, that target; else empty.
+std::filesystem::path danglingTarget(const std::filesystem::path& file);
+
 }  // namespace wh::store
