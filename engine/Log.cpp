@@ -16,7 +16,7 @@ void Log::write(std::string_view line, bool echo) {
   if (file_) {
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fputc('\n', file_);
-    std::fflush(file_);
+    unflushed_ = true;
   }
   if (verbose_ && echo) {
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -28,6 +28,12 @@ bool Log::openFile(const std::filesystem::path& path, std::string& why) {
   if (file_) std::fclose(file_);
   file_ = openPrivateAppend(path, why);
   return file_ != nullptr;
+}
+
+void Log::flush() {
+  if (!unflushed_) return;
+  unflushed_ = false;
+  std::fflush(file_);
 }
 
 bool Log::contains(std::string_view line) const {

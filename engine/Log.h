@@ -22,6 +22,8 @@ class Log {
   /// Also append lines to this file from now on (the data directory's log); false with `why` set when it cannot
   /// be opened, and lines then go only to the other sinks.
   bool openFile(const std::filesystem::path& path, std::string& why);
+  /// Pushes buffered lines to the file (the engine calls it at each frame's end and after an error line).
+  void flush();
   /// Echo lines to standard error.
   void setVerbose(bool verbose) { verbose_ = verbose; }
 
@@ -42,6 +44,7 @@ class Log {
   std::deque<std::string> lines_;
   std::FILE* file_ = nullptr;
   bool verbose_ = false;
+  bool unflushed_ = false;  // lines written to file_ since the last flush
 };
 
 }  // namespace wh
