@@ -94,7 +94,8 @@ void BM_FrameOf32Writes(benchmark::State& state) {
   reportFrames(state, us);
 }
 BENCHMARK(BM_FrameOf32Writes)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100000);
-BENCHMARK(BM_FrameOf32Writes)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+// The aim for the paced run: median under 50 us, worst under 0.5 ms over these 10,000 frames.
+BENCHMARK(BM_FrameOf32Writes)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10000);
 
 // Baseline: the same 32 writes into a plain hash map, the floor any in-memory store pays.
 void BM_FrameOf32WritesPlainMap(benchmark::State& state) {

@@ -30,6 +30,9 @@ using Clock = std::chrono::steady_clock;
 
 // Far below SQLite's own row limit, so that one oversized write can never make every later commit fail.
 constexpr size_t kMaxBytes = size_t(64) << 20;
+// Changes kept back from a busy writer beyond this many are handed over even if that means waiting: a bound on
+// memory should the lock be contended frame after frame (it is held only for moments).
+constexpr size_t kMaxCarried = 1 << 14;
 // A failing disk is retried at most this often unless flush() asks (retrying every frame would only burn the disk).
 constexpr auto kRetryPause = std::chrono::seconds(1);
 
@@ -156,6 +159,7 @@ class SqliteStore final : public Store {
   }
   Value& slot(std::string_view key);
   void deliver();
+  void handOver(bool wait);
 
   // Opening (game thread, before the writer starts).
   void openLocked();
@@ -178,7 +182,7 @@ class SqliteStore final : public Store {
   // Game thread only.
   Map map_;
   std::vector<Map::value_type*> dirty_;  // nodes of an unordered_map stay put when it rehashes
-  std::vector<Op> frameOps_;
+  std::vector<Op> frameOps_;  // changes not yet handed to the writer (this frame's, and any the lock kept back)
   size_t live_ = 0;
   bool clearAll_ = false;
 
@@ -250,6 +254,7 @@ void SqliteStore::openLocked() {
 
 SqliteStore::~SqliteStore() {
   endFrame();  // the game's last frame is over
+  handOver(true);
   {
     std::lock_guard lk(mu_);
     stop_ = true;
@@ -290,7 +295,7 @@ void SqliteStore::deleteAll() {
 }
 
 void SqliteStore::endFrame() {
-  frameOps_.clear();
+  // Ops of earlier frames that could not be handed over are still in frameOps_, in order: this frame's follow them.
   if (clearAll_) {
     // The table is wiped first; whatever was set again after the wipe goes back in.
     clearAll_ = false;
@@ -310,20 +315,28 @@ void SqliteStore::endFrame() {
     }
   }
   dirty_.clear();
-  if (!frameOps_.empty()) {
-    bool idle;
-    {
-      // If the writer is still busy with earlier frames, this one rides along in its next transaction.
-      std::lock_guard lk(mu_);
-      for (Op& op : frameOps_) pending_.add(std::move(op));
-      idle = writerIdle_;
-    }
-    if (idle) wake_.notify_one();  // a busy writer looks at pending_ again anyway; spare the system call
-  }
+  handOver(frameOps_.size() > kMaxCarried);
   deliver();
 }
 
+void SqliteStore::handOver(bool wait) {
+  if (frameOps_.empty()) return;
+  // The frame never waits for the writer: if it holds the lock just now, the ops ride along with the next frame's.
+  std::unique_lock lk(mu_, std::defer_lock);
+  if (wait)
+    lk.lock();
+  else if (!lk.try_lock())
+    return;
+  // If the writer is still busy with earlier frames, these ride along in its next transaction.
+  for (Op& op : frameOps_) pending_.add(std::move(op));
+  const bool idle = writerIdle_;
+  lk.unlock();
+  frameOps_.clear();
+  if (idle) wake_.notify_one();  // a busy writer looks at pending_ again anyway; spare the system call
+}
+
 bool SqliteStore::flush() {
+  handOver(true);
   bool ok;
   {
     std::unique_lock lk(mu_);

@@ -44,8 +44,20 @@ bool layerIn(uint32_t mask, int layer) { return (mask >> (static_cast<unsigned>(
 
 }  // namespace
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 collision algorithms (some 4 MB) and clear them at
+// construction, on top of the zeroed pages the system hands out. A level has a few dozen touching pairs; past the
+// pools Bullet allocates from the heap, so small pools cost nothing in play and spare the start-up that pass.
+namespace {
+btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+}  // namespace
+
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{poolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
