@@ -18,13 +18,13 @@
 
 #include "app/lib/Autopilot.h"
 #include "app/lib/Script.h"
+#include "app/lib/WindowLoader.h"
 #include "packages/vehicle/VehicleInput.h"
 #include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
-#include "frontend/Window.h"
 #include "packages/ads/SimulatedAds.h"
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/localization/Localization.h"
@@ -127,7 +127,7 @@ bool clickButton(Engine& engine, const std::string& name) {
 class Runner {
  public:
   Runner(Engine& e, std::vector<ScriptCommand> cmds, double maxSeconds, bool scripted,
-         frontend::Window* window = nullptr)
+         frontend::GameWindow* window = nullptr)
       : e_(e), cmds_(std::move(cmds)), max_(maxSeconds), scripted_(scripted), window_(window) {}
 
   // Presses or releases the on-screen driving control of that name ("gas", "brake", "left", "right").
@@ -220,7 +220,7 @@ class Runner {
   std::string held_;
   double max_;
   bool scripted_;
-  frontend::Window* window_;
+  frontend::GameWindow* window_;
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
 };
 
@@ -281,11 +281,22 @@ int runProgram(int argc, char** argv) {
       throw std::runtime_error("the phrase table " WILDHAUL_ASSETS_DIR "/localization/phrases.json cannot be read");
     PhysicsWorld physics(engine);
     registerGameScenes(engine);
-    frontend::Window window;  // opened before the first scene, which reads the screen size
-    if (!opt.headless && !window.open(engine)) {
-      std::cerr << (window.noDisplay() ? "wildhaul: no display available; running headless\n"
-                                       : "wildhaul: cannot open a window (" + window.error() + "); running headless\n");
-      engine.log().write("wildhaul: " + window.error());
+    // Opened before the first scene, which reads the screen size. Its library (SDL, OpenGL, X11) is loaded only
+    // here, so a headless run never maps it.
+    std::unique_ptr<frontend::GameWindow> window;
+    if (!opt.headless) {
+      std::string why;
+      window = loadWindow(why);
+      if (!window) {
+        std::cerr << "wildhaul: cannot load the window (" << why << "); running headless\n";
+        engine.log().write("wildhaul: " + why, false);
+      } else if (!window->open(engine)) {
+        std::cerr << (window->noDisplay() ? "wildhaul: no display available; running headless\n"
+                                          : "wildhaul: cannot open a window (" + window->error() +
+                                                "); running headless\n");
+        engine.log().write("wildhaul: " + window->error());
+        window.reset();
+      }
     }
     int first = SceneIndex::StartUp;
     if (opt.menu2) startUpMenu = "MainMenu1";
@@ -308,7 +319,7 @@ int runProgram(int argc, char** argv) {
         if (auto* pilot = engine.findObjectOfType<Autopilot>()) pilot->playWholeGame();
     }
     Runner runner(engine, std::move(commands), opt.maxSeconds, !opt.script.empty(),
-                  window.isOpen() ? &window : nullptr);
+                  window && window->isOpen() ? window.get() : nullptr);
     const int rc = runner.run();
     if (!engine.store().flush() && !engine.store().status().notSaving) std::cerr << "wildhaul: some settings could not be saved\n";
     AnalyticsSdk::instance().close();

@@ -35,10 +35,11 @@ for ((t = 1; t <= trials; ++t)); do
 
   check=$(sqlite3 -readonly "$dir/settings.db" "PRAGMA integrity_check" 2>&1)
   [[ "$check" == "ok" ]] || fail "$t" "integrity check: $check"
-  after=$(sqlite3 -readonly "$dir/settings.db" "SELECT key FROM prefs ORDER BY key" 2>&1)
+  # (Killed before its first commit, a save may have no table yet: it holds no keys, and none may be missing.)
+  after=$(sqlite3 -readonly "$dir/settings.db" "SELECT key FROM prefs ORDER BY key" 2>/dev/null)
   lost=$(comm -23 <(printf '%s\n' "$before" | sed '/^$/d') <(printf '%s\n' "$after" | sed '/^$/d'))
   [[ -z "$lost" ]] || fail "$t" "committed keys lost: $lost"
-  now=$(sqlite3 -readonly "$dir/settings.db" "SELECT value FROM prefs WHERE key = 'LevelsCleared'")
+  now=$(sqlite3 -readonly "$dir/settings.db" "SELECT value FROM prefs WHERE key = 'LevelsCleared'" 2>/dev/null)
   (( ${now:-0} >= ${cleared:-0} )) || fail "$t" "LevelsCleared went from $cleared to $now"
 
   # The next start takes the save as it is: nothing damaged, nothing foreign, nothing moved aside.
