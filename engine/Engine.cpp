@@ -131,6 +131,7 @@ void Engine::destroyNow(Object& o) {
   }
   detail::objectSlots().remove(o.slot_);
   std::replace(objects_.begin(), objects_.end(), &o, (Object*)nullptr);
+  holes_ = true;
   --liveCount_;
   delete &o;
 }
@@ -151,6 +152,8 @@ void Engine::flushDestroyed() {
     for (auto& r : queue)
       if (Object* o = r.get()) destroyNow(*o);
   }
+  if (!holes_) return;  // nothing went away since the last compaction: the lists are dense already
+  holes_ = false;
   compact(objects_);
   compact(updaters_);
   compact(lateUpdaters_);

@@ -212,6 +212,7 @@ class Engine {
 
   std::vector<Object*> objects_;  // creation order; null once gone
   size_t liveCount_ = 0;
+  bool holes_ = false;  // objects_ or the updater lists hold nulls left by destroyNow
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiUpdaters_;  // null once gone
   std::vector<Ref<Component>> pendingStart_, startScratch_;
   bool startsMayBeReady_ = false;  // a component was added or activated since runStarts last looked

@@ -33,13 +33,17 @@ for ((t = 1; t <= trials; ++t)); do
   wait "$pid" 2>/dev/null
   [[ -f "$dir/settings.db" ]] || { [[ -z "$before" ]] && continue; fail "$t" "settings.db is gone"; }
 
-  check=$(sqlite3 -readonly "$dir/settings.db" "PRAGMA integrity_check" 2>&1)
+  # Checked on a copy, opened read-write as the game opens it: a kill during the save's very first open leaves a
+  # hot rollback journal, which only a writer may roll back.
+  rm -rf "$work/copy"; mkdir "$work/copy"; cp -p "$dir"/settings.db* "$work/copy/"
+  db="$work/copy/settings.db"
+  check=$(sqlite3 "$db" "PRAGMA integrity_check" 2>&1)
   [[ "$check" == "ok" ]] || fail "$t" "integrity check: $check"
   # (Killed before its first commit, a save may have no table yet: it holds no keys, and none may be missing.)
-  after=$(sqlite3 -readonly "$dir/settings.db" "SELECT key FROM prefs ORDER BY key" 2>/dev/null)
+  after=$(sqlite3 "$db" "SELECT key FROM prefs ORDER BY key" 2>/dev/null)
   lost=$(comm -23 <(printf '%s\n' "$before" | sed '/^$/d') <(printf '%s\n' "$after" | sed '/^$/d'))
   [[ -z "$lost" ]] || fail "$t" "committed keys lost: $lost"
-  now=$(sqlite3 -readonly "$dir/settings.db" "SELECT value FROM prefs WHERE key = 'LevelsCleared'" 2>/dev/null)
+  now=$(sqlite3 "$db" "SELECT value FROM prefs WHERE key = 'LevelsCleared'" 2>/dev/null)
   (( ${now:-0} >= ${cleared:-0} )) || fail "$t" "LevelsCleared went from $cleared to $now"
 
   # The next start takes the save as it is: nothing damaged, nothing foreign, nothing moved aside.
