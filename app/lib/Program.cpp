@@ -1,5 +1,6 @@
 #include "app/lib/Program.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +20,7 @@
 
 #include "app/lib/Autopilot.h"
 #include "app/lib/Script.h"
+#include "app/lib/WindowLoader.h"
 #include "packages/vehicle/VehicleInput.h"
 #include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
@@ -27,7 +31,6 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/UI.h"
-#include "frontend/Window.h"
 #include "packages/ads/SimulatedAds.h"
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/localization/Localization.h"
@@ -60,16 +63,44 @@ fs::path defaultDataDir() {
   return {};
 }
 
-// Creates the data directory (owner-only) and checks that we can write in it.
+// Creates a missing data directory owner-only and checks that we can read it. A directory that is already there
+// keeps its mode whatever it is (a shared one, or one the player made read-only); a read-only one is played from
+// without saving, as the store says.
 std::string prepareDataDir(const fs::path& dir) {
   if (dir.empty()) return "no data directory: set --data-dir, XDG_DATA_HOME or HOME";
-  std::error_code ec;
-  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return dir.string() + " exists and is not a directory";
-  fs::create_directories(dir, ec);
-  if (ec) return "cannot create " + dir.string() + ": " + ec.message();
-  ::chmod(dir.c_str(), 0700);
-  if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0) return "no permission to use " + dir.string();
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return dir.string() + " exists and is not a directory";
+  } else if (errno != ENOENT) {
+    return "cannot use " + dir.string() + ": " + std::strerror(errno);
+  } else {
+    std::error_code ec;
+    if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
+    if (ec) return "cannot create " + dir.string() + ": " + ec.message();
+    if (::mkdir(dir.c_str(), 0700) == 0)
+      ::chmod(dir.c_str(), 0700);  // ours: owner-only whatever the umask
+    else if (errno != EEXIST)  // made by someone else meanwhile: theirs, left as it is
+      return "cannot create " + dir.string() + ": " + std::strerror(errno);
+  }
+  if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | X_OK, AT_EACCESS) != 0)
+    return "no permission to read " + dir.string() + ": " + std::strerror(errno);
   return {};
+}
+
+// The debug log and analytics are best-effort: a file that cannot be opened is said once and the game plays on.
+// In a read-only directory the store has already said that nothing will be saved.
+void openSideFiles(Engine& engine, const fs::path& dir) {
+  const bool dirWritable = ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  auto say = [&](const std::string& line) {
+    std::cerr << "wildhaul: " << line << "\n";
+    engine.log().write("wildhaul: " + line, false);
+  };
+  std::string why;
+  if (!engine.log().openFile(dir / "wildhaul.log", why) && dirWritable)
+    say("cannot open the debug log " + (dir / "wildhaul.log").string() + " (" + why + "); playing on without it");
+  if (!AnalyticsSdk::instance().open(dir / "analytics.jsonl", why) && dirWritable)
+    say("cannot open " + (dir / "analytics.jsonl").string() + " (" + why +
+        "); playing on, analytics events are not recorded");
 }
 
 // Turns the built-in driver on or off; it lives on an object that survives scene loads. With `quitAtEnd` the
@@ -101,7 +132,7 @@ void addFocus(Engine& engine) {
 class Runner {
  public:
   Runner(Engine& e, std::vector<ScriptCommand> cmds, double maxSeconds, bool scripted,
-         frontend::Window* window = nullptr)
+         frontend::GameWindow* window = nullptr)
       : e_(e), cmds_(std::move(cmds)), max_(maxSeconds), scripted_(scripted), window_(window) {}
 
   // Presses or releases the on-screen driving control of that name ("gas", "brake", "left", "right").
@@ -219,7 +250,7 @@ class Runner {
   bool dragging_ = false;
   double max_;
   bool scripted_;
-  frontend::Window* window_;
+  frontend::GameWindow* window_;
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
 };
 
@@ -293,22 +324,31 @@ int runProgram(int argc, char** argv) {
   try {
     Engine engine;
     engine.dataDir = dataDir;
-    engine.log().openFile(dataDir / "wildhaul.log");
     engine.log().setVerbose(opt.verbose);
+    openSideFiles(engine, dataDir);
     engine.seed(opt.seed);
-    engine.setStore(Store::open(dataDir, [&engine](const std::string& m) { engine.log().write(m); }));
-    AnalyticsSdk::instance().open(dataDir / "analytics.jsonl");
+    engine.setStore(Store::open(dataDir, [&engine](const std::string& m) {
+      engine.log().write(m, false);  // the store prints its messages itself
+    }));
     if (!Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json"))
       throw std::runtime_error("the phrase table " WILDHAUL_ASSETS_DIR "/localization/phrases.json cannot be read");
     PhysicsWorld physics(engine);
     registerGameScenes(engine);
-    frontend::Window window;  // opened before the first scene, which reads the screen size
-    if (!opt.headless && !window.open(engine)) {
-      // A menu nobody sees would wait for taps for ever: say what to do instead.
-      const std::string why = window.noDisplay() ? "no display" : "cannot open a window (" + window.error() + ")";
-      std::cerr << "wildhaul: " << why << ": run with --headless to play without a window\n";
-      engine.log().write("wildhaul: " + why + ": " + window.error());
-      return 1;
+    // Opened before the first scene, which reads the screen size. Its library (SDL, OpenGL, X11) is loaded only
+    // here, so a headless run never maps it.
+    std::unique_ptr<frontend::GameWindow> window;
+    if (!opt.headless) {
+      std::string why;
+      window = loadWindow(why);
+      if (!window || !window->open(engine)) {
+        // A menu nobody sees would wait for taps for ever: say what to do instead.
+        const std::string what = !window                ? "cannot load the window (" + why + ")"
+                                 : window->noDisplay() ? std::string("no display")
+                                                       : "cannot open a window (" + window->error() + ")";
+        std::cerr << "wildhaul: " << what << ": run with --headless to play without a window\n";
+        engine.log().write("wildhaul: " + what + (window ? ": " + window->error() : std::string()), false);
+        return 1;
+      }
     }
     int first = SceneIndex::StartUp;
     if (opt.menu2) startUpMenu = "MainMenu1";
@@ -336,9 +376,9 @@ int runProgram(int argc, char** argv) {
         if (auto* pilot = engine.findObjectOfType<Autopilot>()) pilot->playWholeGame();
     }
     Runner runner(engine, std::move(commands), opt.maxSeconds, !opt.script.empty(),
-                  window.isOpen() ? &window : nullptr);
+                  window && window->isOpen() ? window.get() : nullptr);
     const int rc = runner.run();
-    if (!engine.store().flush()) std::cerr << "wildhaul: some settings could not be saved\n";
+    if (!engine.store().flush() && !engine.store().status().notSaving) std::cerr << "wildhaul: some settings could not be saved\n";
     AnalyticsSdk::instance().close();
     return rc;
   } catch (const LevelFileError& e) {
