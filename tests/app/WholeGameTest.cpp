@@ -41,6 +41,7 @@ TEST(WholeGame, AFreshSaveClearsTheLevelsInOrderAndStopsWhereTheNextIsNotThereYe
     // The menu says so, and the run ends there instead of playing the last level for ever.
     EXPECT_NE(log.find("\nLevel " + std::to_string(next) + " cannot be loaded: there is no such level scene\n"),
               std::string::npos);
+    EXPECT_NE(log.find("\nAutopilot: reading the notice\n"), std::string::npos) << "the menu's notice is up";
     EXPECT_NE(log.find("\nAutopilot: the whole game ends: the next level is not available yet\n"), std::string::npos)
         << log;
   }

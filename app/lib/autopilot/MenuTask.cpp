@@ -45,8 +45,9 @@ bool MenuTask::runIsOver(Autopilot& pilot) {
   Engine& e = pilot.engine();
   const Autopilot::Journey& j = pilot.journey;
   std::string why;
-  if (levelUnavailableShown(e)) {
-    if (noticeSince_ < 0) noticeSince_ = e.time().unscaledTime;
+  // Once seen, the notice counts even if it goes before the reading is done (it may have come up in the level).
+  if (noticeSince_ < 0 && levelUnavailableShown(e)) noticeSince_ = e.time().unscaledTime;
+  if (noticeSince_ >= 0) {
     if (e.time().unscaledTime - noticeSince_ < kNoticeReading) {
       pilot.setPhase("reading the notice");
       return true;

@@ -23,7 +23,8 @@ namespace {
 // ending come on top.
 constexpr double kGameSecondsPerCountdown = 2;
 constexpr double kSlackSeconds = 60;
-constexpr double kWallPerGameSecond = 2;  // a loaded machine still runs far faster than real time
+// A hung copy is killed: even a sanitizer build on a loaded machine plays several times faster than real time.
+constexpr double kWallPerGameSecond = 0.5;
 
 std::string readText(const fs::path& p) {
   std::ifstream in(p);
