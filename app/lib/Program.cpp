@@ -371,7 +371,8 @@ int runProgram(int argc, char** argv) {
     engine.loadSceneNow(first);
     if (opt.autoplay) {
       setAutopilot(engine, true, opt.level > 0 && opt.script.empty());
-      // Without a level to jump into, the driver plays the whole game: menus, level, home, and round again.
+      // Without a level to jump into, the driver plays the whole game: menus, level, home, and round again,
+      // until the game is played through or the next level is not there yet.
       if (opt.level <= 0)
         if (auto* pilot = engine.findObjectOfType<Autopilot>()) pilot->playWholeGame();
     }

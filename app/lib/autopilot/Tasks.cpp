@@ -7,6 +7,7 @@
 #include "app/lib/autopilot/ReverseParkTask.h"
 #include "app/lib/autopilot/SkipCutsceneTask.h"
 #include "app/lib/autopilot/StandInZoneTask.h"
+#include "app/lib/autopilot/TutorialTask.h"
 
 namespace wh::autopilot {
 
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<Task>> makeTasks() {
   tasks.push_back(std::make_unique<MenuTask>());
   tasks.push_back(std::make_unique<SkipCutsceneTask>());
   tasks.push_back(std::make_unique<LevelDialogTask>());
+  tasks.push_back(std::make_unique<TutorialTask>());
   tasks.push_back(std::make_unique<StandInZoneTask>());
   tasks.push_back(std::make_unique<ChainTask>());
   tasks.push_back(std::make_unique<ReverseParkTask>());
