@@ -16,6 +16,7 @@
 #include "app/lib/Autopilot.h"
 #include "app/lib/Script.h"
 #include "packages/vehicle/VehicleInput.h"
+#include "content/AssetsDir.h"
 #include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -41,6 +42,7 @@ constexpr double kLongestFrame = 0.05;  // windowed: a stall (a dragged window) 
 struct Options {
   bool headless = false;
   std::string dataDir;
+  std::string assetsDir;
   uint64_t seed = 1;
   double maxSeconds = 0;
   std::string script;
@@ -216,6 +218,8 @@ int runProgram(int argc, char** argv) {
   CLI::App cli{"Wild Haul: a heavy truck, caged animals, a countdown and a parking bay."};
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed frame time, as fast as possible");
   cli.add_option("--data-dir", opt.dataDir, "Where settings.db, the log and analytics.jsonl live");
+  cli.add_option("--assets-dir", opt.assetsDir,
+                 "Where the game's levels, phrases and music are (default: beside the program, then the source tree)");
   cli.add_option("--seed", opt.seed, "Seed of the run's random source (same input + same seed = same run)");
   cli.add_option("--max-seconds", opt.maxSeconds, "Quit after this many seconds of simulated time")
       ->check(CLI::PositiveNumber);
@@ -235,6 +239,18 @@ int runProgram(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     const int rc = cli.exit(e);
     return rc == 0 ? 0 : 2;
+  }
+
+  {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argc > 0) exe = argv[0];
+    setAssetsDir(opt.assetsDir.empty() ? findAssetsDir(exe) : fs::path(opt.assetsDir));
+    if (!isAssetsDir(assetsDir())) {
+      std::cerr << "wildhaul: no game data in " << assetsDir().string()
+                << " (levels/level1.json and localization/phrases.json are needed); set --assets-dir\n";
+      return 2;
+    }
   }
 
   std::vector<ScriptCommand> commands;
@@ -261,11 +277,13 @@ int runProgram(int argc, char** argv) {
     engine.dataDir = dataDir;
     engine.log().openFile(dataDir / "wildhaul.log");
     engine.log().setVerbose(opt.verbose);
+    engine.log().write("wildhaul: game data from " + assetsDir().string());
     engine.seed(opt.seed);
     engine.setStore(Store::open(dataDir, [&engine](const std::string& m) { engine.log().write(m); }));
     AnalyticsSdk::instance().open(dataDir / "analytics.jsonl");
-    if (!Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json"))
-      throw std::runtime_error("the phrase table " WILDHAUL_ASSETS_DIR "/localization/phrases.json cannot be read");
+    const fs::path phrases = assetsDir() / "localization" / "phrases.json";
+    if (!Localization::instance().loadPhrases(phrases))
+      throw std::runtime_error("the phrase table " + phrases.string() + " cannot be read");
     PhysicsWorld physics(engine);
     registerGameScenes(engine);
     frontend::Window window;  // opened before the first scene, which reads the screen size
