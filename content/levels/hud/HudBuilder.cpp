@@ -1,6 +1,7 @@
 #include "content/levels/hud/HudBuilder.h"
 
 #include "content/ui/UiBuilder.h"
+#include "game/play/GoalIndicator.h"
 #include "game/vehicle/SpeedDisplay.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/VehicleInput.h"
@@ -56,6 +57,17 @@ void buildHud(LevelBuild& b) {
   display.controller = g;
   display.value = &ui::valueText(e, &speed, "Speed", "0", {8, 296, 84, 38}, 30);
   label(e, &speed, "SpeedUnit", "hud.speed_unit", {8, 334, 84, 24}, 16);
+
+  // The goal pointer under the clock: arrow and metres to the objective, and a hint when time runs short.
+  Object& goal = e.createObject("GoalIndicator", &hud);
+  auto& pointer = goal.addComponent<GoalIndicator>();
+  pointer.controller = g;
+  pointer.value = &ui::valueText(e, &goal, "GoalDistance", "", {330, 40, 96, 28}, 22);
+  label(e, &goal, "GoalUnit", "hud.distance_unit", {420, 40, 30, 28}, 16);
+  Text& hint = label(e, &goal, "GoalHint", "hud.goal_hint", {160, 72, 480, 26}, 18);
+  hint.color = {1.0f, 0.8f, 0.2f, 1};
+  hint.gameObject().setActive(false);
+  pointer.hint = &hint.gameObject();
 }
 
 }  // namespace wh
