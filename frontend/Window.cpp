@@ -68,6 +68,8 @@ struct Window::Impl {
   SceneRenderer scene;
   FontAtlas fonts;
   Pointer pointer;
+  std::function<void(const WindowInput&)> listener;
+  bool inputIgnored = false;
   audio::SoundOutput sound;
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
   Uint64 lastPresent = 0;
@@ -193,9 +195,14 @@ void Window::pollEvents(Engine& engine) {
     w.takeWindowSize(engine);
   }
   Input& input = engine.input();
+  auto note = [&w](WindowInput::Kind kind, int key, Vec2 p = {}) {
+    if (w.listener) w.listener({kind, key, p.x, p.y});
+  };
+  using K = WindowInput::Kind;
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     ImGui_ImplSDL2_ProcessEvent(&ev);
+    if (w.inputIgnored && ev.type != SDL_QUIT && ev.type != SDL_WINDOWEVENT) continue;
     switch (ev.type) {
       case SDL_QUIT: engine.app().quit(); break;
       case SDL_WINDOWEVENT:
@@ -203,31 +210,60 @@ void Window::pollEvents(Engine& engine) {
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.takeWindowSize(engine);
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           // Keys released while another window has the focus never reach us: let go of them all.
-          for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k) input.setKeyHeld(static_cast<Key>(k), false);
+          if (w.inputIgnored) break;
+          for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k)
+            if (input.getKey(static_cast<Key>(k))) {
+              input.setKeyHeld(static_cast<Key>(k), false);
+              note(K::KeyUp, static_cast<int>(k));
+            }
           w.pointer.cancel();
+          note(K::PointerCancel, 0);
         }
         break;
       case SDL_KEYDOWN:
         if (auto k = keyFor(ev.key.keysym.sym)) {
-          if (!ev.key.repeat) input.pressKey(*k);
+          if (!ev.key.repeat) input.pressKey(*k), note(K::KeyPress, static_cast<int>(*k));
+          if (!input.getKey(*k)) note(K::KeyDown, static_cast<int>(*k));
           input.setKeyHeld(*k, true);
         }
         break;
       case SDL_KEYUP:
-        if (auto k = keyFor(ev.key.keysym.sym)) input.setKeyHeld(*k, false);
+        if (auto k = keyFor(ev.key.keysym.sym)) {
+          input.setKeyHeld(*k, false);
+          note(K::KeyUp, static_cast<int>(*k));
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (ev.button.button == SDL_BUTTON_LEFT)
-          w.pointer.press(drawnElements(engine), w.canvasPoint(ev.button.x, ev.button.y));
+        if (ev.button.button == SDL_BUTTON_LEFT) {
+          const Vec2 p = w.canvasPoint(ev.button.x, ev.button.y);
+          w.pointer.press(drawnElements(engine), p);
+          note(K::PointerPress, 0, p);
+        }
         break;
-      case SDL_MOUSEMOTION: w.pointer.move(w.canvasPoint(ev.motion.x, ev.motion.y)); break;
+      case SDL_MOUSEMOTION: {
+        const Vec2 p = w.canvasPoint(ev.motion.x, ev.motion.y);
+        w.pointer.move(p);
+        note(K::PointerMove, 0, p);
+        break;
+      }
       case SDL_MOUSEBUTTONUP:
-        if (ev.button.button == SDL_BUTTON_LEFT)
-          w.pointer.release(drawnElements(engine), w.canvasPoint(ev.button.x, ev.button.y));
+        if (ev.button.button == SDL_BUTTON_LEFT) {
+          const Vec2 p = w.canvasPoint(ev.button.x, ev.button.y);
+          w.pointer.release(drawnElements(engine), p);
+          note(K::PointerRelease, 0, p);
+        }
         break;
       default: break;
     }
   }
+}
+
+void Window::setInputListener(std::function<void(const WindowInput&)> listener) {
+  if (impl_) impl_->listener = std::move(listener);
+}
+
+void Window::setInputIgnored(bool ignored) {
+  if (impl_) impl_->inputIgnored = ignored;
 }
 
 void Window::draw(Engine& engine, Pixels* capture) {

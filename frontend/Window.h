@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window of the windowed program: SDL2 window, OpenGL 3.3 context and Dear ImGui. Each frame the
 // program calls pollEvents, steps the engine, then draw.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,14 @@ struct WindowOptions {
   int width = 800;    ///< the reference canvas size: the phone's landscape screen
   int height = 480;
   bool sound = true;  ///< open an audio device for the game's sound
+};
+
+/// One thing a person did in the window, as it was fed to the game (recordings note these).
+struct WindowInput {
+  enum class Kind { KeyPress, KeyDown, KeyUp, PointerPress, PointerMove, PointerRelease, PointerCancel };
+  Kind kind = Kind::KeyPress;
+  int key = 0;         ///< the engine's Key, for the key kinds
+  float x = 0, y = 0;  ///< canvas point, for the pointer kinds
 };
 
 /// The window, its renderer, UI drawing and input.
@@ -40,6 +49,10 @@ class Window {
   /// Handles pending events: keys to the engine's input, taps and drags to UI controls, the window's size to
   /// the screen (and a resolution the game set to the window), closing to a quit request.
   void pollEvents(Engine& engine);
+  /// Called with every key and pointer input pollEvents feeds to the game, in order.
+  void setInputListener(std::function<void(const WindowInput&)> listener);
+  /// While set, the person's keys and mouse reach nothing (a replay is playing); closing the window still quits.
+  void setInputIgnored(bool ignored);
   /// Draws the scene and the UI, starts the frame's sounds and shows the picture; with `capture`, reads the
   /// picture back first. Paces the loop to about 60 frames a second when the display does not.
   void draw(Engine& engine, Pixels* capture = nullptr);

@@ -121,11 +121,33 @@ class Runner {
   /// Every input fed from now on is noted in `r`, with the frame it came before.
   void recordInto(Replay& r) {
     rec_ = &r;
-    if (!window_) act({.kind = ReplayAction::Kind::FrameTime, .seconds = kFrame});
+    if (!window_) {
+      act({.kind = ReplayAction::Kind::FrameTime, .seconds = kFrame});
+      return;
+    }
+    // The window has already fed these to the game; they are only noted.
+    window_->setInputListener([this](const frontend::WindowInput& in) {
+      using W = frontend::WindowInput::Kind;
+      using K = ReplayAction::Kind;
+      ReplayAction a;
+      switch (in.kind) {
+        case W::KeyPress: a.kind = K::Key; break;
+        case W::KeyDown: a.kind = K::KeyDown; break;
+        case W::KeyUp: a.kind = K::KeyUp; break;
+        case W::PointerPress: a.kind = K::Press; break;
+        case W::PointerMove: a.kind = K::Move; break;
+        case W::PointerRelease: a.kind = K::Release; break;
+        case W::PointerCancel: a.kind = K::Cancel; break;
+      }
+      if (a.kind == K::Key || a.kind == K::KeyDown || a.kind == K::KeyUp) a.arg = keyName(static_cast<Key>(in.key));
+      a.x = in.x, a.y = in.y;
+      rec_->entries.push_back({frames_, a});
+    });
   }
 
   // Plays a recording's inputs at their frames with their frame times; returns the exit status.
   int replay(const Replay& r) {
+    if (window_) window_->setInputIgnored(true);  // watching: the person's keys and clicks would change the run
     size_t next = 0;
     while (true) {
       while (next < r.entries.size() && r.entries[next].frame == frames_)
@@ -161,20 +183,25 @@ class Runner {
  private:
   // Headless: a fixed frame time. Windowed: events in, the real time since the last frame, then the picture.
   void frame() {
-    ++frames_;
     if (!window_ || fixedFrame_ > 0) {
       if (window_) window_->pollEvents(e_);  // a replay in the window: the picture, but the recorded frame times
       e_.step(fixedFrame_ > 0 ? fixedFrame_ : kFrame);
       if (window_) window_->draw(e_);
+      ++frames_;
       return;
     }
-    window_->pollEvents(e_);
+    window_->pollEvents(e_);  // a recording notes what it fed, at this frame
     if (e_.app().quitRequested()) return;
     const auto now = std::chrono::steady_clock::now();
-    const double dt = std::chrono::duration<double>(now - lastFrame_).count();
+    const double dt = std::clamp(std::chrono::duration<double>(now - lastFrame_).count(), 0.001, kLongestFrame);
     lastFrame_ = now;
-    e_.step(std::clamp(dt, 0.001, kLongestFrame));
+    if (rec_ && dt != recordedFrame_) {
+      rec_->entries.push_back({frames_, {.kind = ReplayAction::Kind::FrameTime, .seconds = dt}});
+      recordedFrame_ = dt;
+    }
+    e_.step(dt);
     window_->draw(e_);
+    ++frames_;
   }
 
   // Feeds one input to the game (and to the recording); returns an exit status to stop with, or -1 to go on.
@@ -183,6 +210,9 @@ class Runner {
     using K = ReplayAction::Kind;
     switch (a.kind) {
       case K::Key: e_.input().pressKey(*keyFromName(a.arg)); break;
+      case K::KeyDown: e_.input().setKeyHeld(*keyFromName(a.arg), true); break;
+      case K::KeyUp: e_.input().setKeyHeld(*keyFromName(a.arg), false); break;
+      case K::Cancel: finger_.cancel(); break;
       case K::Click:
         if (const ButtonTap tap = tapButton(e_, a.arg); !tap.tapped) {
           std::cerr << "wildhaul: click " << a.arg << ": " << tap.problem << "\n";
@@ -282,6 +312,7 @@ class Runner {
   Replay* rec_ = nullptr;  // the recording being made, if any
   uint64_t frames_ = 0;    // frames run so far
   double fixedFrame_ = 0;  // a replay's recorded frame time; 0 for the live one
+  double recordedFrame_ = 0;  // the frame time last noted in a windowed recording
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
 };
 
@@ -416,11 +447,6 @@ int runProgram(int argc, char** argv) {
       std::cerr << (window.noDisplay() ? "wildhaul: no display available; running headless\n"
                                        : "wildhaul: cannot open a window (" + window.error() + "); running headless\n");
       engine.log().write("wildhaul: " + window.error());
-    }
-    if (!opt.record.empty() && window.isOpen()) {
-      std::cerr << "wildhaul: --record records headless runs (--headless); the window's keys and mouse are not "
-                   "recorded yet\n";
-      return 2;
     }
     int first = SceneIndex::StartUp;
     if (opt.menu2) startUpMenu = "MainMenu1";

@@ -61,7 +61,9 @@ struct Name {
   const char* word;
 };
 constexpr Name kNames[] = {
-    {ReplayAction::Kind::Key, "key"},           {ReplayAction::Kind::Click, "click"},
+    {ReplayAction::Kind::Key, "key"},           {ReplayAction::Kind::KeyDown, "key-down"},
+    {ReplayAction::Kind::KeyUp, "key-up"},      {ReplayAction::Kind::Cancel, "cancel"},
+    {ReplayAction::Kind::Click, "click"},
     {ReplayAction::Kind::Tap, "tap"},           {ReplayAction::Kind::Press, "press"},
     {ReplayAction::Kind::Move, "move"},         {ReplayAction::Kind::Release, "release"},
     {ReplayAction::Kind::HoldDown, "hold-down"}, {ReplayAction::Kind::HoldUp, "hold-up"},
@@ -91,6 +93,7 @@ std::string readAction(const std::vector<std::string>& w, const std::string& res
     if (w.size() != 3 || !readNumber(w[1], a.x) || !readNumber(w[2], a.y)) return w[0] + " needs X Y";
     return {};
   }
+  if (a.kind == K::Cancel) return w.size() == 1 ? std::string() : "cancel takes no words";
   if (a.kind == K::FrameTime) {
     if (w.size() != 2 || !readNumber(w[1], a.seconds) || a.seconds <= 0 || a.seconds > 1) return "dt needs SECONDS";
     return {};
@@ -106,7 +109,7 @@ std::string readAction(const std::vector<std::string>& w, const std::string& res
   }
   if (w.size() != 2) return w[0] + " needs one word";
   a.arg = w[1];
-  if (a.kind == K::Key && !keyFromName(a.arg)) return "no key named \"" + a.arg + "\"";
+  if ((a.kind == K::Key || a.kind == K::KeyDown || a.kind == K::KeyUp) && !keyFromName(a.arg)) return "no key named \"" + a.arg + "\"";
   if ((a.kind == K::Autopilot || a.kind == K::Network) && a.arg != "on" && a.arg != "off")
     return w[0] + " needs on or off";
   if (a.kind == K::Ads && a.arg != "ready" && a.arg != "none") return "ads needs ready, none or result R";
@@ -175,6 +178,7 @@ const char* replayGameVersion() { return WILDHAUL_VERSION; }
 std::string formatReplayAction(const ReplayAction& a) {
   std::string s = wordOf(a.kind);
   if (isPoint(a.kind)) return s + " " + exact(a.x) + " " + exact(a.y);
+  if (a.kind == ReplayAction::Kind::Cancel) return s;
   if (a.kind == ReplayAction::Kind::FrameTime) return s + " " + exact(a.seconds);
   s += " " + a.arg;
   if (!a.arg2.empty()) s += " " + a.arg2;

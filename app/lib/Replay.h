@@ -13,11 +13,15 @@
 
 namespace wh {
 
-/// One input fed to the run before a frame. Text form, one a line: "key NAME", "click NAME", "tap X Y",
-/// "press X Y", "move X Y", "release X Y", "hold-down CONTROL", "hold-up CONTROL", "autopilot on|off",
+/// One input fed to the run before a frame. Text form, one a line: "key NAME" (pressed), "key-down NAME",
+/// "key-up NAME" (held from / to), "click NAME", "tap X Y", "press X Y", "move X Y", "release X Y", "cancel"
+/// (the pointer's gesture dropped), "hold-down CONTROL", "hold-up CONTROL", "autopilot on|off",
 /// "network on|off", "ads ready|none", "ads result R", "dt SECONDS" (frame time from this frame on).
 struct ReplayAction {
-  enum class Kind { Key, Click, Tap, Press, Move, Release, HoldDown, HoldUp, Autopilot, Network, Ads, FrameTime };
+  enum class Kind {
+    Key, KeyDown, KeyUp, Click, Tap, Press, Move, Release, Cancel, HoldDown, HoldUp, Autopilot, Network, Ads,
+    FrameTime
+  };
   Kind kind = Kind::Key;
   std::string arg{}, arg2{};
   float x = 0, y = 0;
