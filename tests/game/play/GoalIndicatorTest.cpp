@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/mission/FinalDestination.h"
 #include "game/play/Checkpoint.h"
 #include "tests/support/LevelFixture.h"
 
@@ -39,7 +40,7 @@ class GoalHud : public test::LevelFixture {
   int metres() { return std::stoi(shown().substr(shown().find(' ') + 1)); }
 };
 
-TEST_F(GoalHud, PointsAtTheNextGateWhileThePlayerDrivesAndHintsWhenTimeIsShort) {
+TEST_F(GoalHud, PointsAtTheNextGateThenTheBayAndHintsWhenTimeIsShort) {
   auto& gc = loadLevel(3);
   startPlaying(gc);
   engine.runFor(1);
@@ -69,6 +70,16 @@ TEST_F(GoalHud, PointsAtTheNextGateWhileThePlayerDrivesAndHintsWhenTimeIsShort) 
   gc.presentLevelTimer = 200;
   engine.step(0.02);
   EXPECT_FALSE(object("GoalHint").activeSelf());
+
+  // Past the last gate the bay at the road's end is the objective.
+  const auto& gates = gc.checkPointParent->CPArray;
+  for (int i = 0; i < 1500 && gc.checkPointParent->CPIndex < static_cast<int>(gates.size()); ++i) engine.step(0.02);
+  ASSERT_EQ(gc.checkPointParent->CPIndex, static_cast<int>(gates.size()));
+  engine.step(0.02);
+  const Vec3 bay = engine.findObjectOfType<FinalDestination>()->transform().position();
+  const Vec3 at = gc.playerRef->transform().position();
+  EXPECT_NEAR(metres(), std::hypot(bay.x - at.x, bay.z - at.z), 1.0) << shown();
+  EXPECT_EQ(shown().substr(0, shown().find(' ')), "↑") << shown();
   engine.input().setKeyHeld(Key::Up, false);
 }
 
