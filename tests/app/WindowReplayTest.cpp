@@ -37,7 +37,7 @@ TEST(WindowReplayTest, APersonsKeysAndClicksInTheWindowReplayExactly) {
     EXPECT_NE(text.find(input), std::string::npos) << input;
 
   const auto live = d.path / "live";
-  ASSERT_NE(readFile(live / "analytics.jsonl").find("Level_Paused_1"), std::string::npos);
+  EXPECT_NE(readFile(live / "analytics.jsonl").find("Level_Paused_1"), std::string::npos) << "Escape came before the drive";
   ASSERT_NE(readFile(live / "analytics.jsonl").find("Level_Complete_1"), std::string::npos);
   auto r = runGame("--headless --data-dir " + d.str() + "/again --replay " + rec);
   ASSERT_EQ(r.status, 0) << r.output;

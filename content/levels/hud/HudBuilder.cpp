@@ -2,6 +2,7 @@
 
 #include "content/ui/UiBuilder.h"
 #include "game/play/GoalIndicator.h"
+#include "game/play/SplitTimes.h"
 #include "game/vehicle/SpeedDisplay.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/VehicleInput.h"
@@ -68,6 +69,12 @@ void buildHud(LevelBuild& b) {
   hint.color = {1.0f, 0.8f, 0.2f, 1};
   hint.gameObject().setActive(false);
   pointer.hint = &hint.gameObject();
+
+  // Split times against the level's best run, beside the goal pointer for a few seconds after each gate.
+  Object& splitObject = e.createObject("SplitTimes", &hud);
+  auto& splits = splitObject.addComponent<SplitTimes>();
+  splits.controller = g;
+  splits.value = &ui::valueText(e, &splitObject, "SplitTime", "", {200, 98, 400, 24}, 18);
 }
 
 }  // namespace wh
