@@ -119,7 +119,9 @@ void Agent::drive(double dtd, std::mt19937_64& random) {
     if (auto hit = world->raycast(from, {0, -1, 0}, settings.groundProbe + 3.0f)) pos.y = hit->point.y;
   }
   t.setPosition(pos);
-  t.setEulerAngles({0, yaw, 0});
+  // Only the heading is the agent's; a tilt given by someone else (a crash, the scene) stays until they undo it.
+  const Vec3 e = t.eulerAngles();
+  t.setEulerAngles({e.x, yaw, e.z});
 }
 
 }  // namespace wh::ai

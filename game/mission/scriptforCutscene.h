@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace wh {
+
+namespace cutscene {
+class Cutscene;
+}
+
+/// A spot that plays a cutscene while the vehicle drives in and another as it leaves.
+class scriptforCutscene : public Component {
+ public:
+  Ref<cutscene::Cutscene> cutscene;
+  Ref<cutscene::Cutscene> close;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+};
+
+class GameControllerScript;
+
+/// Holds the level controller for a cutscene whose events clear the level.
+class LevelClearCutscene : public Component {
+ public:
+  Ref<GameControllerScript> mainScript;
+};
+
+}  // namespace wh
