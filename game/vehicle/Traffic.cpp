@@ -1,6 +1,7 @@
 #include "game/vehicle/Traffic.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -61,7 +62,9 @@ void Traffic::wheelRotStop() {
 void Traffic::ResetCar() {
   Transform& t = transform();
   const Vec3 e = t.eulerAngles();
-  if (e.z > 60.0f && e.z < 300.0f) {
+  // Angles come back from the stored rotation a few millionths off; a car set at exactly 60 degrees is at 60.
+  const float roll = std::round(e.z * 1000.0f) / 1000.0f;
+  if (roll > 60.0f && roll < 300.0f) {
     resetTime += static_cast<float>(engine().time().deltaTime);
     if (resetTime > 1.0f) {
       t.setEulerAngles({0, e.y, 0});
