@@ -18,7 +18,9 @@ class luggageController : public Component {
   /// Item templates; entry i goes to spawn point i.
   std::vector<Template> luggage;
 
+  void Awake() override;
   void Start() override;
+  /// Bound by name for the luggage level's scene event.
   void instantiateLuggageObj();
 };
 
