@@ -17,9 +17,9 @@
 #include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/ToneOutput.h"
-#include "frontend/UiLayout.h"
+#include "engine/ui/HitTest.h"
 #include "frontend/UiPainter.h"
-#include "frontend/UiPointer.h"
+#include "engine/ui/Pointer.h"
 
 namespace wh::frontend {
 
@@ -67,7 +67,7 @@ struct Window::Impl {
   bool imguiGl = false;
   SceneRenderer scene;
   FontAtlas fonts;
-  UiPointer pointer;
+  Pointer pointer;
   ToneOutput tones;
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
   Uint64 lastPresent = 0;
