@@ -10,10 +10,16 @@
 #include "content/levels/LevelReader.h"
 #include "content/levels/checkpoints/CheckpointsReader.h"
 #include "content/levels/destination/DestinationReader.h"
+#include "content/levels/effects/EffectsReader.h"
 #include "content/levels/fleet/Fleet.h"
+#include "content/levels/luggage/LuggageReader.h"
 #include "content/levels/obstacles/ObstaclesReader.h"
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
+#include "content/levels/terrain/TerrainCutsReader.h"
+#include "content/levels/traffic/TrafficReader.h"
+#include "content/levels/water/WaterReader.h"
+#include "content/levels/zones/ZonesReader.h"
 
 namespace wh {
 
@@ -35,6 +41,12 @@ struct LevelData {
   CheckpointsSpec checkpoints;
   std::vector<BoxSpec> obstacles;
   DestinationSpec destination;
+  std::vector<FlatSpec> flats;
+  std::vector<WaterSpec> water;
+  LuggageSpec luggage;
+  TrafficSpec traffic;
+  ZonesSpec zones;
+  EffectsSpec effects;
 };
 
 /// Reads and checks a level file; throws LevelFileError on the first problem.

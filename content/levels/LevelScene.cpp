@@ -5,6 +5,11 @@
 #include "content/levels/audio/LevelAudioBuilder.h"
 #include "content/levels/checkpoints/CheckpointsBuilder.h"
 #include "content/levels/destination/DestinationBuilder.h"
+#include "content/levels/effects/EffectsBuilder.h"
+#include "content/levels/luggage/LuggageBuilder.h"
+#include "content/levels/traffic/TrafficBuilder.h"
+#include "content/levels/water/WaterBuilder.h"
+#include "content/levels/zones/ZonesBuilder.h"
 #include "content/levels/dialogs/ControlDialogBuilder.h"
 #include "content/levels/dialogs/GameOverDialogBuilder.h"
 #include "content/levels/dialogs/LevelClearDialogBuilder.h"
@@ -31,6 +36,10 @@ namespace {
 constexpr void (*kBuilders[])(LevelBuild&) = {
     buildRoads,
     buildObstacles,
+    buildWater,
+    buildTraffic,
+    buildLuggage,
+    buildEffects,
     buildSpawn,
     buildHud,  // sets the HUD and the minimap
     buildDashboard,
@@ -46,6 +55,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildLevelAudio,
     buildDestination,  // sets the bay, which the checkpoint chain leads to
     buildCheckpoints,
+    buildZones,  // the cube arena takes the chain's last step and opens the bay
     buildMarkers,  // over the chain's gates and the bay
     buildWalkthrough,  // last: it points at the controls and the chain built above
 };
