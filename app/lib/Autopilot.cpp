@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/lib/autopilot/Hazard.h"
 #include "app/lib/autopilot/Task.h"
 #include "engine/Engine.h"
 #include "engine/ui/Tap.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr double kTapSpacing = 0.5;  // a player taps about once every half second, not every frame
 }
 
-Autopilot::Autopilot() : tasks_(autopilot::makeTasks()) {}
+Autopilot::Autopilot() : tasks_(autopilot::makeTasks()), hazards_(autopilot::makeHazards()) {}
 Autopilot::~Autopilot() = default;
 
 void Autopilot::setPhase(const std::string& p) {
@@ -86,6 +87,10 @@ void Autopilot::press(bool gas, bool brake, bool left, bool right) {
   }
 }
 
+void Autopilot::keepClear(const Vehicle& v, Vec3& aim, float& targetSpeed) {
+  for (auto& h : hazards_) h->adjust(*this, v, aim, targetSpeed);
+}
+
 void Autopilot::traceDrive(const Vec3& aim, float bearing) {
   if (!engine().log().verbose() || engine().time().frameCount % 50 != 0) return;
   const auto v = vehicle();
@@ -119,6 +124,7 @@ void Autopilot::findLevel() {
   if (static_cast<bool>(level_) != inLevel_) {
     inLevel_ = static_cast<bool>(level_);
     for (auto& t : tasks_) t->reset();
+    for (auto& h : hazards_) h->reset();
   }
 }
 
