@@ -47,7 +47,7 @@ void buildTraffic(LevelBuild& b) {
   std::mt19937_64 rng(T.seed);
   int n = 0;
   for (const TrafficCarSpec& c : T.cars) place(b.e, parent, net, c, ++n, rng);
-  // Spread cars: evenly by length over every road, directions alternating where a road allows both.
+  // Spread cars: evenly by length over every road, in the ways the level asks where a road allows both.
   if (T.spread > 0) {
     float total = 0;
     for (int i = 0; i < static_cast<int>(net.roads.size()); ++i) total += net.length({i, false});
@@ -58,7 +58,9 @@ void buildTraffic(LevelBuild& b) {
       while (next < passed + len && n < static_cast<int>(T.cars.size()) + T.spread) {
         TrafficCarSpec c;
         c.road = i;
-        c.reverse = !net.roads[static_cast<size_t>(i)].oneWay && (n % 2 == 1);
+        const bool twoWay = !net.roads[static_cast<size_t>(i)].oneWay;
+        using Ways = TrafficSpec::Ways;
+        c.reverse = twoWay && (T.spreadWays == Ways::reverse || (T.spreadWays == Ways::both && n % 2 == 1));
         c.at = c.reverse ? passed + len - next : next - passed;
         place(b.e, parent, net, c, ++n, rng);
         next += gap;

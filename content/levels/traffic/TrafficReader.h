@@ -28,8 +28,10 @@ struct TrafficSpec {
   std::vector<Vec2> nodes;
   std::vector<TrafficRoadSpec> roads;
   std::vector<TrafficCarSpec> cars;
-  /// Extra cars spread evenly over the network, alternating directions.
+  /// Extra cars spread evenly over the network.
   int spread = 0;
+  /// Which way the spread cars drive on two-way roads: both (alternating), forward or reverse.
+  enum class Ways { both, forward, reverse } spreadWays = Ways::both;
   uint64_t seed = 1;  ///< paint colours
   bool present() const { return !roads.empty(); }
 };
