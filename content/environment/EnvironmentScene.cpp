@@ -3,7 +3,6 @@
 #include <random>
 
 #include "engine/Render.h"
-#include "engine/physics/Collider.h"
 #include "game/vehicle/CrowFlyingPatterns.h"
 #include "game/vehicle/LoadTerrainLayer.h"
 #include "packages/terrain/TerrainArea.h"
@@ -34,7 +33,8 @@ Object& shape(Engine& e, Object& parent, const std::string& name, Shape s, const
   return o;
 }
 
-// Trees stand on the relief, never on a road, a flat or their clearance.
+// Trees stand on the relief, never on a road, a flat or their clearance. They are scenery only: hundreds of
+// static colliders would cost every physics step more than all the traffic, and nobody drives off the road.
 void plantForest(Engine& e, Object& parent, const ForestSpec& f, const terrain::TerrainBuilder& ground,
                  const terrain::TerrainSpec& spec, float clearance, std::mt19937_64& rng) {
   const MaterialRef bark = flat("bark", {0.35f, 0.24f, 0.14f, 1});
@@ -54,8 +54,6 @@ void plantForest(Engine& e, Object& parent, const ForestSpec& f, const terrain::
     tree.transform().setLocalScale(Vec3(scale));
     shape(e, tree, "Trunk", Shape::Cylinder, {0, 1.5f, 0}, {0.5f, 3, 0.5f}, bark);
     shape(e, tree, "Crown", Shape::Sphere, {0, 4.2f, 0}, {3.2f, 3.6f, 3.2f}, leaves[planted % 2]);
-    auto& trunk = tree.addComponent<CapsuleCollider>(0.3f, 4);
-    trunk.center = {0, 2, 0};
     ++planted;
   }
 }

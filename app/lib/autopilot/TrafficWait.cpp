@@ -35,11 +35,17 @@ void TrafficWait::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& ai
     const Vec2 at(p.x, p.z);
     const float ahead = glm::dot(at - from, dir);
     const float side = std::fabs(dir.x * (at.y - from.y) - dir.y * (at.x - from.x));
-    if (ahead <= 0 || ahead > kLookAhead || side > kCorridor) continue;
+    if (ahead <= 0 || ahead > kLookAhead || side > kCorridor) {
+      s.inWaySince = -1;
+      continue;
+    }
+    // Patience counts from when it stood in our way, however long it stood before we came.
+    if (s.inWaySince < 0) s.inWaySince = now;
+    const double standing = now - std::max(s.stillSince, s.inWaySince);
     // A car facing us that stands still is waiting for us: never wait for it in turn.
     const Vec3 f = car->transform().forward();
     const bool facesUs = glm::dot(Vec2(f.x, f.z), dir) < -0.5f;
-    const bool stuck = now - s.stillSince >= kPatience || (facesUs && now - s.stillSince > 0.5);
+    const bool stuck = standing >= kPatience || (facesUs && standing > 0.5);
     // Each car's wait and pass are told once; the task's own phase stays what the driver is doing overall.
     if (stuck) {
       pass.push_back(GroundBox{at, {1.0f, 2.2f}, car->transform().eulerAngles().y}.inflated(kPassClearance));
