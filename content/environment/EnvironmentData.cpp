@@ -87,7 +87,7 @@ std::filesystem::path environmentFilePath() {
 #else
   const std::filesystem::path assets = "assets";
 #endif
-  return assets / "levels" / "environment.json";
+  return assets / "world" / "environment.json";
 }
 
 }  // namespace wh

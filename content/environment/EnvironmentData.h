@@ -1,6 +1,6 @@
 #pragma once
 // The shared world every level is driven in ("21_EnvironmentLevels"): terrain, sun, scenery and the birds,
-// read from assets/levels/environment.json. The levels' roads and flat places are cut into the terrain, so the
+// read from assets/world/environment.json. The levels' roads and flat places are cut into the terrain, so the
 // same ground serves every level.
 #include <filesystem>
 #include <string>
@@ -36,7 +36,7 @@ struct EnvironmentData {
 EnvironmentData loadEnvironmentFile(const std::filesystem::path& file);
 /// Same, from text.
 EnvironmentData parseEnvironment(const std::string& text, const std::string& fileName);
-/// assets/levels/environment.json.
+/// assets/world/environment.json.
 std::filesystem::path environmentFilePath();
 
 }  // namespace wh

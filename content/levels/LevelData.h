@@ -9,19 +9,25 @@
 #include "content/levels/LevelFileError.h"
 #include "content/levels/LevelReader.h"
 #include "content/levels/checkpoints/CheckpointsReader.h"
+#include "content/levels/cutscenes/OpeningCutscene.h"
 #include "content/levels/destination/DestinationReader.h"
 #include "content/levels/effects/EffectsReader.h"
 #include "content/levels/fleet/Fleet.h"
+#include "content/levels/ground/GroundReader.h"
 #include "content/levels/luggage/LuggageReader.h"
 #include "content/levels/obstacles/ObstaclesReader.h"
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
+#include "content/levels/stops/BusStops.h"
 #include "content/levels/terrain/TerrainCutsReader.h"
 #include "content/levels/traffic/TrafficReader.h"
 #include "content/levels/water/WaterReader.h"
 #include "content/levels/zones/ZonesReader.h"
 
 namespace wh {
+
+/// Longest level name, in bytes.
+inline constexpr size_t kMaxLevelNameBytes = 80;
 
 /// Which vehicles a level is played with; the file's `mode`, parsed once.
 enum class LevelMode { onlyTruck, dual, OnlyAnimal };
@@ -35,7 +41,7 @@ struct LevelData {
   FleetKind fleet = FleetKind::any;
   bool tutorial = false;
   bool isLevelClearRate = false;
-  float groundSize = 600;
+  GroundSpec ground;
   SpawnSpec spawn;
   std::vector<RoadSpec> roads;
   CheckpointsSpec checkpoints;
@@ -47,6 +53,8 @@ struct LevelData {
   TrafficSpec traffic;
   ZonesSpec zones;
   EffectsSpec effects;
+  std::optional<OpeningCutsceneSpec> openingCutscene;
+  std::vector<BusStopSpec> busStops;
 };
 
 /// Reads and checks a level file; throws LevelFileError on the first problem.

@@ -94,8 +94,10 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   label(e, &s, "GraphicsLow", "settings.low", {290, 240, 90, 24}, 14);
   label(e, &s, "GraphicsMedium", "settings.medium", {385, 240, 90, 24}, 14);
   label(e, &s, "GraphicsHigh", "settings.high", {490, 240, 90, 24}, 14);
-  button(e, &s, "SoundSwitch", "settings.sound_switch", {120, 280, 210, 45}, [g] { g->switchSoundStatus(); });
-  button(e, &s, "MusicSwitch", "settings.music_switch", {350, 280, 210, 45}, [g] { g->switchMusicStatus(); });
+  ui::onOffSwitch(e, &s, "SoundSwitch", "Sound", "settings.sound_switch", {120, 280, 210, 45},
+                  [g] { g->switchSoundStatus(); });
+  ui::onOffSwitch(e, &s, "MusicSwitch", "Music", "settings.music_switch", {350, 280, 210, 45},
+                  [g] { g->switchMusicStatus(); });
   label(e, &s, "LanguageCaption", "settings.language", {120, 335, 160, 40});
   Ref<ChangeLanguage> lang(&language);
   button(e, &s, "LanguageButton", "settings.language_name", {300, 335, 210, 45},

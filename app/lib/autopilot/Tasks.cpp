@@ -9,6 +9,8 @@
 #include "app/lib/autopilot/MenuTask.h"
 #include "app/lib/autopilot/ParkTask.h"
 #include "app/lib/autopilot/ReverseParkTask.h"
+#include "app/lib/autopilot/SkipCutsceneTask.h"
+#include "app/lib/autopilot/StandInZoneTask.h"
 #include "app/lib/autopilot/SteerRoundStones.h"
 #include "app/lib/autopilot/TrafficWait.h"
 
@@ -17,7 +19,9 @@ namespace wh::autopilot {
 std::vector<std::unique_ptr<Task>> makeTasks() {
   std::vector<std::unique_ptr<Task>> tasks;
   tasks.push_back(std::make_unique<MenuTask>());
+  tasks.push_back(std::make_unique<SkipCutsceneTask>());
   tasks.push_back(std::make_unique<LevelDialogTask>());
+  tasks.push_back(std::make_unique<StandInZoneTask>());
   tasks.push_back(std::make_unique<ChainTask>());
   tasks.push_back(std::make_unique<CubesTask>());
   tasks.push_back(std::make_unique<ReverseParkTask>());
