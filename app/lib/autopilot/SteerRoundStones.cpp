@@ -35,7 +35,8 @@ void SteerRoundStones::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec
     boxes.push_back(GroundBox{at, half, t.eulerAngles().y}.inflated(kClearance));
   }
   if (boxes.empty()) return;
-  const Vec2 via = steerAround(from, to, clusterBoxes(boxes, 3.0f), 12);
+  // The shorter way round: stones lie at the road's edge, so that is the way that stays on the road.
+  const Vec2 via = steerAround(from, to, clusterBoxes(boxes, 3.0f));
   if (via != to) targetSpeed = std::min(targetSpeed, 6.0f);
   aim = {via.x, aim.y, via.y};
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Steers round what lies on the road: fallen stones, cones and other obstacles ("obs"), passing on the left
-// where it can; a row of them close together is passed as one.
+// Steers round what lies on the road: fallen stones, cones and other obstacles ("obs"), the shorter way round;
+// a row of them close together is passed as one.
 #include "app/lib/autopilot/Hazard.h"
 #include "app/lib/autopilot/SceneScan.h"
 
