@@ -1,5 +1,5 @@
-// The levels of the shared world played through the program: the river, the cube arena, the night roadworks, the
-// flood road and the grand tour, each cleared by the built-in driver with a truck and with the tractor and
+// The levels of the shared world played through the program: the river, the cube arena, the town traffic, the
+// lake causeway, the final haul, the night roadworks, the flood road and the grand tour, each cleared by the built-in driver with a truck and with the tractor and
 // trailer; the mountain pass and the avalanche run with their rockslides, by bus; and a truck driven off the road into level 3's water by a script, as a player would.
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ TEST_P(WorldLevel, TheDriverClearsIt) {
 
 std::vector<Play> plays() {
   std::vector<Play> out;
-  for (int level : {3, 5, 16, 17, 21})
+  for (int level : {3, 5, 7, 13, 14, 16, 17, 21})
     for (int v : {0, 2}) out.push_back({level, v});  // a truck; the tractor with its trailer
   // Bus levels with rockslides: the level's fleet puts the bus in place of the showroom's choice.
   for (int level : {12, 18}) out.push_back({level, 0});

@@ -99,15 +99,23 @@ Vec2 steerAround(Vec2 from, Vec2 aim, const std::vector<GroundBox>& boxes, float
   }
   if (!first) return aim;
   const Vec2 travel = aim - from;
+  // Corners reachable straight from here; one from which the aim is also in sight beats one that only gets
+  // round a first edge (the next frames plan on from there).
   Vec2 pick = aim;
   float shortest = std::numeric_limits<float>::max();
+  bool pickSeesAim = false;
   for (Vec2 c : first->corners()) {
     // Nudge outward so the run along an edge does not graze the corner itself.
     const Vec2 out = c + glm::normalize(c - first->centre) * 0.5f;
     if (first->crossedBy(from, out)) continue;
+    const bool seesAim = !first->crossedBy(out, aim);
     float len = glm::length(out - from) + glm::length(aim - out);
     if (cross(travel, out - from) < 0) len += rightPenalty;  // X/Z: a negative cross is to the right
-    if (len < shortest) shortest = len, pick = out;
+    if ((seesAim && !pickSeesAim) || (seesAim == pickSeesAim && len < shortest)) {
+      shortest = len;
+      pick = out;
+      pickSeesAim = seesAim;
+    }
   }
   return pick;
 }

@@ -10,7 +10,7 @@
 namespace wh::autopilot {
 
 namespace {
-constexpr float kClearance = 4.5f;  // half a vehicle and three metres of bank
+constexpr float kClearance = 2.0f;  // half a vehicle and a little bank: a causeway leaves no more
 }
 
 void KeepOffWater::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& aim, float& targetSpeed) {

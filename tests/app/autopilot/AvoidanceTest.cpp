@@ -11,13 +11,19 @@ TEST(AvoidanceTest, ClearWaysAreKeptAndBlockedOnesBendRoundTheNearestCorner) {
   EXPECT_EQ(steerAround({5, 0}, {5, 40}, {stone}), Vec2(5, 40));
   EXPECT_EQ(steerAround({0, 30}, {0, 60}, {stone}), Vec2(0, 60));
   // In the way: a corner, outside the box, and the run to it is clear.
-  const Vec2 via = steerAround({0.5f, 0}, {0.5f, 40}, {stone});
+  const Vec2 via = steerAround({0.5f, 0}, {0.5f, 200}, {stone});
   EXPECT_FALSE(stone.contains(via));
   EXPECT_FALSE(stone.crossedBy({0.5f, 0}, via));
   EXPECT_GT(via.x, 1.5f) << "the shorter side: the run starts right of the middle";
-  EXPECT_NEAR(via.y, 18.5f, 0.6f);
+  EXPECT_FALSE(stone.crossedBy(via, {0.5f, 200})) << "and from it the aim is in sight";
   // With a penalty for the right, the driver goes left as it overtakes.
-  EXPECT_LT(steerAround({0.5f, 0}, {0.5f, 40}, {stone}, 15).x, -1.5f);
+  EXPECT_LT(steerAround({0.5f, 0}, {0.5f, 200}, {stone}, 15).x, -1.5f);
+  // Round a wide box toward an aim beside its far side: the corner from which the aim is in sight, though the
+  // other near corner is a shorter first step.
+  const GroundBox pond{{22, 58}, {15, 17}, 0};
+  const Vec2 bend = steerAround({0, 27.5f}, {40, 90}, {pond});
+  EXPECT_LT(bend.x, 7);
+  EXPECT_GT(bend.y, 75);
   // A turned box is met along its own axes.
   const GroundBox turned{{0, 20}, {4, 0.5f}, 90};  // 8 m along Z once turned
   EXPECT_TRUE(turned.contains({0.2f, 23}));
