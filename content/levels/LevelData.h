@@ -19,6 +19,7 @@
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
 #include "content/levels/stops/BusStops.h"
+#include "content/levels/scenery/ScenerySpec.h"
 #include "content/levels/terrain/TerrainCutsReader.h"
 #include "content/levels/traffic/TrafficReader.h"
 #include "content/levels/water/WaterReader.h"
@@ -48,13 +49,14 @@ struct LevelData {
   std::vector<BoxSpec> obstacles;
   DestinationSpec destination;
   std::vector<FlatSpec> flats;
-  std::vector<WaterSpec> water;
+  std::vector<WaterVolumeSpec> water;
   LuggageSpec luggage;
   TrafficSpec traffic;
   ZonesSpec zones;
   EffectsSpec effects;
   std::optional<OpeningCutsceneSpec> openingCutscene;
   std::vector<BusStopSpec> busStops;
+  ScenerySpec scenery;
 };
 
 /// Reads and checks a level file; throws LevelFileError on the first problem.

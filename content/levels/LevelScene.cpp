@@ -26,6 +26,7 @@
 #include "content/levels/obstacles/ObstaclesBuilder.h"
 #include "content/levels/recovery/RecoveryBuilder.h"
 #include "content/levels/roads/RoadsBuilder.h"
+#include "content/levels/scenery/LevelDressing.h"
 #include "content/levels/spawn/SpawnBuilder.h"
 #include "content/levels/stops/BusStops.h"
 #include "content/levels/tutorial/TutorialPanelsBuilder.h"
@@ -41,6 +42,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildGround,
     buildRoads,
     buildObstacles,
+    buildScenery,  // after the roads: their flat strips are hidden under the dressed surfaces
     buildWater,
     buildTraffic,
     buildLuggage,

@@ -10,9 +10,11 @@
 #include "content/menu/MenuAdObject.h"
 #include "content/menu/MenuParts.h"
 #include "content/ui/UiBuilder.h"
+#include "content/models/SceneryModels.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/Render.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UI.h"
@@ -180,11 +182,20 @@ void buildCoversAndNotices(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) 
 }
 
 
-// The showroom row: the real vehicle templates on display, held still (there is nothing to drive them) and turning.
+// The showroom row: the real vehicle templates on display, each on its stage, held still (there is nothing to
+// drive them) and turning.
 void buildVehicleRow(Engine& e) {
   const std::vector<Template> templates = vehicleTemplates();
+  constexpr float kStageHeight = 0.3f;
+  auto stageMaterial = std::make_shared<Material>();
+  stageMaterial->name = "stage";
   for (size_t i = 0; i < templates.size() && i < kCameraStops.size(); ++i) {
-    Object& v = e.instantiate(templates[i], {kCameraStops[i], 0.5f, 0}, eulerToQuat({0, 150, 0}));
+    Object& stage = e.createObject("Stage " + std::to_string(i + 1));
+    stage.transform().setPosition({kCameraStops[i], 0, 0});
+    auto& r = stage.addComponent<Renderer>();
+    r.mesh = models::stageMesh(7.5f, kStageHeight);
+    r.material = stageMaterial;
+    Object& v = e.instantiate(templates[i], {kCameraStops[i], 0.5f + kStageHeight, 0}, eulerToQuat({0, 150, 0}));
     std::vector<Rigidbody*> bodies;
     v.getComponentsInChildren<Rigidbody>(bodies, true);
     for (Rigidbody* b : bodies) b->isKinematic = true;

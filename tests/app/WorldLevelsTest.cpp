@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, WorldLevel, ::testing::ValuesIn(plays()));
 
 TEST(RiverScript, DrivingOffTheRoadIntoLevel3sWaterEndsInTheGameOverDialog) {
   TempDir d;
-  // Straight on where the road bends right: the backwater of the river lies ahead.
+  // Straight on where the road bends right, then a little left: the lake lies ahead.
   writeFile(d.path / "river.txt",
-            "wait 5.5\nclick ControlButtons\nwait 0.5\nclick Engine ON/OFF\nwait 1.5\nhold gas 25\nwait 1\n"
-            "click OverRestart\nwait 1\nquit\n");
+            "wait 5.5\nclick ControlButtons\nwait 0.5\nclick Engine ON/OFF\nwait 1.5\nhold gas 8\nhold left 1.2\n"
+            "hold gas 20\nwait 1\nclick OverRestart\nwait 1\nquit\n");
   auto r = runGame("--headless --data-dir " + d.str() + " --level 3 --vehicle 0 --script " + d.str() + "/river.txt");
   // The tap on the dialog's restart button goes through the hit test: it only succeeds if the dialog is shown.
   ASSERT_EQ(r.status, 0) << r.output;

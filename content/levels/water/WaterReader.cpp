@@ -4,8 +4,8 @@
 
 namespace wh {
 
-std::vector<WaterSpec> readWater(const LevelReader& r, const nlohmann::json& doc) {
-  std::vector<WaterSpec> water;
+std::vector<WaterVolumeSpec> readWater(const LevelReader& r, const nlohmann::json& doc) {
+  std::vector<WaterVolumeSpec> water;
   if (!doc.contains("water")) return water;
   const auto& list = doc["water"];
   if (!list.is_array()) r.fail("water", "expected a list");
