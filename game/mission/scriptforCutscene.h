@@ -17,12 +17,4 @@ class scriptforCutscene : public Component {
   void OnTriggerExit(Collider& other) override;
 };
 
-class GameControllerScript;
-
-/// Holds the level controller for a cutscene whose events clear the level.
-class LevelClearCutscene : public Component {
- public:
-  Ref<GameControllerScript> mainScript;
-};
-
 }  // namespace wh

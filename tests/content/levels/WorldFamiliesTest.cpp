@@ -1,6 +1,9 @@
 // The level families of the living world read from a level file and built into a level scene.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "content/environment/EnvironmentScene.h"
 #include "content/levels/LevelData.h"
 #include "game/mission/Arena_CubeControls.h"
@@ -177,6 +180,33 @@ TEST(EnvironmentSceneTest, TheShippedWorldIsGeneratedAtStartWithTheLevelsCutIn) 
     const Vec3 p = t->transform().position();
     EXPECT_FALSE(std::abs(p.x) < 8 && p.z > -15 && p.z < 20) << p.x << "," << p.z;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldScene, TheGrandToursFiftyCarsDriveOnlyNearThePlayer) {
+  std::ifstream in(levelFilePath(21));
+  std::stringstream text;
+  text << in.rdbuf();
+  auto& gc = loadLevel(21, text.str());
+  engine.runFor(6);  // the optimiser's first pass is 4 s after the start
+  const auto cars = engine.findObjectsOfType<Traffic>(true);
+  ASSERT_EQ(cars.size(), 50u);
+  const Vec3 player = gc.playerRef->transform().position();
+  const float radius = engine.findObjectOfType<Load>()->distance;
+  int near = 0;
+  for (Traffic* t : cars) {
+    const bool isNear = glm::length(t->transform().position() - player) < radius;
+    near += isNear;
+    EXPECT_EQ(t->enabled(), isNear);
+    if (!isNear) {
+      EXPECT_FALSE(t->AI->activeSelf()) << "a far car's agent is off";
+    }
+  }
+  EXPECT_GT(near, 0);
+  EXPECT_LT(near, 10) << "most of the loop is far away";
 }
 
 }  // namespace
