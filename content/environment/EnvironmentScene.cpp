@@ -5,6 +5,7 @@
 #include "engine/Render.h"
 #include "game/vehicle/CrowFlyingPatterns.h"
 #include "game/vehicle/LoadTerrainLayer.h"
+#include "game/vehicle/TimeControl.h"
 #include "packages/terrain/TerrainArea.h"
 #include "packages/terrain/TerrainBuilder.h"
 #include "packages/terrain/TerrainCollider.h"
@@ -79,6 +80,9 @@ void buildEnvironment(Engine& e, const EnvironmentData& env) {
   };
   loader.generateOnStart = true;
   loader.instantGenerate = env.instantGenerate;
+
+  // The developer key P runs the traffic's clock backwards.
+  e.createObject("TimeControl", &root).addComponent<TimeControl>();
 
   // The sun: a directional light's object, pitched down toward the world.
   Object& sun = e.createObject("Sun", &root);

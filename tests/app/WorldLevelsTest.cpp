@@ -100,3 +100,16 @@ TEST(RiverScript, DrivingOffTheRoadIntoLevel3sWaterEndsInTheGameOverDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TrafficClockKey, KeyPLogsPausedInAWorldLevel) {
+  TempDir d;
+  writeFile(d.path / "p.txt", "wait 3\nkey p\nwait 1\nquit\n");
+  auto r = runGame("--headless --data-dir " + d.str() + " --level 21 --vehicle 0 --script " + d.str() + "/p.txt");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto log = logLines(readFile(d.path / "wildhaul.log"));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "paused"), 1);
+}
+
+}  // namespace
