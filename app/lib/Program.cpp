@@ -1,13 +1,18 @@
 #include "app/lib/Program.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,16 +20,17 @@
 
 #include "app/lib/Autopilot.h"
 #include "app/lib/Script.h"
+#include "app/lib/WindowLoader.h"
 #include "packages/vehicle/VehicleInput.h"
 #include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/Engine.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/UI.h"
-#include "frontend/Window.h"
 #include "packages/ads/SimulatedAds.h"
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/localization/Localization.h"
@@ -57,37 +63,76 @@ fs::path defaultDataDir() {
   return {};
 }
 
-// Creates the data directory (owner-only) and checks that we can write in it.
+// Creates a missing data directory owner-only and checks that we can read it. A directory that is already there
+// keeps its mode whatever it is (a shared one, or one the player made read-only); a read-only one is played from
+// without saving, as the store says.
 std::string prepareDataDir(const fs::path& dir) {
   if (dir.empty()) return "no data directory: set --data-dir, XDG_DATA_HOME or HOME";
-  std::error_code ec;
-  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return dir.string() + " exists and is not a directory";
-  fs::create_directories(dir, ec);
-  if (ec) return "cannot create " + dir.string() + ": " + ec.message();
-  ::chmod(dir.c_str(), 0700);
-  if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0) return "no permission to use " + dir.string();
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return dir.string() + " exists and is not a directory";
+  } else if (errno != ENOENT) {
+    return "cannot use " + dir.string() + ": " + std::strerror(errno);
+  } else {
+    std::error_code ec;
+    if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
+    if (ec) return "cannot create " + dir.string() + ": " + ec.message();
+    if (::mkdir(dir.c_str(), 0700) == 0)
+      ::chmod(dir.c_str(), 0700);  // ours: owner-only whatever the umask
+    else if (errno != EEXIST)  // made by someone else meanwhile: theirs, left as it is
+      return "cannot create " + dir.string() + ": " + std::strerror(errno);
+  }
+  if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | X_OK, AT_EACCESS) != 0)
+    return "no permission to read " + dir.string() + ": " + std::strerror(errno);
   return {};
 }
 
-// Turns the built-in driver on or off; it lives on an object that survives scene loads.
-void setAutopilot(Engine& engine, bool on) {
+// The debug log and analytics are best-effort: a file that cannot be opened is said once and the game plays on.
+// In a read-only directory the store has already said that nothing will be saved.
+void openSideFiles(Engine& engine, const fs::path& dir) {
+  const bool dirWritable = ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  auto say = [&](const std::string& line) {
+    std::cerr << "wildhaul: " << line << "\n";
+    engine.log().write("wildhaul: " + line, false);
+  };
+  std::string why;
+  if (!engine.log().openFile(dir / "wildhaul.log", why) && dirWritable)
+    say("cannot open the debug log " + (dir / "wildhaul.log").string() + " (" + why + "); playing on without it");
+  if (!AnalyticsSdk::instance().open(dir / "analytics.jsonl", why) && dirWritable)
+    say("cannot open " + (dir / "analytics.jsonl").string() + " (" + why +
+        "); playing on, analytics events are not recorded");
+}
+
+// Turns the built-in driver on or off; it lives on an object that survives scene loads. With `quitAtEnd` the
+// run ends a second after the level does (`--autoplay --level N`); otherwise the driver stops there and whatever
+// drives the run (a script) goes on.
+void setAutopilot(Engine& engine, bool on, bool quitAtEnd = false) {
   Object* holder = nullptr;
   for (Object* o : engine.liveObjects())
     if (o->name() == "Autopilot") holder = o;
   if (on && !holder) {
     Object& o = engine.createObject("Autopilot");
     engine.dontDestroyOnLoad(o);
-    o.addComponent<Autopilot>();
+    o.addComponent<Autopilot>().afterLevel = quitAtEnd ? Autopilot::AfterLevel::Quit : Autopilot::AfterLevel::Stay;
   } else if (!on && holder) {
     holder->setActive(false);
     engine.destroy(*holder);
   }
 }
 
+// Keyboard and gamepad focus for the buttons, with single keys for the HUD's buttons; it survives scene loads.
+void addFocus(Engine& engine) {
+  Object& o = engine.createObject("Focus");
+  engine.dontDestroyOnLoad(o);
+  auto& f = o.addComponent<FocusNavigator>();
+  f.shortcuts = {{Key::E, "Engine ON/OFF"}, {Key::P, "PauseButton"}, {Key::C, "CameraButton"},
+                 {Key::L, "LightsButton"},  {Key::H, "HornButton"}};
+}
+
 class Runner {
  public:
   Runner(Engine& e, std::vector<ScriptCommand> cmds, double maxSeconds, bool scripted,
-         frontend::Window* window = nullptr)
+         frontend::GameWindow* window = nullptr)
       : e_(e), cmds_(std::move(cmds)), max_(maxSeconds), scripted_(scripted), window_(window) {}
 
   // Presses or releases the on-screen driving control of that name ("gas", "brake", "left", "right").
@@ -171,7 +216,7 @@ class Runner {
         held_ = c.arg;
         waitUntil_ = e_.time().unscaledTime + c.seconds;
         break;
-      case ScriptCommand::Kind::Autopilot: setAutopilot(e_, c.arg == "on"); break;
+      case ScriptCommand::Kind::Autopilot: setAutopilot(e_, c.arg == "on"); break;  // the script decides the end
       case ScriptCommand::Kind::Network:
         e_.app().internetReachability =
             c.arg == "on" ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;
@@ -205,7 +250,7 @@ class Runner {
   bool dragging_ = false;
   double max_;
   bool scripted_;
-  frontend::Window* window_;
+  frontend::GameWindow* window_;
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
 };
 
@@ -216,9 +261,28 @@ int runProgram(int argc, char** argv) {
   CLI::App cli{"Wild Haul: a heavy truck, caged animals, a countdown and a parking bay."};
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed frame time, as fast as possible");
   cli.add_option("--data-dir", opt.dataDir, "Where settings.db, the log and analytics.jsonl live");
-  cli.add_option("--seed", opt.seed, "Seed of the run's random source (same input + same seed = same run)");
-  cli.add_option("--max-seconds", opt.maxSeconds, "Quit after this many seconds of simulated time")
-      ->check(CLI::PositiveNumber);
+  cli.add_option("--seed", opt.seed, "Seed of the run's random source (same input + same seed = same run)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            // The plain conversion wraps "-1" and numbers past the top round to other seeds.
+            uint64_t v = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+              return "must be a whole number from 0 to 18446744073709551615, not '" + text + "'";
+            return {};
+          },
+          "N"));
+  cli.add_option("--max-seconds", opt.maxSeconds, "Quit after this many seconds of simulated time (0: no limit)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            // NaN and infinity pass a plain range check and would never end the run.
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
+              return "must be a finite number of seconds, 0 or more, not '" + text + "'";
+            return {};
+          },
+          "SECONDS"));
   cli.add_option("--script", opt.script,
                  "Run the commands of this file, one a line: wait S, click NAME, tap X Y, drag X1 Y1 X2 Y2 S, "
                  "key NAME, hold CONTROL S, autopilot on|off, network on|off, ads ready|none|result R, quit "
@@ -226,9 +290,10 @@ int runProgram(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_flag("--autoplay", opt.autoplay, "Let the built-in driver play");
   cli.add_flag("--verbose", opt.verbose, "Echo the debug log to standard error");
-  cli.add_option("--level", opt.level, "Start in level N (stores \"LoadLevel\" = N)")->check(CLI::Range(1, 99));
-  cli.add_option("--vehicle", opt.vehicle, "Drive showroom vehicle V (stores \"SelectedVehicle\" = V)")
-      ->check(CLI::Range(0, 99));
+  cli.add_option("--level", opt.level, "Start in level N (stores \"LoadLevel\" = N; 29 is the tutorial)")
+      ->check(CLI::Range(1, 99));
+  cli.add_option("--vehicle", opt.vehicle, "Drive showroom vehicle V, 0 to 5 (stores \"SelectedVehicle\" = V)")
+      ->check(CLI::Range(0, 5));
   cli.add_flag("--menu2", opt.menu2, "Open the second main menu (\"MainMenu1\") after the start-up scene");
   try {
     cli.parse(argc, argv);
@@ -259,27 +324,42 @@ int runProgram(int argc, char** argv) {
   try {
     Engine engine;
     engine.dataDir = dataDir;
-    engine.log().openFile(dataDir / "wildhaul.log");
     engine.log().setVerbose(opt.verbose);
+    openSideFiles(engine, dataDir);
     engine.seed(opt.seed);
-    engine.setStore(Store::open(dataDir, [&engine](const std::string& m) { engine.log().write(m); }));
-    AnalyticsSdk::instance().open(dataDir / "analytics.jsonl");
+    engine.setStore(Store::open(dataDir, [&engine](const std::string& m) {
+      engine.log().write(m, false);  // the store prints its messages itself
+    }));
     if (!Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json"))
       throw std::runtime_error("the phrase table " WILDHAUL_ASSETS_DIR "/localization/phrases.json cannot be read");
     PhysicsWorld physics(engine);
     registerGameScenes(engine);
-    frontend::Window window;  // opened before the first scene, which reads the screen size
-    if (!opt.headless && !window.open(engine)) {
-      std::cerr << (window.noDisplay() ? "wildhaul: no display available; running headless\n"
-                                       : "wildhaul: cannot open a window (" + window.error() + "); running headless\n");
-      engine.log().write("wildhaul: " + window.error());
+    // Opened before the first scene, which reads the screen size. Its library (SDL, OpenGL, X11) is loaded only
+    // here, so a headless run never maps it.
+    std::unique_ptr<frontend::GameWindow> window;
+    if (!opt.headless) {
+      std::string why;
+      window = loadWindow(why);
+      if (!window || !window->open(engine)) {
+        // A menu nobody sees would wait for taps for ever: say what to do instead.
+        const std::string what = !window                ? "cannot load the window (" + why + ")"
+                                 : window->noDisplay() ? std::string("no display")
+                                                       : "cannot open a window (" + window->error() + ")";
+        std::cerr << "wildhaul: " << what << ": run with --headless to play without a window\n";
+        engine.log().write("wildhaul: " + what + (window ? ": " + window->error() : std::string()), false);
+        return 1;
+      }
     }
     int first = SceneIndex::StartUp;
     if (opt.menu2) startUpMenu = "MainMenu1";
     if (opt.vehicle >= 0) engine.store().setInt("SelectedVehicle", opt.vehicle);
     if (opt.level > 0) {
       if (!engine.hasScene(opt.level)) {
-        std::cerr << "wildhaul: there is no level " << opt.level << "\n";
+        std::string built;
+        for (int n = 1; n < SceneIndex::MainMenu; ++n)
+          if (engine.hasScene(n)) built += (built.empty() ? "" : ", ") + std::to_string(n);
+        std::cerr << "wildhaul: --level: there is no level " << opt.level << "; the levels are " << built << " ("
+                  << SceneIndex::Tutorial << " is the tutorial)\n";
         return 2;
       }
       engine.store().setInt("LoadLevel", opt.level);
@@ -287,17 +367,18 @@ int runProgram(int argc, char** argv) {
       engine.store().setInt("firstTimeUser", engine.store().getInt("LevelsCleared") > 1 ? 2 : 1);
       first = opt.level;
     }
+    addFocus(engine);
     engine.loadSceneNow(first);
     if (opt.autoplay) {
-      setAutopilot(engine, true);
+      setAutopilot(engine, true, opt.level > 0 && opt.script.empty());
       // Without a level to jump into, the driver plays the whole game: menus, level, home, and round again.
       if (opt.level <= 0)
         if (auto* pilot = engine.findObjectOfType<Autopilot>()) pilot->playWholeGame();
     }
     Runner runner(engine, std::move(commands), opt.maxSeconds, !opt.script.empty(),
-                  window.isOpen() ? &window : nullptr);
+                  window && window->isOpen() ? window.get() : nullptr);
     const int rc = runner.run();
-    if (!engine.store().flush()) std::cerr << "wildhaul: some settings could not be saved\n";
+    if (!engine.store().flush() && !engine.store().status().notSaving) std::cerr << "wildhaul: some settings could not be saved\n";
     AnalyticsSdk::instance().close();
     return rc;
   } catch (const LevelFileError& e) {

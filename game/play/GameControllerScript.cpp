@@ -12,6 +12,7 @@
 #include "game/play/introTabScript.h"
 #include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -107,13 +108,15 @@ void GameControllerScript::Start() {
 
 void GameControllerScript::Update() {
   if (PlayerPrefs::GetInt("Finished") == 1) {
-    PlayerPrefs::SetInt("Score", PlayerPrefs::GetInt("Score") * 2);
+    PlayerPrefs::SetInt("Score", amount::twice(PlayerPrefs::GetInt("Score")));
     levelClearScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
     PlayerPrefs::SetInt("Finished", 0);
   }
-  mins = static_cast<int>(presentLevelTimer / 60.0f);
-  secs = static_cast<int>(std::fmod(presentLevelTimer, 60.0f));
-  levelTime = twoDigits(mins) + ":" + twoDigits(secs);
+  const int m = static_cast<int>(presentLevelTimer / 60.0f), s = static_cast<int>(std::fmod(presentLevelTimer, 60.0f));
+  // The text changes once a second at most: formatted only then, not every frame.
+  if (m != mins || s != secs || levelTime.empty()) levelTime = twoDigits(m) + ":" + twoDigits(s);
+  mins = m;
+  secs = s;
   gameScore = std::floor(presentLevelTimer * 7.0f);
   if (engine().input().getKeyDown(Key::Escape)) {
     if (currentState == GameState::isPause)

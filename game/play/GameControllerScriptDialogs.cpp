@@ -7,6 +7,7 @@
 #include "game/play/GameControllerScript.h"
 #include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -107,7 +108,9 @@ void GameControllerScript::LevelClear() {
   setControlsActive(false);
   levelClearDialogue->setActive(true);
   levelClearTime->text = levelTime;
-  const int score = PlayerPrefs::GetInt("Score") + 15 * level + static_cast<int>(std::floor(gameScore)) + 15;
+  // gameScore is a whole number of at most a few thousand; clamped before the cast so no level file can make it UB.
+  const int64_t reward = 15 * int64_t{level} + static_cast<int64_t>(std::clamp(std::floor(gameScore), 0.0f, 1e9f)) + 15;
+  const int score = amount::add(PlayerPrefs::GetInt("Score"), reward);
   PlayerPrefs::SetInt("Score", score);
   PlayerPrefs::SetInt("Cash", score);
   levelClearScore->text = std::to_string(score);
