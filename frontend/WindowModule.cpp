@@ -13,6 +13,10 @@ class LoadedWindow final : public GameWindow {
   std::string error() const override { return window_.error(); }
   void pollEvents(Engine& engine) override { window_.pollEvents(engine); }
   void draw(Engine& engine) override { window_.draw(engine); }
+  void setInputListener(std::function<void(const WindowInput&)> listener) override {
+    window_.setInputListener(std::move(listener));
+  }
+  void setInputIgnored(bool ignored) override { window_.setInputIgnored(ignored); }
 
  private:
   Window window_;

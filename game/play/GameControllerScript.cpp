@@ -17,6 +17,10 @@
 namespace wh {
 
 namespace {
+// By level number; index 0 is the start-up scene and never counts down.
+constexpr std::array<int, 22> kCountdowns = {300, 300, 300, 240, 240, 300, 300, 300, 300, 300, 360,
+                                             300, 300, 300, 320, 300, 300, 300, 300, 300, 300, 800};
+
 // "{0:00}": at least two digits, a negative value keeps its sign in front of the padded digits.
 std::string twoDigits(int v) {
   char buf[16];
@@ -26,8 +30,7 @@ std::string twoDigits(int v) {
 }  // namespace
 
 GameControllerScript::GameControllerScript() {
-  gameTimer = {300, 300, 300, 240, 240, 300, 300, 300, 300, 300, 360,
-               300, 300, 300, 320, 300, 300, 300, 300, 300, 300, 800};
+  gameTimer = kCountdowns;
   bindMethod("UpdateTime", [this] { UpdateTime(); });
   bindMethod("BgMusic", [this] { BgMusic(); });
   bindMethod("PlayMusic", [this] { PlayMusic(); });
@@ -36,6 +39,10 @@ GameControllerScript::GameControllerScript() {
   bindMethod("controlSelectionFunction", [this] { controlSelectionFunction(); });
   bindMethod("minimapAssign", [this] { minimapAssign(); });
   bindMethod("deactiveAnimalText", [this] { deactiveAnimalText(); });
+}
+
+int GameControllerScript::defaultCountdown(int level) {
+  return kCountdowns[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(kCountdowns.size()) - 1))];
 }
 
 int GameControllerScript::levelNumber() const { return engine().activeSceneIndex(); }

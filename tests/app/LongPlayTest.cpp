@@ -30,5 +30,8 @@ TEST(LongPlay, ScoreAndCashNearTheLimitSaturateThroughClearsAndDoubleRewards) {
   }();
   ASSERT_GE(clears, 2u) << log;
   EXPECT_EQ(storedValue(db, "Score"), std::to_string(INT_MAX));
-  EXPECT_EQ(storedValue(db, "Cash"), std::to_string(INT_MAX));
+  // Each clear sets the cash to the score; the driver may have bought a vehicle since, but never below 0.
+  const long long cash = std::stoll(storedValue(db, "Cash"));
+  EXPECT_LE(cash, INT_MAX);
+  EXPECT_GE(cash, INT_MAX - 23000LL) << "at most the whole showroom bought after the last clear";
 }

@@ -13,6 +13,7 @@
 #include "app/lib/autopilot/StandInZoneTask.h"
 #include "app/lib/autopilot/SteerRoundStones.h"
 #include "app/lib/autopilot/TrafficWait.h"
+#include "app/lib/autopilot/TutorialTask.h"
 
 namespace wh::autopilot {
 
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<Task>> makeTasks() {
   tasks.push_back(std::make_unique<MenuTask>());
   tasks.push_back(std::make_unique<SkipCutsceneTask>());
   tasks.push_back(std::make_unique<LevelDialogTask>());
+  tasks.push_back(std::make_unique<TutorialTask>());
   tasks.push_back(std::make_unique<StandInZoneTask>());
   tasks.push_back(std::make_unique<ChainTask>());
   tasks.push_back(std::make_unique<CubesTask>());
