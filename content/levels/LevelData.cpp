@@ -74,6 +74,7 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
   L.effects = readEffects(r, doc);
   L.openingCutscene = readOpeningCutscene(r, doc);
   L.busStops = readBusStops(r, doc);
+  L.checkStops = readCheckStops(r, doc);
   checkInsideGround(r, L);
   L.scenery = readScenery(doc, fileName, L.level);
   return L;

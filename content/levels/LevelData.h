@@ -19,6 +19,7 @@
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
 #include "content/levels/stops/BusStops.h"
+#include "content/levels/stops/CheckStops.h"
 #include "content/levels/scenery/ScenerySpec.h"
 #include "content/levels/terrain/TerrainCutsReader.h"
 #include "content/levels/traffic/TrafficReader.h"
@@ -56,6 +57,7 @@ struct LevelData {
   EffectsSpec effects;
   std::optional<OpeningCutsceneSpec> openingCutscene;
   std::vector<BusStopSpec> busStops;
+  std::vector<BoxSpec> checkStops;
   ScenerySpec scenery;
 };
 

@@ -29,6 +29,7 @@
 #include "content/levels/scenery/LevelDressing.h"
 #include "content/levels/spawn/SpawnBuilder.h"
 #include "content/levels/stops/BusStops.h"
+#include "content/levels/stops/CheckStops.h"
 #include "content/levels/tutorial/TutorialPanelsBuilder.h"
 #include "content/levels/tutorial/WalkthroughBuilder.h"
 
@@ -66,6 +67,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildMarkers,  // over the chain's gates and the bay
     buildOpeningCutscene,
     buildBusStops,  // after the markers: a stop removes the guide arrows
+    buildCheckStops,
     buildRecovery,
     buildWalkthrough,  // last: it points at the controls and the chain built above
 };

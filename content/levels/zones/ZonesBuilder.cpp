@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/mission/Arena_CubeControls.h"
+#include "game/play/textDeactivate.h"
 #include "game/mission/PeopleActive.h"
 #include "game/mission/cheeringSound.h"
 #include "game/mission/loinWalking.h"
@@ -48,6 +49,18 @@ void buildArena(LevelBuild& b, const CubeArenaSpec& A) {
   auto& controls = b.e.createObject("ArenaControls").addComponent<Arena_CubeControls>();
   controls.blueCubes = &blues;
   controls.gameObjective = b.destination;
+  // Two exit ramps out of the arena, shown once both colours are collected.
+  const MaterialRef ramp = material("arena_ramp", {0.85f, 0.75f, 0.2f, 1});
+  Vec3 centre{0, 0, 0};
+  for (const Vec3& p : A.green) centre += p / static_cast<float>(A.green.size());
+  Object& ramp1 = levelBox(b.e, nullptr, "ExitRamp 1", {centre.x - 6, 0.15f, centre.z}, {3, 0.3f, 8}, 0, ramp);
+  Object& ramp2 = levelBox(b.e, nullptr, "ExitRamp 2", {centre.x + 6, 0.15f, centre.z}, {3, 0.3f, 8}, 0, ramp);
+  ramp1.setActive(false);
+  ramp2.setActive(false);
+  auto& reveal = b.e.createObject("ArenaExitReveal").addComponent<textDeactivate>();
+  reveal.flags = &controls;
+  reveal.cube1 = &ramp1;
+  reveal.cube2 = &ramp2;
   if (Object* chainObj = b.e.findWithTag("CheckPointParent"))
     if (auto* chain = chainObj->getComponent<Checkpoint>()) chain->parkingSpot = &arena;
 }

@@ -13,6 +13,8 @@
 #include "game/play/remove_arrowpointers.h"
 #include "game/play/subObjective.h"
 #include "game/play/subObjectiveAnimationActivate.h"
+#include "game/play/textDeactivate.h"
+#include "game/mission/Arena_CubeControls.h"
 #include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
 #include "game/mission/parkingSpot.h"
@@ -287,6 +289,36 @@ TEST_F(LevelMarkers, EveryObjectiveHasAProjectorAndTheWayHasBobbingArrows) {
   EXPECT_NEAR(high - low, 1.0f, 0.05f) << "the arrow bobs half a metre each way";
   EXPECT_EQ(engine.findObjectsOfType<PlayParkAnimation>(true).size(), 1u) << "the bay's marker bobs too";
   EXPECT_EQ(engine.findObjectsOfType<parkingSpot>(true).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextDeactivate, ShowsTheRampsWhenTheChallengeIsDoneAndGoesFiveSecondsLater) {
+  Engine engine;
+  engine.setStore(std::make_unique<test::MemoryStore>());
+  auto& flags = engine.createObject("Arena").addComponent<Arena_CubeControls>();
+  Object& a = engine.createObject("Ramp A");
+  Object& b = engine.createObject("Ramp B");
+  a.setActive(false);
+  b.setActive(false);
+  Object& o = engine.createObject("Reveal");
+  auto& reveal = o.addComponent<textDeactivate>();
+  reveal.flags = &flags;
+  reveal.cube1 = &a;
+  reveal.cube2 = &b;
+  ObjectRef self(&o);
+  engine.runFor(1);
+  EXPECT_FALSE(a.activeSelf());
+  flags.textDeactivate = true;
+  engine.step(0.02);
+  EXPECT_TRUE(a.activeSelf());
+  EXPECT_TRUE(b.activeSelf());
+  engine.runFor(4.9);
+  EXPECT_TRUE(self);
+  engine.runFor(0.2);
+  EXPECT_FALSE(self) << "gone 5 s after the challenge, not 5 s after every frame";
 }
 
 }  // namespace
