@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/UiLayout.h"
+#include "packages/animal/AnimalInput.h"
 #include "packages/vehicle/VehicleInput.h"
 
 namespace wh::frontend {
@@ -47,6 +48,12 @@ void UiPointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
       pedal_ = pedal;
       return;
     }
+  if (target)
+    if (auto* walk = target->gameObject().getComponent<animal::AnimalInputControl>()) {
+      walk->setPressed(true);
+      walk_ = walk;
+      return;
+    }
   if (auto* b = dynamic_cast<Button*>(target)) {
     if (b->interactable) button_ = b;
   } else if (auto* s = dynamic_cast<Slider*>(target)) {
@@ -80,6 +87,8 @@ void UiPointer::release(const std::vector<UIElement*>& drawn, Vec2 p) {
 void UiPointer::cancel() {
   if (auto* pedal = pedal_.get()) pedal->setPressed(false);
   pedal_.reset();
+  if (auto* walk = walk_.get()) walk->setPressed(false);
+  walk_.reset();
   button_.reset();
   slider_.reset();
   scrollbar_.reset();

@@ -9,6 +9,9 @@
 namespace wh::vehicle {
 class VehicleInputControl;
 }
+namespace wh::animal {
+class AnimalInputControl;
+}
 
 namespace wh::frontend {
 
@@ -33,6 +36,7 @@ class UiPointer {
   Ref<Slider> slider_;
   Ref<Scrollbar> scrollbar_;
   Ref<vehicle::VehicleInputControl> pedal_;  // an on-screen driving control held down by the pointer
+  Ref<animal::AnimalInputControl> walk_;     // an on-screen animal control held down by the pointer
   float grab_ = 0;  // where on a scrollbar's handle it was taken, 0..1 of the handle's length
 };
 
