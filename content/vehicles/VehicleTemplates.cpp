@@ -1,5 +1,7 @@
 #include "content/vehicles/VehicleTemplates.h"
 
+#include "content/vehicles/CageCarrier.h"
+
 #include "engine/Audio.h"
 #include "engine/Render.h"
 #include "game/mission/AnimalsOpenInLevels.h"
@@ -109,21 +111,15 @@ void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& loo
   lights.hornClips = {makeClip("horn_low", 1.2), makeClip("horn_high", 0.9), makeClip("horn_double", 1.4)};
   for (int i = 1; i <= 5; ++i) lights.radioChatterClips.push_back(makeClip("radio_chatter_" + std::to_string(i), 3.0));
 
-  // Caged animals ride on the load bed (or the trailer, where there is one): lion, zebra, elephant, horse.
+  // Caged animals ride on the load bed (or the trailer, where there is one).
   auto& animals = root.addComponent<AnimalsOpenInLevels>();
   Object* bed = root.findChild("Trailer");
-  Object& carrier = bed ? *bed : root;
-  const float bedY = bed ? 2.6f : c.y + half.y + 0.6f;
-  const float bedZ = bed ? 0.0f : c.z - cabLength / 2;
-  const std::pair<const char*, Color> kinds[] = {{"Caged Lion", {0.85f, 0.65f, 0.25f, 1}},
-                                                 {"Caged Zebra", {0.95f, 0.95f, 0.95f, 1}},
-                                                 {"Caged Elephant", {0.55f, 0.55f, 0.6f, 1}},
-                                                 {"Caged Horse", {0.45f, 0.3f, 0.15f, 1}}};
-  for (const auto& [name, colour] : kinds) {
-    Object& cage = part(e, carrier, name, {0, bedY, bedZ}, {1.6f, 1.4f, 2.2f}, mat(name, colour));
-    cage.setActive(false);
-    animals.allAnimals.push_back(ObjectRef(&cage));
-  }
+  CagePlacement at;
+  at.bedY = bed ? 2.6f : c.y + half.y + 0.6f;
+  at.bedZ = bed ? 0.0f : c.z - cabLength / 2;
+  at.rearZ = bed ? -5.0f : c.z - half.z;
+  at.groundY = -1.0f;  // about the ground under the wheels; the level puts its loading volume on the real ground
+  buildCageCarrier(e, bed ? *bed : root, at, animals);
 }
 
 vehicle::TruckSpec baseSpec(const std::string& name) {
