@@ -19,6 +19,7 @@
 #include "frontend/ToneOutput.h"
 #include "frontend/UiLayout.h"
 #include "frontend/UiPainter.h"
+#include "frontend/Gamepad.h"
 #include "frontend/UiPointer.h"
 
 namespace wh::frontend {
@@ -68,6 +69,7 @@ struct Window::Impl {
   SceneRenderer scene;
   FontAtlas fonts;
   UiPointer pointer;
+  Gamepad gamepad;
   ToneOutput tones;
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
   Uint64 lastPresent = 0;
@@ -146,6 +148,8 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
     impl->shutdown();
     return false;
   };
+  // A gamepad is optional: without the subsystem the keyboard and mouse still drive.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -196,6 +200,7 @@ void Window::pollEvents(Engine& engine) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     ImGui_ImplSDL2_ProcessEvent(&ev);
+    if (w.gamepad.handle(ev, input)) continue;
     switch (ev.type) {
       case SDL_QUIT: engine.app().quit(); break;
       case SDL_WINDOWEVENT:
