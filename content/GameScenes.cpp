@@ -25,6 +25,11 @@ void buildStartUp(Engine& e) {
 
 }  // namespace
 
+std::filesystem::path levelFileOf(int buildIndex) {
+  if (buildIndex == SceneIndex::Tutorial) return levelFilePath(buildIndex).parent_path() / "tutorial.json";
+  return levelFilePath(buildIndex);
+}
+
 void registerGameScenes(Engine& engine) {
   engine.addScene("StartUp", buildStartUp, SceneIndex::StartUp);
   registerMainMenuScene(engine);
@@ -40,7 +45,7 @@ void registerGameScenes(Engine& engine) {
                     [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, n);
   }
   // The tutorial has its own file and build index, so no level number is taken from the ordinary levels.
-  const auto tutorialFile = levelFilePath(SceneIndex::Tutorial).parent_path() / "tutorial.json";
+  const auto tutorialFile = levelFileOf(SceneIndex::Tutorial);
   auto tutorial = std::make_shared<const LevelData>(loadLevelFile(tutorialFile));
   if (tutorial->level != SceneIndex::Tutorial)
     throw LevelFileError(tutorialFile.string(), "level", "must be " + std::to_string(SceneIndex::Tutorial));

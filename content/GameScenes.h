@@ -1,5 +1,6 @@
 #pragma once
 // The game's build list: start-up scene, menus, levels and the shared environment scene.
+#include <filesystem>
 #include <string>
 
 namespace wh {
@@ -18,6 +19,9 @@ struct SceneIndex {
 
 /// The menu the start-up scene opens: "MainMenu", or the second menu "MainMenu1" (--menu2).
 inline std::string startUpMenu = "MainMenu";
+
+/// The level file of the level scene at `buildIndex` (the tutorial has a file of its own).
+std::filesystem::path levelFileOf(int buildIndex);
 
 /// Registers every scene of the game in the engine's build list.
 void registerGameScenes(Engine& engine);

@@ -23,6 +23,8 @@ class Log {
   void openFile(const std::filesystem::path& path);
   /// Echo lines to standard error.
   void setVerbose(bool verbose) { verbose_ = verbose; }
+  /// True when lines are echoed to standard error (`--verbose`): a cue for chattier diagnostics.
+  bool verbose() const { return verbose_; }
 
   /// The captured lines, oldest first (the capture keeps the latest `kCaptureLimit`).
   const std::deque<std::string>& lines() const { return lines_; }

@@ -75,9 +75,16 @@ class Animation : public Component {
   void Stop() { current_.clear(); }
   bool isPlaying() const { return !current_.empty(); }
   const std::string& current() const { return current_; }
+  /// Playback speed of a clip (1 unless set).
+  float speed(const std::string& clip) const {
+    auto it = speeds_.find(clip);
+    return it == speeds_.end() ? 1.0f : it->second;
+  }
+  void setSpeed(const std::string& clip, float s) { speeds_[clip] = s; }
 
  private:
   std::string current_;
+  std::map<std::string, float> speeds_;
 };
 
 }  // namespace wh

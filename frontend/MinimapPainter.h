@@ -2,7 +2,7 @@
 // Draws the minimap's contents (map items and the player marker) over its background image.
 #include "engine/Math.h"
 #include "engine/ui/UI.h"
-#include "frontend/UiLayout.h"
+#include "engine/ui/HitTest.h"
 
 struct ImDrawList;
 

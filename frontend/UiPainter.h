@@ -4,7 +4,7 @@
 
 #include "engine/ui/Gui.h"
 #include "engine/ui/UI.h"
-#include "frontend/UiLayout.h"
+#include "engine/ui/HitTest.h"
 
 struct ImDrawList;
 struct ImFont;

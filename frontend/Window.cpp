@@ -17,10 +17,10 @@
 #include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/ToneOutput.h"
-#include "frontend/UiLayout.h"
+#include "engine/ui/HitTest.h"
 #include "frontend/UiPainter.h"
+#include "engine/ui/Pointer.h"
 #include "frontend/Gamepad.h"
-#include "frontend/UiPointer.h"
 
 namespace wh::frontend {
 
@@ -68,7 +68,7 @@ struct Window::Impl {
   bool imguiGl = false;
   SceneRenderer scene;
   FontAtlas fonts;
-  UiPointer pointer;
+  Pointer pointer;
   Gamepad gamepad;
   ToneOutput tones;
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen

@@ -1,8 +1,11 @@
 #pragma once
-// The built-in driver: plays a level with the controls a player has. It answers the control dialog, starts the
-// engine, presses the on-screen pedals and steering buttons to drive through every checkpoint and into the bay,
-// and stops there.
+// The built-in driver: plays with the controls a player has. It taps the buttons a player would tap, through the
+// same hit test as a finger, and presses the on-screen pedals and steering buttons to drive. What it can do is a
+// list of small tasks under app/lib/autopilot/; this component finds what they share and asks them in turn.
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -19,17 +22,25 @@ namespace vehicle {
 class CarController;
 class VehicleInputControl;
 }
+namespace autopilot {
+class Task;
+}
 
 /// Put it on an object that survives scene loads; it drives whatever level is loaded.
 class Autopilot : public Component {
  public:
+  Autopilot();
+  ~Autopilot() override;
+
   /// What to do once the level is cleared or lost.
   enum class AfterLevel { Quit, Stay };
   AfterLevel afterLevel = AfterLevel::Quit;
   /// Cruising speed on the road, km/h.
   float cruiseKmh = 32;
 
+  /// Asks the tasks, the first that applies acts.
   void Update() override;
+  /// Lets go of every control.
   void OnDisable() override;
 
   /// What it is doing now, for logs and tests.
@@ -44,33 +55,50 @@ class Autopilot : public Component {
     goHome = true;
   }
 
- private:
-  void drive(GameControllerScript& gc);
-  void reverseIntoBay(const vehicle::CarController& car, const Transform& t, const Vec3& ref,
-                      const FinalDestination& bay);
+  // What the tasks share ---------------------------------------------------------------------------------------
+  /// The level being played, or nullptr in a menu.
+  GameControllerScript* level() const;
+  /// The level's parking bay while it is active, or nullptr.
+  FinalDestination* bay() const;
+  /// The main menu, or nullptr in a level.
+  MainMenuScript* menu() const;
+
+  /// The player's vehicle as the driving tasks read it.
+  struct Vehicle {
+    const vehicle::CarController* car = nullptr;
+    const Transform* transform = nullptr;
+    Vec3 reference{0};  ///< the middle of the "Player" body: the point to park on the bay's middle
+    float speed = 0;    ///< forward, m/s
+  };
+  /// The player's vehicle, or nothing before it exists.
+  std::optional<Vehicle> vehicle() const;
+
+  /// Holds exactly these on-screen controls this frame.
   void press(bool gas, bool brake, bool left, bool right);
+  /// Taps the button named `name` at its centre through the hit test, as a player would: at most one tap every
+  /// half second. False when it is not there, covered, or too soon after the last tap.
+  bool tap(std::string_view name);
+  /// True when a tap now would not come too soon after the last one.
+  bool canTap() const;
+  /// Says what it is doing now; a change goes to the debug log.
   void setPhase(const std::string& p);
-  bool clickIfActive(const std::string& name);
+  /// With a verbose log, one line every 50 frames: where the vehicle is and where it aims.
+  void traceDrive(const Vec3& aim, float bearing);
+
+ private:
+  void findLevel();
 
   std::string phase_ = "idle";
-  double endedAt_ = -1;
-  bool stopping_ = false;  // reached the bay's middle: brake and stay
-  bool backingIn_ = false;  // a reverse bay: past it and now backing in
+  std::string lastTapProblem_;
   Ref<GameControllerScript> level_;
   Ref<FinalDestination> bay_;
+  Ref<MainMenuScript> menu_;
+  bool inLevel_ = false;
   std::vector<Ref<vehicle::VehicleInputControl>> controls_;
   double nextLookup_ = 0;
-  double lastClick_ = -10;
-
-  // The menu side.
-  bool driveMenu();
-  void leaveLevel(GameControllerScript& gc);
-  int levelToPlay(const MainMenuScript& menu) const;
-  int vehicleToDrive(const MainMenuScript& menu) const;
-  Ref<MainMenuScript> menu_;
   double nextMenuLookup_ = 0;
-  int vehicleChoice_ = -1;    // decided on entering the showroom
-  bool rewardAsked_ = false;  // the double reward of this level end was asked for
+  double lastTap_ = -10;
+  std::vector<std::unique_ptr<autopilot::Task>> tasks_;
 };
 
 }  // namespace wh

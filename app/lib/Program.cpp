@@ -20,6 +20,9 @@
 #include "content/levels/LevelData.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/Engine.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/UI.h"
 #include "frontend/Window.h"
 #include "packages/ads/SimulatedAds.h"
@@ -81,18 +84,6 @@ void setAutopilot(Engine& engine, bool on) {
   }
 }
 
-// Finds the active, interactable button named `name` and taps it.
-bool clickButton(Engine& engine, const std::string& name) {
-  for (Object* o : engine.liveObjects()) {
-    if (o->name() != name || !o->activeInHierarchy()) continue;
-    Button* b = o->getComponent<Button>();
-    if (!b || !b->interactable || !b->isActiveAndEnabled()) continue;
-    engine.guarded(*b, "onClick", [&] { b->click(); });
-    return true;
-  }
-  return false;
-}
-
 class Runner {
  public:
   Runner(Engine& e, std::vector<ScriptCommand> cmds, double maxSeconds, bool scripted,
@@ -112,6 +103,7 @@ class Runner {
         setHeld(held_, false);
         held_.clear();
       }
+      if (dragging_) followDrag();
       if (e_.app().quitRequested()) return 0;
       if (max_ > 0 && e_.time().unscaledTime >= max_ - 1e-9) return 0;
       if (e_.time().unscaledTime >= waitUntil_ - 1e-9) {
@@ -143,17 +135,35 @@ class Runner {
     window_->draw(e_);
   }
 
+  // A drag in progress: the finger at its point along the line by now; lifted at the end.
+  void followDrag() {
+    const double now = e_.time().unscaledTime;
+    if (now >= waitUntil_ - 1e-9) {
+      finger_.release(drawnElements(e_), drag_.to);
+      dragging_ = false;
+      return;
+    }
+    const float t = drag_.seconds > 0 ? static_cast<float>((now - drag_.start) / drag_.seconds) : 1.0f;
+    finger_.move(drag_.from + (drag_.to - drag_.from) * std::clamp(t, 0.0f, 1.0f));
+  }
+
   // Returns an exit status to stop with, or -1 to go on.
   int execute(const ScriptCommand& c) {
     switch (c.kind) {
       case ScriptCommand::Kind::Wait: waitUntil_ = e_.time().unscaledTime + c.seconds; break;
       case ScriptCommand::Kind::Key: e_.input().pressKey(*keyFromName(c.arg)); break;
       case ScriptCommand::Kind::Click:
-        if (!clickButton(e_, c.arg)) {
-          std::cerr << "wildhaul: script line " << c.line << ": click: no active, interactable button named '"
-                    << c.arg << "'\n";
+        if (const ButtonTap tap = tapButton(e_, c.arg); !tap.tapped) {
+          std::cerr << "wildhaul: script line " << c.line << ": click " << c.arg << ": " << tap.problem << "\n";
           return 3;
         }
+        break;
+      case ScriptCommand::Kind::Tap: tapAt(e_, {c.x1, c.y1}); break;
+      case ScriptCommand::Kind::Drag:
+        drag_ = {{c.x1, c.y1}, {c.x2, c.y2}, e_.time().unscaledTime, c.seconds};
+        finger_.press(drawnElements(e_), drag_.from);
+        dragging_ = true;
+        waitUntil_ = e_.time().unscaledTime + c.seconds;
         break;
       case ScriptCommand::Kind::Quit: return 0;
       case ScriptCommand::Kind::Hold:
@@ -187,6 +197,12 @@ class Runner {
   size_t next_ = 0;
   double waitUntil_ = 0;
   std::string held_;
+  struct Drag {
+    Vec2 from, to;
+    double start = 0, seconds = 0;
+  } drag_;
+  Pointer finger_;  // the script's finger for drags
+  bool dragging_ = false;
   double max_;
   bool scripted_;
   frontend::Window* window_;
@@ -203,7 +219,10 @@ int runProgram(int argc, char** argv) {
   cli.add_option("--seed", opt.seed, "Seed of the run's random source (same input + same seed = same run)");
   cli.add_option("--max-seconds", opt.maxSeconds, "Quit after this many seconds of simulated time")
       ->check(CLI::PositiveNumber);
-  cli.add_option("--script", opt.script, "Run the commands of this file (wait, key, click, quit, network)")
+  cli.add_option("--script", opt.script,
+                 "Run the commands of this file, one a line: wait S, click NAME, tap X Y, drag X1 Y1 X2 Y2 S, "
+                 "key NAME, hold CONTROL S, autopilot on|off, network on|off, ads ready|none|result R, quit "
+                 "(see README)")
       ->check(CLI::ExistingFile);
   cli.add_flag("--autoplay", opt.autoplay, "Let the built-in driver play");
   cli.add_flag("--verbose", opt.verbose, "Echo the debug log to standard error");

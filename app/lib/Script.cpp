@@ -24,6 +24,22 @@ std::optional<double> seconds(const std::string& s) {
   return v;
 }
 
+// Whitespace-separated words.
+std::vector<std::string> words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// A point coordinate of the reference canvas; points off the canvas are refused (a tap there reaches nothing).
+std::optional<float> coordinate(const std::string& s, float limit) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0 || v > limit) return std::nullopt;
+  return static_cast<float>(v);
+}
+
 }  // namespace
 
 std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text) {
@@ -56,6 +72,26 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       if (rest.empty()) return fail("click needs a button name");
       c.kind = ScriptCommand::Kind::Click;
       c.arg = rest;
+    } else if (cmd == "tap") {
+      const auto w = words(rest);
+      std::optional<float> x, y;
+      if (w.size() == 2) x = coordinate(w[0], 800), y = coordinate(w[1], 480);
+      if (!x || !y) return fail("tap needs a point X Y of the 800x480 canvas, got '" + rest + "'");
+      c.kind = ScriptCommand::Kind::Tap;
+      c.x1 = *x;
+      c.y1 = *y;
+    } else if (cmd == "drag") {
+      const auto w = words(rest);
+      std::optional<float> x1, y1, x2, y2;
+      std::optional<double> s;
+      if (w.size() == 5)
+        x1 = coordinate(w[0], 800), y1 = coordinate(w[1], 480), x2 = coordinate(w[2], 800),
+        y2 = coordinate(w[3], 480), s = seconds(w[4]);
+      if (!x1 || !y1 || !x2 || !y2 || !s)
+        return fail("drag needs X1 Y1 X2 Y2 of the 800x480 canvas and a number of seconds, got '" + rest + "'");
+      c.kind = ScriptCommand::Kind::Drag;
+      c.x1 = *x1, c.y1 = *y1, c.x2 = *x2, c.y2 = *y2;
+      c.seconds = *s;
     } else if (cmd == "quit") {
       if (!rest.empty()) return fail("quit takes no argument");
       c.kind = ScriptCommand::Kind::Quit;

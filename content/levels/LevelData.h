@@ -1,61 +1,38 @@
 #pragma once
 // Level files (assets/levels/levelN.json): what a level scene is built from. Format in assets/levels/README.md.
+// Each feature family (roads, obstacles, ...) reads its own part in content/levels/<family>/; parseLevel orders
+// the readers.
 #include <filesystem>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "content/levels/LevelFileError.h"
+#include "content/levels/LevelReader.h"
+#include "content/levels/checkpoints/CheckpointsReader.h"
+#include "content/levels/destination/DestinationReader.h"
+#include "content/levels/fleet/Fleet.h"
+#include "content/levels/obstacles/ObstaclesReader.h"
+#include "content/levels/roads/RoadsReader.h"
+#include "content/levels/spawn/SpawnReader.h"
 
 namespace wh {
 
-/// A bad level file: names the file, the field and the reason.
-struct LevelFileError : std::runtime_error {
-  LevelFileError(const std::string& file, const std::string& field, const std::string& reason)
-      : std::runtime_error(file + ": " + field + ": " + reason), file(file), field(field), reason(reason) {}
-  std::string file, field, reason;
-};
-
-/// A placed box: centre, size and heading (degrees about Y).
-struct BoxSpec {
-  Vec3 position{0, 0, 0};
-  Vec3 size{1, 1, 1};
-  float yaw = 0;
-};
-
-/// One stretch of road: a flat strip from `from` to `to` (X/Z) with a width.
-struct RoadSpec {
-  Vec2 from{0, 0}, to{0, 0};
-  float width = 8;
-};
-
-/// The destination bay: the zone volume and the counter volumes laid out inside it (local to the bay).
-struct DestinationSpec {
-  Vec3 position{0, 0, 0};
-  float yaw = 0;
-  bool reverseParking = false;
-  Vec3 zoneSize{4, 3, 10};
-  std::vector<Vec3> counters;  ///< local centres of the counter volumes
-  Vec3 counterSize{0.4f, 2.0f, 0.4f};
-  float fillValue = 1;
-  float minimumDistance = 1;
-};
+/// Which vehicles a level is played with; the file's `mode`, parsed once.
+enum class LevelMode { onlyTruck, dual, OnlyAnimal };
 
 /// Everything a level file says.
 struct LevelData {
   std::string file;
   std::string name;
   int level = 0;
-  std::string mode = "onlyTruck";  ///< onlyTruck, dual or OnlyAnimal
+  LevelMode mode = LevelMode::onlyTruck;
+  FleetKind fleet = FleetKind::any;
   bool tutorial = false;
-  bool reverseCheckpoints = false;
   bool isLevelClearRate = false;
-  Vec3 spawnPosition{0, 0, 0};
-  float spawnYaw = 0;
   float groundSize = 600;
+  SpawnSpec spawn;
   std::vector<RoadSpec> roads;
-  std::vector<BoxSpec> checkpoints;
+  CheckpointsSpec checkpoints;
   std::vector<BoxSpec> obstacles;
   DestinationSpec destination;
 };

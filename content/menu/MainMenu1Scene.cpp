@@ -1,3 +1,4 @@
+#include "content/menu/FleetNotice.h"
 #include "content/menu/MainMenu1Scene.h"
 
 #include <functional>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "content/GameScenes.h"
+#include "content/Materials.h"
 #include "content/menu/LockedByCover.h"
 #include "content/menu/MenuAdObject.h"
 #include "content/menu/MenuParts.h"
@@ -53,13 +55,6 @@ const Vec3 kStand{100, 0, 0};
 const std::vector<int> kTopSpeed{90, 80, 85, 88, 100};
 const std::vector<int> kAcceleration{70, 60, 65, 75, 85};
 const std::vector<int> kHandling{80, 65, 55, 70, 90};
-
-MaterialRef material(const std::string& name, Color c) {
-  auto m = std::make_shared<Material>();
-  m->name = name;
-  m->color = c;
-  return m;
-}
 
 Object& part(Engine& e, Object& parent, const std::string& name, Vec3 at, Vec3 size, MaterialRef m,
              Shape shape = Shape::Box) {
@@ -315,6 +310,7 @@ void buildShowroom(Engine& e, Menu& m, Ref<Menu> g) {
   }
 
   menu::buildShowroomControls(e, s, m, g, 280);
+  label(e, &s, "FleetNotice", "fleet.bus", {230, 110, 340, 30}, 18).gameObject().addComponent<FleetNotice>();
   s.setActive(false);
 }
 

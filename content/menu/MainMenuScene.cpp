@@ -1,3 +1,4 @@
+#include "content/menu/FleetNotice.h"
 #include "content/menu/MainMenuScene.h"
 
 #include <string>
@@ -143,6 +144,7 @@ void buildShowroom(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) {
   m.handlingPlaceHolder = &valueText(e, &stats, "HandlingValue", "", {190, 200, 60, 30});
 
   m.truckPrice = &menu::buildShowroomControls(e, s, m, g, 260);
+  label(e, &s, "FleetNotice", "fleet.bus", {230, 110, 340, 30}, 18).gameObject().addComponent<FleetNotice>();
   s.setActive(false);
 }
 

@@ -208,6 +208,7 @@ const std::vector<Entry>& entries() {
       s.cameraDistance = 16;
       s.cameraHeight = 5.5f;
       add(v, "City Bus", 8000, 11.0f, s, {0.95f, 0.55f, 0.1f, 1}, {0.95f, 0.95f, 0.9f, 1});
+      v.back().info.isBus = true;
     }
     return v;
   }();

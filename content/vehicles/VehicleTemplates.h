@@ -12,6 +12,7 @@ struct VehicleInfo {
   std::string name;
   int price = 0;
   bool hasTrailer = false;
+  bool isBus = false;
   float length = 0;  ///< metres, tractor only (the part tagged "Player")
 };
 

@@ -92,6 +92,14 @@ class Slider : public UIElement {
   float value_ = 0;
 };
 
+/// A control held down for as long as a pointer stays on it (a pedal, a steering button): a pointer that goes
+/// down on its object presses it and lets go of it on release.
+class HoldControl : public Component {
+ public:
+  /// Held down (true) or released (false).
+  virtual void setPressed(bool pressed) = 0;
+};
+
 /// A scrollbar: value 0..1 (snapped to its steps when numberOfSteps > 1), listeners on change.
 class Scrollbar : public UIElement {
  public:

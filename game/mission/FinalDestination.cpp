@@ -1,27 +1,18 @@
 #include "game/mission/FinalDestination.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "game/play/GameControllerScript.h"
-#include "game/vehicle/LightController.h"
 #include "packages/vehicle/CarController.h"
 
 namespace wh {
 
-FinalDestination::FinalDestination() {
-  bindMethod("CheckParking", [this] { CheckParking(); });
-  bindMethod("findCar", [this] { findCar(); });
-}
+FinalDestination::FinalDestination() { bindMethod("findCar", [this] { findCar(); }); }
 
 void FinalDestination::Start() {
   colliderCount = 0;
-  timer = 0;
   reached = false;
-  startTimer = false;
-  invokeRepeating("CheckParking", 5, 1);
+  resetAndScheduleSign();
   player = engine().findWithTag("Player");
   invoke("findCar", 1);
 }
@@ -34,21 +25,13 @@ void FinalDestination::OnTriggerEnter(Collider& other) {
   if (!car) return;  // a tagged body without a car controller leaves the zone idle
   controller = car;
   maxDistance = glm::distance(car->centerOfMass->transform().position(), MidPoint->transform().position());
-  if (reverseParking) {
-    const Vec3 back = -transform().forward();
-    const Vec3 fwd = other.transform().forward();
-    const float c = glm::dot(glm::normalize(back), glm::normalize(fwd));
-    const float angle = glm::degrees(std::acos(std::clamp(c, -1.0f, 1.0f)));
-    if (!(angle < 45.0f)) return;
-  }
-  startTimer = true;
-  if (auto* lights = other.gameObject().root().getComponent<LightController>()) lights->playParkSound();
+  // Only a reverse bay looks at the heading, and only at entry.
+  if (reverseParking && !headingAccepted(entryAngle(other))) return;
+  startHold(other);
 }
 
 void FinalDestination::OnTriggerExit(Collider& other) {
-  if (other.tag() != desiredTag) return;
-  startTimer = false;
-  timer = 0;
+  if (other.tag() == desiredTag) stopHold();
 }
 
 void FinalDestination::parkingBarFill() {
@@ -65,9 +48,9 @@ void FinalDestination::Update() {
     parkingEmpty->gameObject().setActive(true);
     if (colliderCount >= 1 && colliderCount <= 5) parkingBarFill();
     if (distanceIs < 3) {
-      timer += static_cast<float>(engine().time().deltaTime);
+      const bool held = holdFor(3);
       debugLog(std::to_string(colliderCount));
-      if (timer >= 3 && colliderCount == 5 && !reached) {
+      if (held && colliderCount == 5 && !reached) {
         startTimer = false;
         reached = true;
         gameManagerScript->LevelClear();
@@ -77,15 +60,6 @@ void FinalDestination::Update() {
     parkingEmpty->gameObject().setActive(false);
     parkingFill->setFillAmount(0);
     colliderCount = 0;
-  }
-}
-
-void FinalDestination::CheckParking() {
-  if (startTimer) {
-    parkingSign->setActive(true);
-    for (ObjectRef& c : upDownCubes) c->setActive(false);
-  } else {
-    parkingSign->setActive(false);
   }
 }
 

@@ -2,28 +2,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/UI.h"
+#include "game/mission/BayZone.h"
 
 namespace wh {
 
-class GameControllerScript;
 namespace vehicle {
 class CarController;
 }
 
 /// The destination bay: held in it for 3 seconds with exactly 5 counter contacts, the level is cleared.
-class FinalDestination : public Component {
+class FinalDestination : public BayZone {
  public:
-  ObjectRef parkingSign;
-  bool reverseParking = false;
-  bool startTimer = false;
-  float timer = 0;
-  std::vector<ObjectRef> upDownCubes;
-  std::string desiredTag;
   ObjectRef player;
-  Ref<GameControllerScript> gameManagerScript;
   ObjectRef playerCar;
   float distanceIs = 0;
   Ref<Image> parkingEmpty;
@@ -46,9 +38,6 @@ class FinalDestination : public Component {
   void OnTriggerExit(Collider& other) override;
   void findCar();
   void parkingBarFill();
-
- private:
-  void CheckParking();
 };
 
 }  // namespace wh

@@ -2,6 +2,7 @@
 // The controllable animal's input: its own on-screen buttons (forward, back, left, right, run) and the
 // combined state the locomotion reads each physics step.
 #include "engine/Component.h"
+#include "engine/ui/UI.h"
 
 namespace wh {
 class Engine;
@@ -27,7 +28,7 @@ enum class AnimalControlKind { Forward, Back, Left, Right, Run };
 /// An on-screen animal control. The frontend's pointer, a script's `hold` or the built-in driver presses it;
 /// it counts only while it is enabled and its object active, so hiding the game's animal controls also stops
 /// the animal. Disabling it releases it.
-class AnimalInputControl : public Component {
+class AnimalInputControl : public HoldControl {
  public:
   /// A control of the given kind.
   explicit AnimalInputControl(AnimalControlKind k = AnimalControlKind::Forward) : kind(k) {}
@@ -37,7 +38,7 @@ class AnimalInputControl : public Component {
   AnimalControlKind kind;
 
   /// Held down (true) or released (false).
-  void setPressed(bool pressed) { pressed_ = pressed; }
+  void setPressed(bool pressed) override { pressed_ = pressed; }
   /// Held down and able to count.
   bool pressed() const { return pressed_ && isActiveAndEnabled(); }
 

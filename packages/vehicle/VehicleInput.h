@@ -1,6 +1,7 @@
 #pragma once
 // Driving input: the on-screen pedal and steering buttons, and the combined state a car controller reads.
 #include "engine/Component.h"
+#include "engine/ui/UI.h"
 
 namespace wh {
 class Engine;
@@ -25,7 +26,7 @@ enum class ControlKind { Gas, Brake, Left, Right, Handbrake };
 
 /// An on-screen driving control (a pedal or a steering button). The frontend, a script's `hold` or a test
 /// presses it; it counts only while it is enabled and its object active. Disabling it releases it.
-class VehicleInputControl : public Component {
+class VehicleInputControl : public HoldControl {
  public:
   /// A control of the given kind.
   explicit VehicleInputControl(ControlKind k = ControlKind::Gas) : kind(k) {}
@@ -34,7 +35,7 @@ class VehicleInputControl : public Component {
   ControlKind kind;
 
   /// Held down (true) or released (false).
-  void setPressed(bool pressed) { pressed_ = pressed; }
+  void setPressed(bool pressed) override { pressed_ = pressed; }
   /// Held down and able to count.
   bool pressed() const { return pressed_ && isActiveAndEnabled(); }
 

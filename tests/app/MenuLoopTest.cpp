@@ -42,7 +42,7 @@ struct MenuRun {
   std::string value(const std::string& key, std::string* kind = nullptr) const { return storedValue(db(), key, kind); }
   std::string log() const { return readFile(dir.path / "wildhaul.log"); }
   std::vector<std::string> events() const { return eventNames(readFile(dir.path / "analytics.jsonl")); }
-  /// Runs the program with a script (the menu is up 2.5 s after the start).
+  /// Runs the program with a script (the menu is up 2.5 s after the start, under its cover for 1.5 s more).
   RunResult script(const std::string& lines, const std::string& extra = "") {
     static int n = 0;
     const auto file = dir.path / ("script" + std::to_string(++n) + ".txt");
@@ -52,7 +52,7 @@ struct MenuRun {
   RunResult run(const std::string& args) { return runGame("--headless --data-dir " + dir.str() + " " + args); }
 };
 
-const std::string kToShowroom = "wait 3\nclick PlayButton\nclick Level1\n";
+const std::string kToShowroom = "wait 4.5\nclick PlayButton\nclick Level1\n";
 
 TEST(MenuLoop, AFirstRunAppliesTheMenusDefaults) {
   MenuRun r;
@@ -79,7 +79,7 @@ TEST(MenuLoop, BuyingTheSecondVehicleNeedsItsPriceInCash) {
   EXPECT_EQ(r.value("Vehicle 1"), "");
 
   // A free-cash video watched to the end adds 1000; now the vehicle is bought, and play selects it.
-  res = r.script("wait 3\nclick FreeCash\nwait 0.5\nclick PlayButton\nclick Level1\nclick ShowroomNext\n"
+  res = r.script("wait 4.5\nclick FreeCash\nwait 0.5\nclick PlayButton\nclick Level1\nclick ShowroomNext\n"
                  "click ShowroomBuy\nclick ShowroomPlay\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;
   EXPECT_EQ(r.value("Cash"), "500");
@@ -89,7 +89,7 @@ TEST(MenuLoop, BuyingTheSecondVehicleNeedsItsPriceInCash) {
 
 TEST(MenuLoop, AVideoNotWatchedToTheEndOrNotThereCreditsNothing) {
   MenuRun r;
-  auto res = r.script("ads result skipped\nwait 3\nclick FreeCash\nwait 0.5\nads none\nclick FreeCash\nwait 0.1\n"
+  auto res = r.script("ads result skipped\nwait 4.5\nclick FreeCash\nwait 0.5\nads none\nclick FreeCash\nwait 0.1\n"
                       "click NoAdsOk\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;  // the no-ads notice was up to be closed
   EXPECT_EQ(r.value("Cash"), "1000");
@@ -145,9 +145,9 @@ TEST(MenuLoop, OfflineNothingIsRequestedAndTheNoticesShow) {
   };
   const std::string tail = "click PlayButton\nclick Level1\nclick ShowroomPlay\nquit\n";
   const Case cases[] = {
-      {"online", "network on\nwait 3\nclick FreeCash\n" + tail, 0, "1"},
-      {"offline", "network off\nwait 3\nclick FreeCash\nclick NoInternetClose\n" + tail, 0, "0"},
-      {"notice gone after 2 s", "network off\nwait 3\nclick FreeCash\nwait 2.2\nclick NoInternetClose\n", 3, "0"},
+      {"online", "network on\nwait 4.5\nclick FreeCash\n" + tail, 0, "1"},
+      {"offline", "network off\nwait 4.5\nclick FreeCash\nclick NoInternetClose\n" + tail, 0, "0"},
+      {"notice gone after 2 s", "network off\nwait 4.5\nclick FreeCash\nwait 2.2\nclick NoInternetClose\n", 3, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,14 +171,14 @@ TEST(MenuLoop, OfflineNothingIsRequestedAndTheNoticesShow) {
 
 TEST(MenuLoop, TheLanguageButtonCyclesBackToEnglishAndArabicShapesTheLabels) {
   MenuRun r;
-  std::string presses = "wait 3\nclick SettingsButton\n";
+  std::string presses = "wait 4.5\nclick SettingsButton\n";
   for (int i = 0; i < 10; ++i) presses += "click LanguageButton\n";
   auto res = r.script(presses + "quit\n");
   ASSERT_EQ(res.status, 0) << res.output;
   EXPECT_EQ(r.value("Language"), "0");
   EXPECT_EQ(countLines(r.log(), "Language should get changed"), 10u);
 
-  res = r.script("wait 3\nclick SettingsButton\nclick LanguageButton\nclick LanguageButton\nclick LanguageButton\n"
+  res = r.script("wait 4.5\nclick SettingsButton\nclick LanguageButton\nclick LanguageButton\nclick LanguageButton\n"
                  "wait 0.1\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;
   EXPECT_EQ(r.value("Language"), "3");

@@ -29,6 +29,7 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
   TempDir d;
   writeFile(d.path / "bad.txt", "wait 1\nfrobnicate\n");
   writeFile(d.path / "click.txt", "wait 0.5\nclick NoSuchButton\n");
+  writeFile(d.path / "covered.txt", "wait 3\nclick PlayButton\n");  // the menu's cover is still up
   writeFile(d.path / "ok.txt", "wait 0.1\nkey escape\nwait 0.1\nquit\n");
   writeFile(d.path / "afile", "x");
   struct Case {
@@ -43,6 +44,8 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
            Case{"--headless --script " + d.str() + "/bad.txt" + dd, 2, "line 2"},
            Case{"--headless --script " + d.str() + "/missing.txt" + dd, 2, "missing.txt"},
            Case{"--headless --script " + d.str() + "/click.txt" + dd, 3, "NoSuchButton"},
+           Case{"--headless --script " + d.str() + "/covered.txt" + dd, 3,
+                "line 2: click PlayButton: covered by StartLoadingPanel"},
            Case{"--headless --script " + d.str() + "/ok.txt" + dd, 0, ""},
            Case{"--headless --max-seconds 1 --data-dir " + d.str() + "/afile", 1, "not a directory"},
        }) {

@@ -26,9 +26,25 @@ TEST(ScriptTest, RejectsBadLinesWithTheirNumber) {
                         Case{"\n\nkey nosuchkey", 3}, Case{"click", 1}, Case{"fly away", 1},
                         Case{"quit now", 1}, Case{"hold gas", 1}, Case{"hold jump 2", 1},
                         Case{"autopilot maybe", 1}, Case{"ads result great", 1}, Case{"network", 1},
-                        Case{"wait inf", 1}, Case{"wait nan", 1}}) {
+                        Case{"wait inf", 1}, Case{"wait nan", 1}, Case{"tap 10", 1}, Case{"tap 801 10", 1},
+                        Case{"tap 10 -1", 1}, Case{"tap 1 2 3", 1}, Case{"drag 0 0 10 10", 1},
+                        Case{"drag 0 0 10 500 1", 1}, Case{"drag 0 0 10 10 nan", 1}}) {
     auto r = parseScript(k.text);
     ASSERT_TRUE(std::holds_alternative<ScriptError>(r)) << k.text;
     EXPECT_EQ(std::get<ScriptError>(r).line, k.line) << k.text;
   }
+}
+
+TEST(ScriptTest, TapsAndDragsTakePointsOfTheReferenceCanvas) {
+  auto r = parseScript("tap 400 240.5\ndrag 100 400 100 80 0.75\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r));
+  const auto& c = std::get<std::vector<ScriptCommand>>(r);
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Tap);
+  EXPECT_FLOAT_EQ(c[0].x1, 400);
+  EXPECT_FLOAT_EQ(c[0].y1, 240.5f);
+  EXPECT_EQ(c[1].kind, ScriptCommand::Kind::Drag);
+  EXPECT_FLOAT_EQ(c[1].y1, 400);
+  EXPECT_FLOAT_EQ(c[1].y2, 80);
+  EXPECT_DOUBLE_EQ(c[1].seconds, 0.75);
 }

@@ -15,7 +15,7 @@ const std::string kGood = R"({
 TEST(LevelData, ShippedLevelOneIsValid) {
   const LevelData L = loadLevelFile(levelFilePath(1));
   EXPECT_EQ(L.level, 1);
-  EXPECT_EQ(L.checkpoints.size(), 4u);
+  EXPECT_EQ(L.checkpoints.points.size(), 4u);
   EXPECT_EQ(L.destination.counters.size(), 5u);
 }
 

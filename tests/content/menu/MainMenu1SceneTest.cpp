@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Tap.h"
+
 #include <map>
 #include <memory>
 #include <set>
@@ -37,10 +39,8 @@ struct MainMenu1SceneTest : ::testing::Test {
         if (auto* b = o->getComponent<Button>()) return b;
     return nullptr;
   }
-  bool press(const std::string& name) {
-    Button* b = button(name);
-    return b && b->click();
-  }
+  /// A tap at the button's centre through the hit test.
+  bool press(const std::string& name) { return tapButton(engine, name).tapped; }
 };
 
 TEST_F(MainMenu1SceneTest, SecondMenuSitsAtIndex31WithEveryButtonNamedAndEveryPhraseInTheTable) {

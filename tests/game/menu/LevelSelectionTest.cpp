@@ -13,7 +13,7 @@ struct LevelSelectionTest : MenuFixture {
     set("FirstTime", 1);
     set("Vehicle 0", 1);
     set("LevelsCleared", levelsCleared);
-    return open();
+    return openAndWait();
   }
   float cameraX() { return menu().cameraa->transform().position().x; }
 };

@@ -85,7 +85,7 @@ TEST_F(MainMenuTest, AFinishedVideoPaysOnceAndTheEffectUpdatesTheGarageCounter) 
 }
 
 TEST_F(MainMenuTest, BackKeyStepsBackOneScreenAndQuitsFromThePlayScreen) {
-  MainMenuScript& m = open();
+  MainMenuScript& m = openAndWait();
   auto back = [&] {
     engine.input().pressKey(Key::Escape);
     frame();
@@ -130,7 +130,7 @@ TEST_F(MainMenuTest, BackKeyOnThePlayScreenQuits) {
 }
 
 TEST_F(MainMenuTest, PlayScreenActionsOpenTheLinksAndRefuseUnknownCodes) {
-  MainMenuScript& m = open();
+  MainMenuScript& m = openAndWait();
   for (int code : {0, 1, 3, 5}) m.playScreenOptions(code);
   EXPECT_EQ(engine.app().openedURLs(),
             (std::vector<std::string>{m.facebooklink, m.sharelink, m.moreappslink, m.RateUsLink}));
@@ -147,7 +147,7 @@ TEST_F(MainMenuTest, PlayScreenActionsOpenTheLinksAndRefuseUnknownCodes) {
 }
 
 TEST_F(MainMenuTest, VideoCallRequestsOnlineAndShowsTheNoticeOffline) {
-  MainMenuScript& m = open();
+  MainMenuScript& m = openAndWait();
   engine.app().internetReachability = NetworkReachability::NotReachable;
   ASSERT_TRUE(click("FreeCash"));
   EXPECT_EQ(get("adss_rewardVideo"), 0);
@@ -171,7 +171,7 @@ TEST_F(MainMenuTest, VideoCallRequestsOnlineAndShowsTheNoticeOffline) {
 }
 
 TEST_F(MainMenuTest, AVideoNotWatchedToTheEndPaysNothing) {
-  MainMenuScript& m = open();
+  MainMenuScript& m = openAndWait();
   sim.setResult(ads::ShowResult::Skipped);
   ASSERT_TRUE(click("FreeCash"));
   for (int i = 0; i < 5; ++i) frame();
@@ -186,7 +186,7 @@ TEST_F(MainMenuTest, AVideoNotWatchedToTheEndPaysNothing) {
 }
 
 TEST_F(MainMenuTest, LoadingShowsAFixedPaceUntilTheLevelIsIn) {
-  MainMenuScript& m = open();
+  MainMenuScript& m = openAndWait();
   toShowroom();
   ASSERT_TRUE(click("ShowroomPlay"));
   m.loadingProgress->allowSceneActivation = false;
@@ -220,7 +220,7 @@ TEST_F(MainMenuTest, ALevelThatIsNotInTheBuildLeavesTheMenuUsable) {
   set("FirstTime", 1);
   set("LevelsCleared", 3);
   set("Vehicle 0", 1);
-  MainMenuScript& m = open();
+  MainMenuScript& m = openAndWait();
   for (int stored : {2, 0, 15, 30, -4}) {
     SCOPED_TRACE(stored);
     toShowroom();

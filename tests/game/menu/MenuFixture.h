@@ -1,6 +1,6 @@
 #pragma once
 // The game's menu scene on an in-memory store, with stand-ins for the start-up scene and level 1 (and level 3),
-// the shared environment, physics and the game's phrase table. Buttons are tapped by name, as scripts do.
+// the shared environment, physics and the game's phrase table. Buttons are tapped at their centres through the hit test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/UI.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
@@ -55,6 +56,12 @@ struct MenuFixture : ::testing::Test {
     frame();
     return menu();
   }
+  /// Opens the menu scene and waits, as a player does, until its cover has gone and the buttons can be tapped.
+  MainMenuScript& openAndWait() {
+    MainMenuScript& m = open();
+    run(1.6);
+    return m;
+  }
   MainMenuScript& menu() {
     auto* m = engine.findObjectOfType<MainMenuScript>(true);
     if (!m) throw std::runtime_error("no menu");
@@ -63,14 +70,9 @@ struct MenuFixture : ::testing::Test {
   void frame() { engine.step(0.02); }
   void run(double seconds) { engine.runFor(seconds); }
 
-  /// Taps the active, interactable button of that name; false when there is none.
-  bool click(const std::string& name) {
-    for (Object* o : engine.liveObjects()) {
-      if (o->name() != name || !o->activeInHierarchy()) continue;
-      if (Button* b = o->getComponent<Button>(); b && b->interactable) return b->click();
-    }
-    return false;
-  }
+  /// Taps the centre of the active, interactable button of that name through the hit test, as a finger would;
+  /// false when there is none or something else would take the tap.
+  bool click(const std::string& name) { return tapButton(engine, name).tapped; }
   /// The first object of that name, active or not.
   Object& object(const std::string& name) {
     for (Object* o : engine.liveObjects())

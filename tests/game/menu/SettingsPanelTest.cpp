@@ -13,7 +13,7 @@ namespace {
 
 struct SettingsPanelTest : MenuFixture {
   MainMenuScript& openSettings() {
-    MainMenuScript& m = open();
+    MainMenuScript& m = openAndWait();
     EXPECT_TRUE(click("SettingsButton"));
     EXPECT_EQ(m.currentState, Screen::SettingsScreen);
     return m;
@@ -123,7 +123,7 @@ TEST_F(SettingsPanelTest, TheLanguageButtonCyclesAndArabicShapesEveryLabel) {
 
 TEST_F(SettingsPanelTest, TheMenuOpensInTheStoredLanguage) {
   set("Language", 6);
-  open();
+  openAndWait();
   frame();
   EXPECT_EQ(loc.currentLanguage(), "French");
   EXPECT_EQ(object("PlayButton").findChild("Label")->getComponent<Text>()->text,

@@ -10,7 +10,7 @@ using namespace wh::test;
 namespace {
 
 struct ShowroomTest : MenuFixture {
-  MainMenuScript& m = open();
+  MainMenuScript& m = openAndWait();
   float cameraX() { return m.cameraa->transform().position().x; }
   std::string message() { return text("MessageText"); }
 };

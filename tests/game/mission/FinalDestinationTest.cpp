@@ -1,8 +1,13 @@
 // The destination bay with real bodies: a showroom truck placed in and around the bay of a small level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/mission/AnimalsOpenInLevels.h"
 #include "game/mission/FinalDestination.h"
+#include "game/vehicle/LightController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "packages/vehicle/CarController.h"
 #include "tests/support/LevelFixture.h"
 
@@ -111,20 +116,76 @@ TEST_F(Bay, TheHoldTimerGateStopsTheClear) {
   EXPECT_EQ(bay->timer, 0);
 }
 
-TEST_F(Bay, CountsNeverGoBelowZero) {
+TEST_F(Bay, ContactsMadeWhileIdleDoNotDriveTheCountBelowZero) {
   openBay();
-  FinalDestination::colliderCount = 0;
-  bay->startTimer = false;
-  // A counter exit before any vehicle entered keeps the count at 0 and leaves the bar alone.
-  Object* counter = nullptr;
-  for (Object* o : engine.liveObjects())
-    if (o->name() == "Counter 1") counter = o;
-  ASSERT_NE(counter, nullptr);
-  place({0, 0, 0}, 0);
-  engine.runFor(1);
-  place({0, 0, -30}, 0);
+  // A loose "Player" body (no car controller, so the zone stays idle) stands in the middle counter: its contact is
+  // forgotten by the idle step.
+  Object& stale = engine.createObject("Stale body");
+  stale.setTag("Player");
+  stale.addComponent<BoxCollider>(Vec3(0.2f, 0.2f, 0.2f));
+  stale.addComponent<Rigidbody>().isKinematic = true;
+  stale.transform().setPosition(mid + Vec3(0, 1, 0));
+  engine.runFor(0.2);
+  ASSERT_FALSE(bay->startTimer);
+  EXPECT_EQ(FinalDestination::colliderCount, 0);
+  // The truck noses into the zone short of the counters: timing starts with no contacts yet.
+  place({0, 0, -6.5f}, 0);
+  engine.runFor(0.2);
+  ASSERT_TRUE(bay->startTimer);
+  ASSERT_EQ(FinalDestination::colliderCount, 0);
+  // The stale body leaves its counter (staying in the zone): the count stays at 0 instead of going to -1.
+  stale.transform().setPosition(mid + Vec3(1.9f, 1, 5.5f));
   engine.runFor(0.2);
   EXPECT_EQ(FinalDestination::colliderCount, 0);
+  // So when the truck settles squarely, the count reads 5 and the level clears.
+  place({0, 0, 0}, 0);
+  EXPECT_TRUE(clearsWithin(4)) << "contacts " << FinalDestination::colliderCount;
+  EXPECT_EQ(FinalDestination::colliderCount, 5);
+}
+
+TEST_F(Bay, EntryPlaysTheParkSoundAndTheSignFollowsWithinASecond) {
+  openBay();
+  auto* lights = gc->playerRef->getComponent<LightController>();
+  ASSERT_NE(lights, nullptr);
+  EXPECT_FALSE(lights->parkSource) << "no chime before the bay";
+  Object* marker = bay->upDownCubes.at(0).get();
+  engine.runFor(5.5);  // the sign refresh starts 5 s after the zone's start
+  EXPECT_FALSE(bay->parkingSign->activeSelf());
+  EXPECT_TRUE(marker->activeSelf());
+  place({0, 0, 0}, 0);
+  engine.runFor(0.1);
+  EXPECT_TRUE(lights->parkSource) << "entering the bay plays the park sound";
+  engine.runFor(1.0);
+  EXPECT_TRUE(bay->parkingSign->activeSelf()) << "the sign shows at the next refresh";
+  EXPECT_FALSE(marker->activeSelf()) << "and the floating markers go";
+  place({0, 0, -30}, 0);
+  engine.runFor(1.05);
+  EXPECT_FALSE(bay->parkingSign->activeSelf()) << "leaving hides the sign within a second";
+  EXPECT_FALSE(marker->activeSelf()) << "the markers are never shown again";
+}
+
+TEST_F(Bay, TheBarFillsAsTheCentreOfMassNearsTheMiddle) {
+  openBay();
+  bay->fill_value = 0.8f;
+  bay->minimumDistance = 0.5f;
+  place({0, 0, 2.0f}, 0);  // enters 2 m past the middle
+  engine.step(0.02);
+  ASSERT_TRUE(bay->startTimer);
+  auto* car = gc->playerRef->getComponent<vehicle::CarController>();
+  const Vec3 midPoint = bay->MidPoint->transform().position();
+  const auto expected = [&] {
+    const float d = glm::distance(car->centerOfMass->transform().position(), midPoint);
+    return std::clamp(0.8f * (bay->maxDistance - d + 0.5f) / bay->maxDistance, 0.0f, 1.0f);
+  };
+  EXPECT_GT(bay->maxDistance, 1.5f);
+  bay->parkingBarFill();
+  EXPECT_NEAR(bay->parkingFill->fillAmount(), expected(), 1e-4);
+  const float atEntry = bay->parkingFill->fillAmount();
+  place({0, 0, 0.3f}, 0);  // nearer the middle: the bar grows
+  engine.step(0.02);
+  bay->parkingBarFill();
+  EXPECT_NEAR(bay->parkingFill->fillAmount(), expected(), 1e-4);
+  EXPECT_GT(bay->parkingFill->fillAmount(), atEntry);
 }
 
 TEST(AnimalsOpenInLevelsTest, ShowsTheChosenCageOneSecondLater) {

@@ -1,6 +1,8 @@
 // The level's dashboard as the scene wires it: camera button, gear lever, minimap camera and footprints.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Tap.h"
+
 #include "engine/Render.h"
 #include "engine/ui/UI.h"
 #include "game/vehicle/FollowScript.h"
@@ -33,11 +35,12 @@ TEST_F(Dashboard, CameraButtonCyclesTheViewsAndTheCabWindows) {
   auto& cam = *gc.cameraObj->getComponent<ChaseCamera>();
   const Renderer& windows = *gc.playerRef->findChild("Windows")->getComponent<Renderer>();
   EXPECT_EQ(windows.material->name, "glass_outside");
+  runUntil(2.1);  // a player's taps reach the dashboard once the loading screen has gone
   const std::pair<ChaseCamera::View, const char*> presses[] = {{ChaseCamera::View::Bonnet, "glass_outside"},
                                                                {ChaseCamera::View::Driver, "glass_inside"},
                                                                {ChaseCamera::View::ThirdPerson, "glass_outside"}};
   for (auto [view, glass] : presses) {
-    ASSERT_TRUE(button("CameraButton").click());
+    ASSERT_TRUE(tapButton(engine, "CameraButton").tapped);
     EXPECT_EQ(cam.view(), view);
     EXPECT_EQ(windows.material->name, glass);
   }
@@ -66,7 +69,8 @@ TEST_F(Dashboard, MinimapCameraAndFootprintsFollowTheTruckAndTrailer) {
   store->setInt("SelectedVehicle", 2);  // the tractor with a trailer
   GameControllerScript& gc = loadLevel(1);
   gc.controlSelectionOpt(0);
-  ASSERT_TRUE(button("Engine ON/OFF").click());  // as a player starts the engine
+  runUntil(2.1);  // the loading screen goes
+  ASSERT_TRUE(tapButton(engine, "Engine ON/OFF").tapped);  // as a player starts the engine
   Object& truck = *gc.playerRef;
   Object& trailer = *truck.findChild("Trailer");
   auto& truckPrint = *engine.find("PlayerFootprint")->getComponent<FollowScript>();

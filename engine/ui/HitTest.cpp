@@ -1,10 +1,11 @@
-#include "frontend/UiLayout.h"
+#include "engine/ui/HitTest.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 
-namespace wh::frontend {
+namespace wh {
 
 namespace {
 
@@ -31,24 +32,39 @@ CanvasMapping CanvasMapping::fit(float windowWidth, float windowHeight) {
 
 bool contains(const UIRect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h; }
 
+int drawOrder(const UIElement& e) {
+  int order = e.order;
+  for (Object* o = e.gameObject().parent(); o; o = o->parent())
+    for (UIElement* up : o->getComponents<UIElement>()) order = std::max(order, up->order);
+  return order;
+}
+
 std::vector<UIElement*> drawnElements(const Engine& engine) {
   std::vector<UIElement*> out;
   for (UIElement* e : engine.findObjectsOfType<UIElement>())
     if (e->enabled()) out.push_back(e);
-  std::stable_sort(out.begin(), out.end(), [](const UIElement* a, const UIElement* b) { return a->order < b->order; });
+  // Objects come in creation order and a parent is created before its children, so a stable sort by the raised
+  // order puts each child after (above) its parent.
+  std::unordered_map<const UIElement*, int> order;
+  order.reserve(out.size());
+  for (const UIElement* e : out) order.emplace(e, drawOrder(*e));
+  std::stable_sort(out.begin(), out.end(),
+                   [&](const UIElement* a, const UIElement* b) { return order.at(a) < order.at(b); });
   return out;
 }
 
-UIElement* tapTarget(const std::vector<UIElement*>& drawn, Vec2 p) {
+Hit hitAt(const std::vector<UIElement*>& drawn, Vec2 p) {
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     UIElement* e = *it;
     if (!contains(e->rect, p)) continue;
-    if (isControl(e)) return e;
+    if (isControl(e)) return {e, e};
     const auto* image = dynamic_cast<const Image*>(e);
     if (!image || image->color.a <= 0) continue;
-    return controlOf(&e->gameObject());
+    return {e, controlOf(&e->gameObject())};
   }
-  return nullptr;
+  return {};
 }
 
-}  // namespace wh::frontend
+std::string elementName(const UIElement* e) { return e ? e->gameObject().name() : std::string("nothing"); }
+
+}  // namespace wh

@@ -1,13 +1,11 @@
-#include "frontend/UiPointer.h"
+#include "engine/ui/Pointer.h"
 
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "frontend/UiLayout.h"
-#include "packages/animal/AnimalInput.h"
-#include "packages/vehicle/VehicleInput.h"
+#include "engine/ui/HitTest.h"
 
-namespace wh::frontend {
+namespace wh {
 
 namespace {
 
@@ -38,20 +36,15 @@ float alongTrack(const UIRect& r, Vec2 p) {
   return std::clamp(t, 0.0f, 1.0f);
 }
 
-void UiPointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
+void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
   cancel();
+  down_ = true;
   UIElement* target = tapTarget(drawn, p);
   // A pedal or steering button is held for as long as the pointer stays down.
   if (target)
-    if (auto* pedal = target->gameObject().getComponent<vehicle::VehicleInputControl>()) {
-      pedal->setPressed(true);
-      pedal_ = pedal;
-      return;
-    }
-  if (target)
-    if (auto* walk = target->gameObject().getComponent<animal::AnimalInputControl>()) {
-      walk->setPressed(true);
-      walk_ = walk;
+    if (auto* hold = target->gameObject().getComponent<HoldControl>()) {
+      hold->setPressed(true);
+      hold_ = hold;
       return;
     }
   if (auto* b = dynamic_cast<Button*>(target)) {
@@ -71,12 +64,12 @@ void UiPointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
   }
 }
 
-void UiPointer::move(Vec2 p) {
+void Pointer::move(Vec2 p) {
   if (Slider* s = slider_.get(); s && s->interactable && s->isActiveAndEnabled()) dragSlider(*s, p);
   if (Scrollbar* s = scrollbar_.get(); s && s->interactable && s->isActiveAndEnabled()) dragScrollbar(*s, p, grab_);
 }
 
-void UiPointer::release(const std::vector<UIElement*>& drawn, Vec2 p) {
+void Pointer::release(const std::vector<UIElement*>& drawn, Vec2 p) {
   Button* pressed = button_.get();
   if (!pressed) move(p);
   cancel();
@@ -84,15 +77,14 @@ void UiPointer::release(const std::vector<UIElement*>& drawn, Vec2 p) {
     pressed->engine().guarded(*pressed, "onClick", [&] { pressed->click(); });
 }
 
-void UiPointer::cancel() {
-  if (auto* pedal = pedal_.get()) pedal->setPressed(false);
-  pedal_.reset();
-  if (auto* walk = walk_.get()) walk->setPressed(false);
-  walk_.reset();
+void Pointer::cancel() {
+  if (auto* hold = hold_.get()) hold->setPressed(false);
+  hold_.reset();
+  down_ = false;
   button_.reset();
   slider_.reset();
   scrollbar_.reset();
   grab_ = 0;
 }
 
-}  // namespace wh::frontend
+}  // namespace wh

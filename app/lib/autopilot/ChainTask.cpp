@@ -1,0 +1,29 @@
+#include "app/lib/autopilot/ChainTask.h"
+
+#include "app/lib/Autopilot.h"
+#include "app/lib/autopilot/Follow.h"
+#include "game/play/Checkpoint.h"
+#include "game/play/GameControllerScript.h"
+
+namespace wh::autopilot {
+
+bool ChainTask::applies(Autopilot& pilot) {
+  next_ = nullptr;
+  GameControllerScript* gc = pilot.level();
+  if (!gc || gc->currentState != GameControllerScript::GameState::isGamePlay || !pilot.vehicle()) return false;
+  Checkpoint* chain = gc->checkPointParent.get();
+  if (!chain || chain->CPIndex < 0 || chain->CPIndex >= static_cast<int>(chain->CPArray.size())) return false;
+  if (!chain->CPArray[static_cast<size_t>(chain->CPIndex)]) return false;
+  next_ = chain;
+  index_ = chain->CPIndex;
+  return true;
+}
+
+void ChainTask::step(Autopilot& pilot) {
+  const auto v = pilot.vehicle();
+  pilot.setPhase("driving to checkpoint " + std::to_string(index_ + 1));
+  const Vec3 aim = next_->CPArray[static_cast<size_t>(index_)]->transform().position();
+  followToward(pilot, *v, aim, pilot.cruiseKmh / 3.6f, false);
+}
+
+}  // namespace wh::autopilot

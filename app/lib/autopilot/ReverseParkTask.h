@@ -1,0 +1,23 @@
+#pragma once
+// A bay that must be entered backwards: drive on through it facing out, stop past its far end, then back in
+// along its axis, steering the rear onto the line, and stop with the middle of the body on the bay's middle.
+#include "app/lib/autopilot/Task.h"
+
+namespace wh::autopilot {
+
+/// Playing, the chain passed, and a bay to enter backwards.
+class ReverseParkTask : public Task {
+ public:
+  bool applies(Autopilot& pilot) override;
+  void step(Autopilot& pilot) override;
+  void reset() override {
+    stopping_ = false;
+    backingIn_ = false;
+  }
+
+ private:
+  bool stopping_ = false;   // reached the bay's middle: stay stopped
+  bool backingIn_ = false;  // past the bay and now backing in
+};
+
+}  // namespace wh::autopilot

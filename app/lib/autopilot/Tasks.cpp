@@ -1,0 +1,21 @@
+// The built-in driver's abilities, in the order it asks them: the first that applies acts in a frame.
+// A new ability: its own file beside these, and one line here.
+#include "app/lib/autopilot/ChainTask.h"
+#include "app/lib/autopilot/LevelDialogTask.h"
+#include "app/lib/autopilot/MenuTask.h"
+#include "app/lib/autopilot/ParkTask.h"
+#include "app/lib/autopilot/ReverseParkTask.h"
+
+namespace wh::autopilot {
+
+std::vector<std::unique_ptr<Task>> makeTasks() {
+  std::vector<std::unique_ptr<Task>> tasks;
+  tasks.push_back(std::make_unique<MenuTask>());
+  tasks.push_back(std::make_unique<LevelDialogTask>());
+  tasks.push_back(std::make_unique<ChainTask>());
+  tasks.push_back(std::make_unique<ReverseParkTask>());
+  tasks.push_back(std::make_unique<ParkTask>());
+  return tasks;
+}
+
+}  // namespace wh::autopilot

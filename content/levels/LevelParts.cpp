@@ -1,0 +1,36 @@
+#include "content/levels/LevelParts.h"
+
+#include "content/ui/UiBuilder.h"
+#include "engine/physics/Collider.h"
+
+namespace wh {
+
+Object& levelBox(Engine& e, Object* parent, const std::string& name, const Vec3& pos, const Vec3& size, float yaw,
+                 const MaterialRef& mat) {
+  Object& o = e.createObject(name, parent);
+  o.transform().setLocalPosition(pos);
+  o.transform().setLocalEulerAngles({0, yaw, 0});
+  auto& r = o.addComponent<Renderer>();
+  r.shape = Shape::Box;
+  r.size = size;
+  r.material = mat;
+  return o;
+}
+
+Object& levelTrigger(Engine& e, Object* parent, const std::string& name, const Vec3& pos, const Vec3& size, float yaw) {
+  Object& o = e.createObject(name, parent);
+  o.transform().setLocalPosition(pos);
+  o.transform().setLocalEulerAngles({0, yaw, 0});
+  auto& c = o.addComponent<BoxCollider>(size);
+  c.isTrigger = true;
+  return o;
+}
+
+Object& levelDialog(Engine& e, const std::string& name, const std::string& titleTerm) {
+  Object& d = ui::panel(e, nullptr, name, {180, 60, 440, 360}, kDialog, 50);
+  ui::label(e, &d, "Title", titleTerm, {200, 75, 400, 40}, 26);
+  d.setActive(false);
+  return d;
+}
+
+}  // namespace wh

@@ -1,0 +1,21 @@
+#pragma once
+// Small pieces several level builders place: drawn boxes, trigger volumes and the dialogs' common frame.
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Render.h"
+
+namespace wh {
+
+/// The dark translucent colour of the level's dialogs and hint panels.
+inline constexpr Color kDialog{0.05f, 0.08f, 0.12f, 0.88f};
+
+/// A drawn box at `pos` (local to `parent`) turned `yaw` degrees about Y.
+Object& levelBox(Engine& e, Object* parent, const std::string& name, const Vec3& pos, const Vec3& size, float yaw,
+                 const MaterialRef& mat);
+/// An undrawn trigger volume at `pos` (local to `parent`) turned `yaw` degrees about Y.
+Object& levelTrigger(Engine& e, Object* parent, const std::string& name, const Vec3& pos, const Vec3& size, float yaw);
+/// An inactive dialog panel with its localized title; its buttons are added by the caller.
+Object& levelDialog(Engine& e, const std::string& name, const std::string& titleTerm);
+
+}  // namespace wh

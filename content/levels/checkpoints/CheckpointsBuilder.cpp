@@ -1,0 +1,48 @@
+#include "content/levels/checkpoints/CheckpointsBuilder.h"
+
+#include "content/Materials.h"
+#include "content/levels/LevelParts.h"
+#include "content/ui/UiBuilder.h"
+#include "engine/Audio.h"
+#include "game/play/Checkpoint.h"
+#include "game/play/CheckpointObject.h"
+#include "packages/minimap/MiniMap.h"
+
+namespace wh {
+
+void buildCheckpoints(LevelBuild& b) {
+  Engine& e = b.e;
+  Object& root = e.createObject("Checkpoints");
+  root.setTag("CheckPointParent");
+  root.setActive(false);
+  auto& chain = root.addComponent<Checkpoint>();
+  chain.toggleWaypoint = b.level.checkpoints.reverse;
+  const auto gate = material("checkpoint", {0.1f, 0.9f, 0.3f, 0.45f});
+  const auto& points = b.level.checkpoints.points;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const BoxSpec& s = points[i];
+    Object& cp = levelTrigger(e, &root, "Checkpoint " + std::to_string(i + 1), s.position, s.size, s.yaw);
+    Object& icon = e.createObject("MapIcon", &cp);
+    auto& item = icon.addComponent<minimap::MapItem>();
+    item.color = {0.1f, 0.9f, 0.3f, 1};
+    item.setShown(false);
+    auto& r = cp.addComponent<Renderer>();
+    r.size = s.size;
+    r.material = gate;
+    cp.addComponent<CheckpointObject>();
+  }
+  chain.parkingSpot = b.destination;
+  chain.percentageText = &ui::valueText(e, b.hud, "Progress", "0%", {12, 8, 90, 26}, 20);
+  Object& extra = e.createObject("ExtraTime", b.hud);
+  ui::label(e, &extra, "ExtraTimeLabel", "checkpoint.extra_time", {330, 44, 140, 28}, 20);
+  extra.setActive(false);
+  chain.extraTimeText = &extra;
+  // Every child of the chain is a checkpoint: the chime lives beside it.
+  auto& chime = e.createObject("CheckpointChime").addComponent<AudioSource>();
+  chime.clip = makeClip("checkpoint_chime", 0.8);
+  chain.checkPointSound = &chime;
+  root.setActive(true);
+  b.chain = &root;
+}
+
+}  // namespace wh

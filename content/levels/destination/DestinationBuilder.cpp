@@ -1,0 +1,57 @@
+#include "content/levels/destination/DestinationBuilder.h"
+
+#include "content/Materials.h"
+#include "content/levels/LevelParts.h"
+#include "content/ui/UiBuilder.h"
+#include "engine/physics/Collider.h"
+#include "game/mission/FinalDestination.h"
+#include "game/mission/parkingCounter.h"
+
+namespace wh {
+
+void buildDestination(LevelBuild& b) {
+  Engine& e = b.e;
+  const DestinationSpec& D = b.level.destination;
+  Object& zone = e.createObject("Destination");
+  zone.setActive(false);
+  zone.transform().setPosition(D.position);
+  zone.transform().setEulerAngles({0, D.yaw, 0});
+  auto& vol = zone.addComponent<BoxCollider>(D.zoneSize);
+  vol.isTrigger = true;
+  vol.center = {0, D.zoneSize.y / 2, 0};
+  levelBox(e, &zone, "BayMarking", {0, 0.02f, 0}, {D.zoneSize.x, 0.02f, D.zoneSize.z}, 0,
+           material("bay", {1.0f, 0.85f, 0.1f, 0.6f}));
+  for (size_t i = 0; i < D.counters.size(); ++i) {
+    Object& c = levelTrigger(e, &zone, "Counter " + std::to_string(i + 1), D.counters[i], D.counterSize, 0);
+    c.addComponent<parkingCounter>();
+  }
+  Object& mid = e.createObject("MidPoint", &zone);
+  mid.transform().setLocalPosition({0, 0, 0});
+  Object& sign = levelBox(e, &zone, "ParkingSign", {D.zoneSize.x / 2 + 0.6f, 2.5f, 0}, {0.2f, 1.2f, 1.2f}, 0,
+                          material("sign", {0.1f, 0.3f, 0.9f, 1}));
+  sign.setActive(false);
+  Object& cube =
+      levelBox(e, &zone, "MarkerCube", {0, 4, 0}, {0.8f, 0.8f, 0.8f}, 0, material("marker", {1, 0.5f, 0, 1}));
+
+  Object& barBack = ui::panel(e, b.hud, "ParkingBar", {300, 420, 200, 18}, {0, 0, 0, 0.6f}, 5);
+  auto& fill = e.createObject("ParkingFill", &barBack).addComponent<Image>();
+  fill.rect = {300, 420, 200, 18};
+  fill.color = {0.2f, 0.9f, 0.2f, 1};
+  fill.order = 6;
+  barBack.setActive(false);
+
+  auto& fd = zone.addComponent<FinalDestination>();
+  fd.parkingSign = &sign;
+  fd.reverseParking = D.reverseParking;
+  fd.upDownCubes = {ObjectRef(&cube)};
+  fd.desiredTag = "Player";
+  fd.gameManagerScript = b.g;
+  fd.parkingEmpty = barBack.getComponent<Image>();
+  fd.parkingFill = &fill;
+  fd.fill_value = D.fillValue;
+  fd.MidPoint = &mid;
+  fd.minimumDistance = D.minimumDistance;
+  b.destination = &zone;
+}
+
+}  // namespace wh

@@ -1,0 +1,20 @@
+#include "content/levels/dialogs/GameOverDialogBuilder.h"
+
+#include "content/levels/LevelParts.h"
+#include "content/ui/UiBuilder.h"
+
+namespace wh {
+
+void buildGameOverDialog(LevelBuild& b) {
+  Engine& e = b.e;
+  GameControllerScript& gc = b.gc;
+  Ref<GameControllerScript> g = b.g;
+  Object& over = levelDialog(e, "GameOverDialog", "game_over.title");
+  gc.gameOverTime = &ui::valueText(e, &over, "OverTime", "", {220, 130, 360, 30});
+  gc.gameOverScore = &ui::valueText(e, &over, "OverScore", "", {220, 165, 360, 30});
+  ui::button(e, &over, "OverHome", "pause.home", {240, 340, 150, 50}, [g] { g->gameOverMenu(0); });
+  ui::button(e, &over, "OverRestart", "pause.restart", {410, 340, 150, 50}, [g] { g->gameOverMenu(1); });
+  gc.gameOverDialogue = &over;
+}
+
+}  // namespace wh

@@ -1,0 +1,53 @@
+#include "content/levels/hud/HudBuilder.h"
+
+#include "content/ui/UiBuilder.h"
+#include "packages/minimap/MiniMap.h"
+#include "packages/vehicle/VehicleInput.h"
+
+namespace wh {
+
+using ui::button;
+using ui::label;
+using ui::panel;
+
+void buildHud(LevelBuild& b) {
+  Engine& e = b.e;
+  GameControllerScript& gc = b.gc;
+  Ref<GameControllerScript> g = b.g;
+  Object& hud = e.createObject("GameCanvas");
+  b.hud = &hud;
+  gc.GameCanvas = &hud;
+  gc.gameTime = &ui::valueText(e, &hud, "GameTime", "00:00", {360, 8, 80, 30}, 24);
+  auto addControl = [&](Object& o) { gc.controls.push_back(ObjectRef(&o)); };
+  addControl(button(e, &hud, "Engine ON/OFF", "hud.engine", {680, 330, 110, 60}, [g] { g->toggleEngine(); })
+                 .gameObject());
+  gc.engineButton = 0;
+  addControl(button(e, &hud, "PauseButton", "hud.pause", {10, 40, 80, 36}, [g] { g->pauseGame(); }).gameObject());
+  Object& map = panel(e, &hud, "MiniMap", {640, 10, 150, 150}, {0.1f, 0.15f, 0.1f, 0.8f}, 5);
+  map.setTag("MiniMap");
+  map.addComponent<minimap::MiniMap>();
+  b.map = &map;
+  addControl(map);
+  addControl(button(e, &hud, "LightsButton", "hud.lights", {560, 168, 90, 34}, [g] { g->frontLights(); }).gameObject());
+  addControl(button(e, &hud, "LeftIndicator", "hud.indicator_left", {190, 10, 110, 36}, [g] { g->leftInd(); }).gameObject());
+  addControl(button(e, &hud, "RightIndicator", "hud.indicator_right", {500, 10, 110, 36}, [g] { g->rightInd(); }).gameObject());
+  addControl(button(e, &hud, "HornButton", "hud.horn", {560, 248, 90, 44}, [g] { g->playSound(2); }).gameObject());
+  addControl(button(e, &hud, "RadioButton", "hud.radio", {560, 208, 90, 34}, [g] { g->playSound(4); }).gameObject());
+  struct Pedal {
+    const char* name;
+    const char* term;
+    UIRect rect;
+    vehicle::ControlKind kind;
+  };
+  for (const Pedal& p : {Pedal{"gas", "hud.gas", {690, 400, 100, 70}, vehicle::ControlKind::Gas},
+                         Pedal{"brake", "hud.brake", {580, 410, 100, 60}, vehicle::ControlKind::Brake},
+                         Pedal{"left", "hud.steer_left", {10, 380, 90, 90}, vehicle::ControlKind::Left},
+                         Pedal{"right", "hud.steer_right", {110, 380, 90, 90}, vehicle::ControlKind::Right}}) {
+    Object& o = panel(e, &hud, p.name, p.rect, {1, 1, 1, 0.35f}, 8);
+    label(e, &o, "Label", p.term, p.rect, 16);
+    o.addComponent<vehicle::VehicleInputControl>(p.kind);
+    addControl(o);
+  }
+}
+
+}  // namespace wh

@@ -1,0 +1,21 @@
+#pragma once
+// Plays the "UpDownAnim" clip of an object's Animation: a slow bob about the height it was placed at.
+#include "engine/Component.h"
+
+namespace wh {
+
+/// Moves its object up and down while its Animation plays "UpDownAnim", at that clip's speed.
+class UpDownClip : public Component {
+ public:
+  float amplitude = 0.5f;  ///< metres above and below the rest height
+  float period = 1.0f;     ///< seconds for one bob at clip speed 1
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  float restY_ = 0;
+  double phase_ = 0;
+};
+
+}  // namespace wh

@@ -1,0 +1,78 @@
+#include "content/levels/tutorial/WalkthroughBuilder.h"
+
+#include "content/levels/LevelParts.h"
+#include "content/ui/UiBuilder.h"
+#include "game/play/IntroLevelManager.h"
+
+namespace wh {
+
+// The pointing finger carries the hint and the next button, so both leave while the walk-through waits for the
+// first checkpoint. Steps 0 to 19 come from the controls every level has (step 19 reveals the checkpoints); later
+// ones skip a control the level lacks.
+void buildWalkthrough(LevelBuild& b) {
+  if (!b.level.tutorial) return;
+  Engine& e = b.e;
+  GameControllerScript& gc = b.gc;
+  struct Step {
+    const char* control;
+    const char* hint;
+  };
+  static constexpr Step kSteps[] = {
+      {"Engine ON/OFF", "hud.engine"},
+      {"GameTime", "tutorial.hint_timer"},
+      {"LightsButton", "tutorial.hint_lights"},
+      {"HornButton", "tutorial.hint_horn"},
+      {"RadioButton", "tutorial.hint_radio"},
+      {"gas", "tutorial.hint_gas"},
+      {"brake", "tutorial.hint_brake"},
+      {"left", "tutorial.hint_left"},
+      {"right", "tutorial.hint_right"},
+      {"LeftIndicator", "tutorial.hint_indicator_left"},
+      {"left", "tutorial.hint_left"},
+      {"RightIndicator", "tutorial.hint_indicator_right"},
+      {"right", "tutorial.hint_right"},
+      {"gas", "tutorial.hint_gas"},
+      {"brake", "tutorial.hint_brake"},
+      {"LightsButton", "tutorial.hint_lights"},
+      {"gas", "tutorial.hint_gas"},
+      {"left", "tutorial.hint_left"},
+      {"right", "tutorial.hint_right"},
+      {"MiniMap", "tutorial.hint_minimap"},
+      {"CameraButton", "tutorial.hint_camera"},
+      {"GearLever", "tutorial.hint_gear"},
+      {"PauseButton", "tutorial.hint_pause"},
+      {"gas", "tutorial.hint_gas"},
+  };
+  auto find = [&gc](const std::string& name) -> Object* {
+    if (name == "GameTime") return &gc.gameTime->gameObject();
+    for (ObjectRef& c : gc.controls)
+      if (c && c->name() == name) return c.get();
+    return nullptr;
+  };
+  auto& intro = e.createObject("IntroLevelManager").addComponent<IntroLevelManager>();
+  for (const Step& s : kSteps)
+    if (Object* c = find(s.control)) {
+      intro.controls.push_back(c);
+      intro.notifications.push_back(s.hint);
+    }
+  // A text marker: it shows over the control without taking the control's taps.
+  Text& finger = ui::valueText(e, nullptr, "PointingFinger", "\u25BC", {0, 0, 40, 40}, 34);
+  finger.color = {1, 0.85f, 0.1f, 1};
+  finger.order = 48;
+  Object& fingerObj = finger.gameObject();
+  fingerObj.setActive(false);
+  intro.pointingFinger = &fingerObj;
+  Object& hint = ui::panel(e, &fingerObj, "TutorialHint", {200, 96, 400, 50}, kDialog, 46);
+  intro.notificationText = &ui::label(e, &hint, "NotificationText", "", {210, 100, 380, 42}, 20);
+  Ref<IntroLevelManager> introRef(&intro);
+  ui::button(e, &fingerObj, "TutorialNext", "common.next", {340, 152, 120, 40},
+             [introRef] { introRef->nextTutorial(); }, 47);
+  Object& instruction = ui::panel(e, nullptr, "TutorialInstruction", {220, 215, 330, 50}, kDialog, 45);
+  intro.instructionText =
+      &ui::label(e, &instruction, "InstructionText", "tutorial.hint_checkpoint", {230, 219, 310, 42});
+  instruction.setActive(false);
+  intro.instruction = &instruction;
+  intro.Checkpoints = e.findWithTag("CheckPointParent");
+}
+
+}  // namespace wh

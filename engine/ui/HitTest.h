@@ -1,0 +1,65 @@
+#pragma once
+// Which UI elements are drawn, in what order, and which control a tap at a point of the canvas acts on. The
+// window's mouse and touch, the headless program's scripts, the built-in driver and the tests all ask here, so
+// a button a player cannot reach cannot be pressed by anyone else either.
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/UI.h"
+
+namespace wh {
+
+class Engine;
+
+/// Width and height of the reference canvas that UIRect is laid out in.
+constexpr float kCanvasWidth = 800;
+constexpr float kCanvasHeight = 480;
+
+/// The reference canvas fitted into a window: one scale for both axes, centred (bars on the longer side).
+struct CanvasMapping {
+  float scale = 1;
+  Vec2 offset{0, 0};
+
+  /// The mapping for a window of this size in pixels.
+  static CanvasMapping fit(float windowWidth, float windowHeight);
+  /// A canvas point in window pixels.
+  Vec2 toWindow(Vec2 canvas) const { return offset + canvas * scale; }
+  /// A window pixel in canvas coordinates.
+  Vec2 toCanvas(Vec2 window) const { return scale > 0 ? (window - offset) / scale : Vec2(0); }
+};
+
+/// True when `p` (canvas pixels) lies inside `r`.
+bool contains(const UIRect& r, Vec2 p);
+/// The middle of `r`.
+inline Vec2 centre(const UIRect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+
+/// The draw order an element really gets: its own `order`, raised to that of any UI element on its ancestors.
+/// Whatever sits on a panel is drawn above the panel, however the two orders were numbered.
+int drawOrder(const UIElement& e);
+
+/// The UI elements drawn this frame, back to front: enabled elements of active objects by `drawOrder`, equal
+/// orders in creation order (objects, then components on one object), so a child follows its parent.
+std::vector<UIElement*> drawnElements(const Engine& engine);
+
+/// What a tap at a point meets.
+struct Hit {
+  /// The top-most element that takes the tap: a control, or a visible image (which may shield what lies
+  /// beneath); nullptr when the tap falls through everything.
+  UIElement* top = nullptr;
+  /// The control (button, slider or scrollbar) that acts on the tap, or nullptr.
+  UIElement* control = nullptr;
+};
+
+/// What a tap at `p` meets. The top-most element under the point takes the tap: a control itself, or a visible
+/// image whose own object or an ancestor carries the control (an icon on a button); an image with nothing to act
+/// on swallows the tap, so dialogs shield what lies beneath. Texts and fully transparent images let taps through.
+Hit hitAt(const std::vector<UIElement*>& drawn, Vec2 p);
+
+/// The control a tap at `p` acts on, or nullptr.
+inline UIElement* tapTarget(const std::vector<UIElement*>& drawn, Vec2 p) { return hitAt(drawn, p).control; }
+
+/// Name of the object an element sits on, for messages.
+std::string elementName(const UIElement* e);
+
+}  // namespace wh
