@@ -49,6 +49,7 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
   L.checkpoints = readCheckpoints(r, doc);
   L.obstacles = readObstacles(r, doc);
   L.destination = readDestination(r, doc);
+  L.animals = readAnimals(r, doc, L.mode != LevelMode::onlyTruck);
   return L;
 }
 

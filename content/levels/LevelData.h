@@ -8,6 +8,7 @@
 
 #include "content/levels/LevelFileError.h"
 #include "content/levels/LevelReader.h"
+#include "content/levels/animals/AnimalsReader.h"
 #include "content/levels/checkpoints/CheckpointsReader.h"
 #include "content/levels/destination/DestinationReader.h"
 #include "content/levels/fleet/Fleet.h"
@@ -35,6 +36,7 @@ struct LevelData {
   CheckpointsSpec checkpoints;
   std::vector<BoxSpec> obstacles;
   DestinationSpec destination;
+  AnimalsSpec animals;
 };
 
 /// Reads and checks a level file; throws LevelFileError on the first problem.

@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelBuild.h"
 #include "content/levels/animals/AnimalModeBuilder.h"
+#include "content/levels/animals/AnimalsBuilder.h"
 #include "content/levels/audio/LevelAudioBuilder.h"
 #include "content/levels/checkpoints/CheckpointsBuilder.h"
 #include "content/levels/destination/DestinationBuilder.h"
@@ -46,6 +47,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildLevelAudio,
     buildDestination,  // sets the bay, which the checkpoint chain leads to
     buildCheckpoints,
+    buildAnimals,  // after the chain: a release level leads it to the release point
     buildMarkers,  // over the chain's gates and the bay
     buildWalkthrough,  // last: it points at the controls and the chain built above
 };

@@ -2,17 +2,24 @@
 // A new ability: its own file beside these, and one line here.
 #include "app/lib/autopilot/ChainTask.h"
 #include "app/lib/autopilot/LevelDialogTask.h"
+#include "app/lib/autopilot/LoadTask.h"
 #include "app/lib/autopilot/MenuTask.h"
 #include "app/lib/autopilot/ParkTask.h"
+#include "app/lib/autopilot/ReleaseTask.h"
 #include "app/lib/autopilot/ReverseParkTask.h"
+#include "app/lib/autopilot/WalkTask.h"
 
 namespace wh::autopilot {
 
 std::vector<std::unique_ptr<Task>> makeTasks() {
   std::vector<std::unique_ptr<Task>> tasks;
   tasks.push_back(std::make_unique<MenuTask>());
+  // The animal's walks come before the dialogs: a level that opens on the animal is walked before it is played.
+  tasks.push_back(std::make_unique<LoadTask>());
+  tasks.push_back(std::make_unique<WalkTask>());
   tasks.push_back(std::make_unique<LevelDialogTask>());
   tasks.push_back(std::make_unique<ChainTask>());
+  tasks.push_back(std::make_unique<ReleaseTask>());
   tasks.push_back(std::make_unique<ReverseParkTask>());
   tasks.push_back(std::make_unique<ParkTask>());
   return tasks;
