@@ -128,12 +128,12 @@ TEST(MenuLoop, ALevelThatIsNotBuiltIsRefusedAndTheMenuStaysUsable) {
   MenuRun r;
   ASSERT_EQ(r.run("--max-seconds 4").status, 0);
   // An edited save unlocks levels that do not exist yet.
-  setStoredInt(r.db(), "LevelsCleared", 9);
-  auto res = r.script(kToShowroom + "click ShowroomBack\nclick Level9\nclick ShowroomPlay\nclick ShowroomBack\n"
+  setStoredInt(r.db(), "LevelsCleared", 12);
+  auto res = r.script(kToShowroom + "click ShowroomBack\nclick Level12\nclick ShowroomPlay\nclick ShowroomBack\n"
                                     "click Level1\nclick ShowroomPlay\nwait 1\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;
-  EXPECT_NE(r.log().find("\nLevel 9 cannot be loaded: there is no such level scene\n"), std::string::npos);
-  EXPECT_EQ(r.events().back(), "Level_1_Start_9");
+  EXPECT_NE(r.log().find("\nLevel 12 cannot be loaded: there is no such level scene\n"), std::string::npos);
+  EXPECT_EQ(r.events().back(), "Level_1_Start_12");
 }
 
 TEST(MenuLoop, OfflineNothingIsRequestedAndTheNoticesShow) {

@@ -115,9 +115,9 @@ TEST(PlayLevel1Script, HoldingThePedalsDrivesAsAPlayerWould) {
 TEST(LevelFiles, ABadFileStopsTheGameNamingFileFieldAndReason) {
   // The program reads the shipped files; the parser's own errors are checked in the level data tests.
   TempDir d;
-  auto r = runGame("--headless --data-dir " + d.str() + " --level 9 --max-seconds 1");
+  auto r = runGame("--headless --data-dir " + d.str() + " --level 25 --max-seconds 1");  // beyond the plan
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("no level 9"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("no level 25"), std::string::npos) << r.output;
 }
 
 }  // namespace

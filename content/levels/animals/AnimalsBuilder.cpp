@@ -129,8 +129,11 @@ void buildRelease(LevelBuild& b, Object& walker) {
   const AnimalsSpec& A = b.level.animals;
   const ReleaseSpec& R = *A.release;
   Ref<GameControllerScript> g = b.g;
-  walker.transform().setPosition(R.animalAt.position);
-  walker.transform().setEulerAngles({0, R.animalAt.yaw, 0});
+  if (!A.start) {
+    // Hidden until the release, where it appears (a level that loads it first keeps its start).
+    walker.transform().setPosition(R.animalAt.position);
+    walker.transform().setEulerAngles({0, R.animalAt.yaw, 0});
+  }
   marker(e, "Animal Position", "Animalposition", R.animalAt);
   marker(e, "Idle Animal", "idolAnimals", R.animalAt);
 
@@ -230,7 +233,6 @@ void buildAnimals(LevelBuild& b) {
       guide(e, shown, A.path);
       shown.setActive(false);
     }
-    if (!walks) walker.transform().setPosition(A.release->animalAt.position);
     buildRelease(b, walker);
   }
   buildPen(b);
