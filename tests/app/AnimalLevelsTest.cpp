@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <vector>
 
 #include "tests/support/Run.h"
@@ -24,12 +23,15 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
+// The "event" of each analytics line (plain search: std::regex trips a false warning in sanitizer builds).
 std::vector<std::string> eventNames(const std::string& jsonl) {
   std::vector<std::string> out;
-  static const std::regex name(R"rx("event":"([^"]+)")rx");
+  const std::string key = "\"event\":\"";
   for (const auto& l : lines(jsonl)) {
-    std::smatch m;
-    if (std::regex_search(l, m, name)) out.push_back(m[1]);
+    const size_t at = l.find(key);
+    if (at == std::string::npos) continue;
+    const size_t from = at + key.size(), to = l.find('"', from);
+    if (to != std::string::npos) out.push_back(l.substr(from, to - from));
   }
   return out;
 }
