@@ -1,5 +1,6 @@
 #include "app/lib/autopilot/AnimalWalk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -15,28 +16,23 @@ namespace {
 constexpr animal::AnimalControlKind kKinds[4] = {animal::AnimalControlKind::Forward, animal::AnimalControlKind::Left,
                                                  animal::AnimalControlKind::Right, animal::AnimalControlKind::Run};
 
-// The shown control of a kind and where it is drawn.
-animal::AnimalInputControl* shownControl(Engine& e, animal::AnimalControlKind k, Vec2& at) {
-  for (auto* c : e.findObjectsOfType<animal::AnimalInputControl>())
-    if (c->kind == k && c->isActiveAndEnabled())
-      if (auto* look = c->gameObject().getComponent<UIElement>()) {
-        at = centre(look->rect);
-        return c;
-      }
-  return nullptr;
-}
-
 float groundDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 }  // namespace
 
 void AnimalPad::hold(Engine& e, bool forward, bool left, bool right, bool run) {
   const bool want[4] = {forward, left, right, run};
+  if (std::any_of(controls_.begin(), controls_.end(), [](const auto& c) { return !c; }))
+    for (auto* c : e.findObjectsOfType<animal::AnimalInputControl>(true))
+      for (size_t i = 0; i < 4; ++i)
+        if (c->kind == kKinds[i]) controls_[i] = c;
   std::vector<UIElement*> drawn;
   for (size_t i = 0; i < 4; ++i) {
     Finger& f = fingers_[i];
-    Vec2 at{0, 0};
-    animal::AnimalInputControl* c = shownControl(e, kKinds[i], at);
-    if (want[i] && c && (!f.down || !c->pressed())) {
+    animal::AnimalInputControl* c = controls_[i].get();
+    const UIElement* look = c ? c->gameObject().getComponent<UIElement>() : nullptr;
+    const Vec2 at = look ? centre(look->rect) : Vec2(0);
+    // A finger goes down only on a shown control; the hit test decides what it really meets.
+    if (want[i] && look && c->isActiveAndEnabled() && (!f.down || !c->pressed())) {
       if (drawn.empty()) drawn = drawnElements(e);
       if (f.down) f.pointer.release(drawn, at);
       f.pointer.press(drawn, at);
@@ -47,6 +43,13 @@ void AnimalPad::hold(Engine& e, bool forward, bool left, bool right, bool run) {
       f.down = false;
     }
   }
+}
+
+AnimalRoute* findRoute(Engine& e, Ref<AnimalRoute>& cache, const std::string& purpose) {
+  if (!cache)
+    for (AnimalRoute* r : e.findObjectsOfType<AnimalRoute>())
+      if (r->purpose == purpose) cache = r;
+  return cache.get();
 }
 
 float RouteWalk::step(Engine& e, AnimalPad& pad, const Object& animal, const AnimalRoute& route) {

@@ -3,7 +3,9 @@
 // (forward, a turn, run), each pressed and let go through the hit test, and a walk along a route's way points.
 #include <array>
 #include <cstddef>
+#include <string>
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/ui/Pointer.h"
 
@@ -11,6 +13,9 @@ namespace wh {
 class Engine;
 class Object;
 class AnimalRoute;
+namespace animal {
+class AnimalInputControl;
+}
 }
 
 namespace wh::autopilot {
@@ -29,7 +34,11 @@ class AnimalPad {
     bool down = false;
   };
   std::array<Finger, 4> fingers_;  // forward, left, right, run
+  std::array<Ref<animal::AnimalInputControl>, 4> controls_;  // looked up once per level
 };
+
+/// The level's route for `purpose` ("load", "pen"), remembered until it goes with its level.
+AnimalRoute* findRoute(Engine& e, Ref<AnimalRoute>& cache, const std::string& purpose);
 
 /// Walks an animal along a route: to each way point in turn, then into the route's goal.
 class RouteWalk {

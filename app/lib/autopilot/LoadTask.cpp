@@ -11,26 +11,19 @@
 
 namespace wh::autopilot {
 
-namespace {
-AnimalRoute* routeFor(Engine& e, const char* purpose) {
-  for (AnimalRoute* r : e.findObjectsOfType<AnimalRoute>())
-    if (r->purpose == purpose) return r;
-  return nullptr;
-}
-}  // namespace
 
 bool LoadTask::applies(Autopilot& pilot) {
   GameControllerScript* gc = pilot.level();
   if (!gc || gc->currentState != GameControllerScript::GameState::isObjective) return false;
   Object* animal = gc->animalref.get();
   return animal && animal->activeInHierarchy() && animal::AnimalInputControl::anyShown(pilot.engine()) &&
-         routeFor(pilot.engine(), "load");
+         findRoute(pilot.engine(), route_, "load");
 }
 
 void LoadTask::step(Autopilot& pilot) {
   Engine& e = pilot.engine();
   GameControllerScript& gc = *pilot.level();
-  AnimalRoute& route = *routeFor(e, "load");
+  AnimalRoute& route = *findRoute(e, route_, "load");
   if (drawnButton(drawnElements(e), "LoadAnimal")) {
     pad_.letGo(e);
     pilot.setPhase("loading the animal");

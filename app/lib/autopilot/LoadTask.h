@@ -11,11 +11,15 @@ class LoadTask : public Task {
  public:
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
-  void reset() override { walk_.reset(); }
+  void reset() override {
+    walk_.reset();
+    route_.reset();
+  }
 
  private:
   AnimalPad pad_;
   RouteWalk walk_;
+  Ref<AnimalRoute> route_;
 };
 
 }  // namespace wh::autopilot

@@ -10,11 +10,15 @@ class WalkTask : public Task {
  public:
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
-  void reset() override { walk_.reset(); }
+  void reset() override {
+    walk_.reset();
+    route_.reset();
+  }
 
  private:
   AnimalPad pad_;
   RouteWalk walk_;
+  Ref<AnimalRoute> route_;
 };
 
 }  // namespace wh::autopilot
