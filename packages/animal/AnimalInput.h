@@ -12,13 +12,14 @@ namespace wh::animal {
 
 /// The walker's buttons for one physics step.
 struct AnimalInput {
-  bool forward = false;
-  bool back = false;
-  bool left = false;
-  bool right = false;
-  bool run = false;
+  bool forward = false;  ///< walk on
+  bool back = false;     ///< back up
+  bool left = false;     ///< turn left
+  bool right = false;    ///< turn right
+  bool run = false;      ///< run instead of walking
   /// Either input holds a button.
   AnimalInput& operator|=(const AnimalInput& o);
+  /// Same buttons held.
   bool operator==(const AnimalInput&) const = default;
 };
 

@@ -34,7 +34,9 @@ struct BodySettings {
 /// (so cameras can follow it and trigger volumes notice it) and a collider around the probe origins.
 class AnimalLocomotion : public Component {
  public:
+  /// How fast it walks, runs and turns.
   GaitSettings gait;
+  /// Its footprint, reach, step and slope limits.
   BodySettings body;
   /// Reads the on-screen animal controls; off, it only stands (and keeps to the ground).
   bool readsControls = true;
