@@ -92,7 +92,8 @@ class Runner {
 
   // Presses or releases the on-screen driving control of that name ("gas", "brake", "left", "right").
   void setHeld(const std::string& control, bool down) {
-    for (auto* c : e_.findObjectsOfType<vehicle::VehicleInputControl>())
+    // Any control held while a finger stays on it: the pedals and steering buttons, and the animal's buttons.
+    for (auto* c : e_.findObjectsOfType<HoldControl>())
       if (c->gameObject().name() == control) c->setPressed(down);
   }
 
