@@ -11,6 +11,21 @@ void AudioSource::Play() {
   ++plays_;
 }
 
+void AudioSource::PlayOneShot(const ClipRef& c) {
+  if (!c) return;
+  ++oneShots_;
+  // A listener that looks once a frame needs only the few that can start within one frame.
+  recentOneShots_.push_back(c);
+  if (static_cast<int>(recentOneShots_.size()) > kKeptOneShots) recentOneShots_.pop_front();
+}
+
+ClipRef AudioSource::oneShotClip(int n) const {
+  const int fromNewest = oneShots_ - n;
+  const int kept = static_cast<int>(recentOneShots_.size());
+  if (n < 1 || fromNewest < 0 || fromNewest >= kept) return nullptr;
+  return recentOneShots_[static_cast<size_t>(kept - 1 - fromNewest)];
+}
+
 void AudioSource::Update() {
   if (!playing_ || !clip) return;
   position_ += engine().time().deltaTime * pitch;

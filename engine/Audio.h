@@ -1,5 +1,6 @@
 #pragma once
 // Audio as models: clips with a length, sources that play them. The frontend turns them into sound.
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -42,21 +43,23 @@ class AudioSource : public Component {
   void Stop() { playing_ = false; }
   void Pause() { playing_ = false; }
   /// Plays a clip once over whatever is playing (counted, not mixed, in headless runs).
-  void PlayOneShot(const ClipRef& c) {
-    if (c) ++oneShots_;
-  }
+  void PlayOneShot(const ClipRef& c);
   bool isPlaying() const { return playing_; }
   /// Seconds into the clip.
   double playTime() const { return position_; }
   /// How many times Play / PlayOneShot have started something (tests read it).
   int playCount() const { return plays_; }
   int oneShotCount() const { return oneShots_; }
+  /// The clip of one-shot number `n` (1 is the first), while it is among the last few kept; else null.
+  ClipRef oneShotClip(int n) const;
 
  private:
   bool playing_ = false;
   double position_ = 0;
   int plays_ = 0;
   int oneShots_ = 0;
+  std::deque<ClipRef> recentOneShots_;  // the last kKeptOneShots, newest at the back
+  static constexpr int kKeptOneShots = 8;
 };
 
 }  // namespace wh

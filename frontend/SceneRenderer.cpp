@@ -19,12 +19,18 @@ namespace {
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aTintGlow;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vColor;
+out vec2 vTintGlow;
 void main() {
+  vColor = aColor;
+  vTintGlow = aTintGlow;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
@@ -37,6 +43,8 @@ void main() {
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
+in vec4 vColor;
+in vec2 vTintGlow;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uEye;
@@ -44,12 +52,13 @@ uniform int uEmissive;
 out vec4 fragColor;
 void main() {
   float shade = 1.0;
-  if (uEmissive == 0) {
+  vec4 base = mix(vColor, vColor * uColor, vTintGlow.x);
+  if (uEmissive == 0 && vTintGlow.y < 0.5) {
     vec3 n = length(vNormal) > 1e-8 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
     if (dot(n, uEye - vWorld) < 0.0) n = -n;
     shade = 0.35 + 0.65 * max(dot(n, -uLightDirection), 0.0);
   }
-  fragColor = vec4(uColor.rgb * shade, uColor.a);
+  fragColor = vec4(base.rgb * shade, base.a);
 }
 )";
 
@@ -96,6 +105,44 @@ struct SceneRenderer::Gpu {
   GLuint program = 0;
   GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, light = -1, eye = -1, emissive = -1;
   std::map<int, GpuMesh> meshes;  // by shape, and by rounded aspect for capsules
+  std::map<const Mesh*, std::pair<MeshRef, GpuMesh>> models;  // model meshes, held while cached
+
+  // Shapes carry no colours: white, fully tinted by the material.
+  static void shapeDefaults() {
+    glDisableVertexAttribArray(2);
+    glDisableVertexAttribArray(3);
+    glVertexAttrib4f(2, 1, 1, 1, 1);
+    glVertexAttrib2f(3, 1, 0);
+  }
+
+  const GpuMesh& meshFor(const MeshRef& mesh) {
+    auto it = models.find(mesh.get());
+    if (it != models.end()) return it->second.second;
+    std::vector<float> data;
+    data.reserve(mesh->vertices.size() * 12);
+    for (const MeshVertex& v : mesh->vertices)
+      data.insert(data.end(), {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.color.r,
+                               v.color.g, v.color.b, v.color.a, v.tint, v.emissive});
+    GpuMesh m;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ebo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
+                 mesh->indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    const GLint sizes[] = {3, 3, 4, 2};
+    for (GLuint a = 0, offset = 0; a < 4; offset += static_cast<GLuint>(sizes[a]), ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+    }
+    glBindVertexArray(0);
+    m.count = static_cast<GLsizei>(mesh->indices.size());
+    return models.emplace(mesh.get(), std::pair{mesh, m}).first->second.second;
+  }
 
   const GpuMesh& meshFor(Shape shape, float capsuleAspect) {
     int key = static_cast<int>(shape);
@@ -121,6 +168,7 @@ struct SceneRenderer::Gpu {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    shapeDefaults();
     glBindVertexArray(0);
     m.count = static_cast<GLsizei>(data.indices.size());
     return meshes.emplace(key, m).first->second;
@@ -183,13 +231,13 @@ void SceneRenderer::render(const Engine& engine, int width, int height) {
     for (Renderer* r : o->getComponents<Renderer>()) {
       if (!r->enabled() || !r->visible) continue;
       const Transform& t = o->transform();
-      const Vec3 scale = t.lossyScale() * r->size;
+      const Vec3 scale = r->mesh ? t.lossyScale() : t.lossyScale() * r->size;
       const glm::mat4 model = glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation()) *
                               glm::scale(glm::mat4(1), scale);
       const float across = std::min(std::fabs(scale.x), std::fabs(scale.z));
       const float aspect = across > 0 ? std::fabs(scale.y) / across : 1;
       const MaterialRef& mat = r->material ? r->material : (r->materials.empty() ? nullptr : r->materials.front());
-      Item item{&gpu_->meshFor(r->shape, aspect), model, cofactor(glm::mat3(model)), mat ? mat->color : kDefaultColor,
+      Item item{r->mesh ? &gpu_->meshFor(r->mesh) : &gpu_->meshFor(r->shape, aspect), model, cofactor(glm::mat3(model)), mat ? mat->color : kDefaultColor,
                 mat && mat->emission, glm::length(t.position() - view.eye)};
       (item.color.a < 0.999f ? seeThrough : opaque).push_back(item);
     }
@@ -227,6 +275,11 @@ void SceneRenderer::render(const Engine& engine, int width, int height) {
 
 void SceneRenderer::shutdown() {
   if (!gpu_) return;
+  for (auto& [key, held] : gpu_->models) {
+    glDeleteVertexArrays(1, &held.second.vao);
+    glDeleteBuffers(1, &held.second.vbo);
+    glDeleteBuffers(1, &held.second.ebo);
+  }
   for (auto& [key, m] : gpu_->meshes) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);

@@ -16,10 +16,10 @@
 #include "frontend/FontAtlas.h"
 #include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
-#include "frontend/ToneOutput.h"
 #include "engine/ui/HitTest.h"
-#include "frontend/UiPainter.h"
 #include "engine/ui/Pointer.h"
+#include "frontend/UiPainter.h"
+#include "frontend/audio/SoundOutput.h"
 #include "frontend/Gamepad.h"
 
 namespace wh::frontend {
@@ -69,8 +69,8 @@ struct Window::Impl {
   SceneRenderer scene;
   FontAtlas fonts;
   Pointer pointer;
+  audio::SoundOutput sound;
   Gamepad gamepad;
-  ToneOutput tones;
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
   Uint64 lastPresent = 0;
 
@@ -94,7 +94,7 @@ struct Window::Impl {
   }
 
   void shutdown() {
-    tones.close();
+    sound.close();
     if (gl) {
       SDL_GL_MakeCurrent(window, gl);
       scene.shutdown();
@@ -178,7 +178,7 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
   impl->fonts.build(*io.Fonts);
   impl->imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core") && ImGui_ImplOpenGL3_CreateDeviceObjects();
   if (!impl->imguiGl) return fail("the UI cannot draw with this OpenGL");
-  if (options.sound) impl->tones.open();
+  if (options.sound) impl->sound.open(engine);
 
   impl->takeWindowSize(engine);
   engine.app().launchExternal = true;
@@ -239,7 +239,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
   if (!impl_) return;
   Impl& w = *impl_;
   SDL_GL_MakeCurrent(w.window, w.gl);
-  w.tones.update(engine);
+  w.sound.update(engine);
 
   const std::vector<UIElement*> drawn = drawnElements(engine);
   for (const UIElement* e : drawn)

@@ -17,7 +17,7 @@ struct WindowOptions {
   std::string title = "Wild Haul";
   int width = 800;    ///< the reference canvas size: the phone's landscape screen
   int height = 480;
-  bool sound = true;  ///< open an audio device for the tones
+  bool sound = true;  ///< open an audio device for the game's sound
 };
 
 /// The window, its renderer, UI drawing and input.

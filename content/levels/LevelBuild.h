@@ -17,6 +17,7 @@ struct LevelBuild {
   Object* hud = nullptr;              ///< the driving interface canvas (set by the HUD builder)
   Object* map = nullptr;              ///< the minimap panel on the HUD (set by the HUD builder)
   Object* destination = nullptr;      ///< the bay's zone (set by the destination builder)
+  Object* arrows = nullptr;           ///< the guide arrows' parent (set by the markers builder)
   Object* chain = nullptr;            ///< the checkpoint chain, its gates as children (set by the checkpoint builder)
 };
 

@@ -1,8 +1,10 @@
 #include "content/levels/LevelData.h"
 
+#include "content/levels/LevelJson.h"
+
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace wh {
 
@@ -20,45 +22,68 @@ LevelMode readMode(const LevelReader& r, const json& doc) {
   r.fail("mode", "must be onlyTruck, dual or OnlyAnimal, got '" + mode + "'");
 }
 
+// Everything placed stays inside the rim with room to drive: a part beyond it could never be reached.
+void checkInsideGround(const LevelReader& r, const LevelData& L) {
+  const float limit = L.ground.size / 2 - kGroundMargin;
+  auto check = [&](float x, float z, const std::string& field) {
+    if (std::fabs(x) > limit || std::fabs(z) > limit)
+      r.fail(field, "lies outside the ground (groundSize " + std::to_string(static_cast<int>(L.ground.size)) +
+                        "; keep " + std::to_string(static_cast<int>(kGroundMargin)) + " m inside its rim)");
+  };
+  check(L.spawn.position.x, L.spawn.position.z, "spawn.position");
+  for (size_t i = 0; i < L.roads.size(); ++i) {
+    check(L.roads[i].from.x, L.roads[i].from.y, LevelReader::at("roads", i) + ".from");
+    check(L.roads[i].to.x, L.roads[i].to.y, LevelReader::at("roads", i) + ".to");
+  }
+  for (size_t i = 0; i < L.checkpoints.points.size(); ++i)
+    check(L.checkpoints.points[i].position.x, L.checkpoints.points[i].position.z,
+          LevelReader::at("checkpoints.points", i) + ".position");
+  for (size_t i = 0; i < L.obstacles.size(); ++i)
+    check(L.obstacles[i].position.x, L.obstacles[i].position.z, LevelReader::at("obstacles", i) + ".position");
+  check(L.destination.position.x, L.destination.position.z, "destination.position");
+}
+
 }  // namespace
 
 // The level-wide fields first, then each family's reader in file order. A new feature family adds its reader here.
 LevelData parseLevel(const std::string& text, const std::string& fileName) {
   LevelReader r(fileName);
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    r.fail("(file)", std::string("not valid JSON: ") + e.what());
-  }
+  const json doc = parseLevelJson(text, r);
   if (!doc.is_object()) r.fail("(file)", "expected a JSON object");
   LevelData L;
   L.file = fileName;
-  const json& name = r.need(doc, "name", "");
-  if (!name.is_string() || name.get<std::string>().empty()) r.fail("name", "expected a non-empty text");
-  L.name = name.get<std::string>();
-  L.level = static_cast<int>(r.number(r.need(doc, "level", ""), "level", 1, 99));
+  L.name = r.text(r.need(doc, "name", ""), "name", kMaxLevelNameBytes);
+  L.level = r.integer(r.need(doc, "level", ""), "level", 1, 99);
   L.mode = readMode(r, doc);
   L.fleet = readFleet(r, doc);
   L.tutorial = r.boolOr(doc, "tutorial", "", false);
   L.isLevelClearRate = r.boolOr(doc, "rateUs", "", false);
-  L.groundSize = r.numberOr(doc, "groundSize", "", 600, 50, 5000);
+  L.ground = readGround(r, doc);
 
   L.spawn = readSpawn(r, doc);
   L.roads = readRoads(r, doc);
   L.checkpoints = readCheckpoints(r, doc);
   L.obstacles = readObstacles(r, doc);
   L.destination = readDestination(r, doc);
+  L.openingCutscene = readOpeningCutscene(r, doc);
+  L.busStops = readBusStops(r, doc);
   L.animals = readAnimals(r, doc, L.mode != LevelMode::onlyTruck);
+  checkInsideGround(r, L);
+  L.scenery = readScenery(doc, fileName, L.level);
   return L;
 }
 
 LevelData loadLevelFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw LevelFileError(file.string(), "(file)", "not a readable file");
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw LevelFileError(file.string(), "(file)", "cannot be read");
-  std::stringstream s;
-  s << in.rdbuf();
-  return parseLevel(s.str(), file.string());
+  // Read one byte past the limit so an oversized file is refused without reading all of it.
+  std::string text(kMaxLevelFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw LevelFileError(file.string(), "(file)", "cannot be read");
+  text.resize(static_cast<size_t>(in.gcount()));
+  return parseLevel(text, file.string());
 }
 
 std::filesystem::path levelFilePath(int n) {

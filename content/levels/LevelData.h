@@ -10,13 +10,20 @@
 #include "content/levels/LevelReader.h"
 #include "content/levels/animals/AnimalsReader.h"
 #include "content/levels/checkpoints/CheckpointsReader.h"
+#include "content/levels/cutscenes/OpeningCutscene.h"
 #include "content/levels/destination/DestinationReader.h"
 #include "content/levels/fleet/Fleet.h"
+#include "content/levels/ground/GroundReader.h"
 #include "content/levels/obstacles/ObstaclesReader.h"
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
+#include "content/levels/stops/BusStops.h"
+#include "content/levels/scenery/ScenerySpec.h"
 
 namespace wh {
+
+/// Longest level name, in bytes.
+inline constexpr size_t kMaxLevelNameBytes = 80;
 
 /// Which vehicles a level is played with; the file's `mode`, parsed once.
 enum class LevelMode { onlyTruck, dual, OnlyAnimal };
@@ -30,12 +37,15 @@ struct LevelData {
   FleetKind fleet = FleetKind::any;
   bool tutorial = false;
   bool isLevelClearRate = false;
-  float groundSize = 600;
+  GroundSpec ground;
   SpawnSpec spawn;
   std::vector<RoadSpec> roads;
   CheckpointsSpec checkpoints;
   std::vector<BoxSpec> obstacles;
   DestinationSpec destination;
+  std::optional<OpeningCutsceneSpec> openingCutscene;
+  std::vector<BusStopSpec> busStops;
+  ScenerySpec scenery;
   AnimalsSpec animals;
 };
 

@@ -33,4 +33,10 @@ Object& levelDialog(Engine& e, const std::string& name, const std::string& title
   return d;
 }
 
+Text& levelDialogValue(Engine& e, Object& dialog, const std::string& name, const std::string& term, float y) {
+  Text& caption = ui::label(e, &dialog, name + "Label", term, {220, y, 180, 30});
+  caption.color = {0.75f, 0.82f, 0.9f, 1};
+  return ui::valueText(e, &dialog, name, "", {400, y, 180, 30}, 20);
+}
+
 }  // namespace wh

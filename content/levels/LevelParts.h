@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Render.h"
+#include "engine/ui/UI.h"
 
 namespace wh {
 
@@ -17,5 +18,9 @@ Object& levelBox(Engine& e, Object* parent, const std::string& name, const Vec3&
 Object& levelTrigger(Engine& e, Object* parent, const std::string& name, const Vec3& pos, const Vec3& size, float yaw);
 /// An inactive dialog panel with its localized title; its buttons are added by the caller.
 Object& levelDialog(Engine& e, const std::string& name, const std::string& titleTerm);
+
+/// A labelled number of a dialog: the caption `term` ("common.time") on the left half of the row at `y`, the
+/// value text `name` (returned, filled in by the controller) on the right half.
+Text& levelDialogValue(Engine& e, Object& dialog, const std::string& name, const std::string& term, float y);
 
 }  // namespace wh

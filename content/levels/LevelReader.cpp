@@ -35,6 +35,41 @@ float LevelReader::number(const json& v, const std::string& path, float lo, floa
   return static_cast<float>(d);
 }
 
+int LevelReader::integer(const json& v, const std::string& path, int lo, int hi) const {
+  if (!v.is_number()) fail(path, "expected a whole number");
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || d != std::floor(d)) fail(path, "expected a whole number, got " + v.dump());
+  if (d < lo || d > hi)
+    fail(path, "must be between " + std::to_string(lo) + " and " + std::to_string(hi) + ", got " + v.dump());
+  return static_cast<int>(d);
+}
+
+const LevelReader::json* LevelReader::list(const json& obj, const std::string& key, const std::string& path,
+                                           size_t min, size_t max) const {
+  const std::string field = join(path, key);
+  if (!obj.is_object()) fail(path.empty() ? "(file)" : path, "expected an object");
+  auto it = obj.find(key);
+  if (it == obj.end()) {
+    if (min > 0) fail(field, "missing");
+    return nullptr;
+  }
+  if (!it->is_array()) fail(field, "expected a list");
+  if (it->size() < min || it->size() > max) {
+    const std::string want = min == max ? "exactly " + std::to_string(min)
+                                        : min > 0 ? std::to_string(min) + " to " + std::to_string(max)
+                                                  : "at most " + std::to_string(max);
+    fail(field, "expected " + want + " entries, got " + std::to_string(it->size()));
+  }
+  return &*it;
+}
+
+std::string LevelReader::text(const json& v, const std::string& path, size_t maxBytes) const {
+  if (!v.is_string() || v.get_ref<const std::string&>().empty()) fail(path, "expected a non-empty text");
+  const std::string& s = v.get_ref<const std::string&>();
+  if (s.size() > maxBytes) fail(path, "longer than " + std::to_string(maxBytes) + " bytes");
+  return s;
+}
+
 float LevelReader::numberOr(const json& obj, const std::string& key, const std::string& path, float def, float lo,
                             float hi) const {
   auto it = obj.find(key);

@@ -30,6 +30,12 @@ class LevelReader {
   const json& need(const json& obj, const std::string& key, const std::string& path) const;
   /// A finite number within [lo, hi].
   float number(const json& v, const std::string& path, float lo = -1e6f, float hi = 1e6f) const;
+  /// A whole number within [lo, hi]; 1.9 is refused, 2.0 is 2.
+  int integer(const json& v, const std::string& path, int lo, int hi) const;
+  /// `obj[key]` as a list of `min` to `max` entries; nullptr when absent and `min` is 0.
+  const json* list(const json& obj, const std::string& key, const std::string& path, size_t min, size_t max) const;
+  /// A text of 1 to `maxBytes` bytes.
+  std::string text(const json& v, const std::string& path, size_t maxBytes) const;
   /// `obj[key]` as a number, or `def` when absent.
   float numberOr(const json& obj, const std::string& key, const std::string& path, float def, float lo = -1e6f,
                  float hi = 1e6f) const;

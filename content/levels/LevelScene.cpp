@@ -5,6 +5,7 @@
 #include "content/levels/animals/AnimalsBuilder.h"
 #include "content/levels/audio/LevelAudioBuilder.h"
 #include "content/levels/checkpoints/CheckpointsBuilder.h"
+#include "content/levels/cutscenes/OpeningCutscene.h"
 #include "content/levels/destination/DestinationBuilder.h"
 #include "content/levels/dialogs/ControlDialogBuilder.h"
 #include "content/levels/dialogs/GameOverDialogBuilder.h"
@@ -13,13 +14,17 @@
 #include "content/levels/dialogs/NoInternetBuilder.h"
 #include "content/levels/dialogs/ObjectivePanelBuilder.h"
 #include "content/levels/dialogs/PauseDialogBuilder.h"
+#include "content/levels/ground/EnvironmentBuilder.h"
 #include "content/levels/ground/GroundBuilder.h"
 #include "content/levels/hud/DashboardBuilder.h"
 #include "content/levels/hud/HudBuilder.h"
 #include "content/levels/markers/MarkersBuilder.h"
 #include "content/levels/obstacles/ObstaclesBuilder.h"
+#include "content/levels/recovery/RecoveryBuilder.h"
 #include "content/levels/roads/RoadsBuilder.h"
+#include "content/levels/scenery/LevelDressing.h"
 #include "content/levels/spawn/SpawnBuilder.h"
+#include "content/levels/stops/BusStops.h"
 #include "content/levels/tutorial/TutorialPanelsBuilder.h"
 #include "content/levels/tutorial/WalkthroughBuilder.h"
 
@@ -30,8 +35,10 @@ namespace {
 // Builders run in this order; a builder may use what an earlier one left in LevelBuild (the HUD, the minimap,
 // the bay). A new feature family adds its builder here.
 constexpr void (*kBuilders[])(LevelBuild&) = {
+    buildGround,
     buildRoads,
     buildObstacles,
+    buildScenery,  // after the roads: their flat strips are hidden under the dressed surfaces
     buildSpawn,
     buildHud,  // sets the HUD and the minimap
     buildDashboard,
@@ -49,12 +56,15 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildCheckpoints,
     buildAnimals,  // after the chain: a release level leads it to the release point
     buildMarkers,  // over the chain's gates and the bay
+    buildOpeningCutscene,
+    buildBusStops,  // after the markers: a stop removes the guide arrows
+    buildRecovery,
     buildWalkthrough,  // last: it points at the controls and the chain built above
 };
 
 }  // namespace
 
-void buildEnvironmentScene(Engine& e) { buildGround(e); }
+void buildEnvironmentScene(Engine& e) { buildEnvironment(e); }
 
 void buildLevelScene(Engine& e, const LevelData& L, const std::vector<Template>& vehicles) {
   // The controller's object stays inactive until its fields are set: its Awake needs the loading screen.

@@ -11,6 +11,8 @@
 #include "content/menu/MenuAdObject.h"
 #include "content/menu/MenuParts.h"
 #include "content/ui/UiBuilder.h"
+#include "content/models/SceneryModels.h"
+#include "content/models/WheelModel.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -95,19 +97,33 @@ Image& bar(Engine& e, Object& parent, const std::string& name, UIRect rect) {
   return *panel(e, &parent, name, rect, kBar, 2).getComponent<Image>();
 }
 
-// The bus of the play screen; its five paint materials are the ones the paint button recolours.
+// The bus of the play screen, the showroom's city bus without its physics; its five paint materials are the
+// ones the paint button recolours, one per paintable part of its shell.
 void buildPaintBus(Engine& e, Menu& m) {
+  constexpr float kStageHeight = 0.3f;
+  auto& stage = e.createObject("PaintBusStage").addComponent<Renderer>();
+  stage.mesh = models::stageMesh(7.5f, kStageHeight);
+  stage.material = material("stage", {1, 1, 1, 1});
   Object& bus = e.createObject("PaintBus");
+  const VehicleLooks looks = vehicleLooks(5);
+  bus.transform().setPosition({0, looks.wheels.front().radius + kStageHeight, 0});
   bus.transform().setEulerAngles({0, 35, 0});
   for (int i = 0; i < 5; ++i)
     m.busMaterial.push_back(
         material("bus_paint_" + std::to_string(i), i < 3 ? Color{1, 1, 1, 1} : Color{0.2f, 0.2f, 0.25f, 1}));
-  part(e, bus, "BusBody", {0, 1.6f, 0}, {2.5f, 2.2f, 10}, m.busMaterial[0]);
-  part(e, bus, "BusRoof", {0, 2.85f, 0}, {2.4f, 0.3f, 9.6f}, m.busMaterial[1]);
-  part(e, bus, "BusStripe", {0, 1.3f, 0}, {2.52f, 0.35f, 9.8f}, m.busMaterial[2]);
-  part(e, bus, "BusFront", {0, 1.2f, 5.02f}, {2.4f, 1.2f, 0.06f}, m.busMaterial[3]);
-  part(e, bus, "BusRear", {0, 1.2f, -5.02f}, {2.4f, 1.2f, 0.06f}, m.busMaterial[4]);
-  part(e, bus, "BusWindscreen", {0, 2.2f, 5.03f}, {2.3f, 0.9f, 0.05f}, material("bus_glass", {0.55f, 0.75f, 0.9f, 1}));
+  auto meshPart = [&](const models::PlacedMesh& p, MaterialRef mat) {
+    part(e, bus, p.name, p.at, {1, 1, 1}, std::move(mat)).getComponent<Renderer>()->mesh = p.mesh;
+  };
+  for (size_t i = 0; i < looks.model->paintParts.size() && i < m.busMaterial.size(); ++i)
+    meshPart(looks.model->paintParts[i], m.busMaterial[i]);
+  meshPart({"BusWindscreen", looks.model->windows.at, looks.model->windows.mesh}, material("bus_glass", {0.55f, 0.75f, 0.9f, 0.85f}));
+  meshPart(looks.model->chassis, material("bus_chassis", {0.3f, 0.3f, 0.32f, 1}));
+  for (const models::PlacedMesh& d : looks.model->doors) meshPart(d, m.busMaterial[0]);
+  for (const WheelPlace& w : looks.wheels) {
+    Object& wheel = part(e, bus, "BusWheel", w.centre, {1, 1, 1}, material("tyre", {0.08f, 0.08f, 0.08f, 1}));
+    wheel.transform().setLocalEulerAngles({0, 0, w.centre.x < 0 ? 90.0f : -90.0f});
+    wheel.getComponent<Renderer>()->mesh = models::wheelMesh(w.radius, 0.4f);
+  }
   Object& floor = e.createObject("Floor");
   auto& r = floor.addComponent<Renderer>();
   r.shape = Shape::Plane;
@@ -122,7 +138,9 @@ void buildVehicleStand(Engine& e, Menu& m) {
   stand.transform().setPosition(kStand);
   stand.addComponent<RotateVehicle>();
   part(e, stand, "StandPlatform", {0, 0, 0}, {9, 0.2f, 14}, material("stand", {0.25f, 0.25f, 0.3f, 1}),
-       Shape::Cylinder);
+       Shape::Cylinder)
+      .getComponent<Renderer>()
+      ->mesh = models::stageMesh(7.5f, 0.1f);
   const std::vector<Template> templates = vehicleTemplates();
   const auto& catalogue = vehicleCatalogue();
   for (int i = 0; i < Menu::kVehicleCount && i < static_cast<int>(templates.size()); ++i) {

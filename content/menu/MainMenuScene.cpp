@@ -10,9 +10,11 @@
 #include "content/menu/MenuAdObject.h"
 #include "content/menu/MenuParts.h"
 #include "content/ui/UiBuilder.h"
+#include "content/models/SceneryModels.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/Render.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UI.h"
@@ -94,8 +96,10 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   label(e, &s, "GraphicsLow", "settings.low", {290, 240, 90, 24}, 14);
   label(e, &s, "GraphicsMedium", "settings.medium", {385, 240, 90, 24}, 14);
   label(e, &s, "GraphicsHigh", "settings.high", {490, 240, 90, 24}, 14);
-  button(e, &s, "SoundSwitch", "settings.sound_switch", {120, 280, 210, 45}, [g] { g->switchSoundStatus(); });
-  button(e, &s, "MusicSwitch", "settings.music_switch", {350, 280, 210, 45}, [g] { g->switchMusicStatus(); });
+  ui::onOffSwitch(e, &s, "SoundSwitch", "Sound", "settings.sound_switch", {120, 280, 210, 45},
+                  [g] { g->switchSoundStatus(); });
+  ui::onOffSwitch(e, &s, "MusicSwitch", "Music", "settings.music_switch", {350, 280, 210, 45},
+                  [g] { g->switchMusicStatus(); });
   label(e, &s, "LanguageCaption", "settings.language", {120, 335, 160, 40});
   Ref<ChangeLanguage> lang(&language);
   button(e, &s, "LanguageButton", "settings.language_name", {300, 335, 210, 45},
@@ -178,11 +182,20 @@ void buildCoversAndNotices(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) 
 }
 
 
-// The showroom row: the real vehicle templates on display, held still (there is nothing to drive them) and turning.
+// The showroom row: the real vehicle templates on display, each on its stage, held still (there is nothing to
+// drive them) and turning.
 void buildVehicleRow(Engine& e) {
   const std::vector<Template> templates = vehicleTemplates();
+  constexpr float kStageHeight = 0.3f;
+  auto stageMaterial = std::make_shared<Material>();
+  stageMaterial->name = "stage";
   for (size_t i = 0; i < templates.size() && i < kCameraStops.size(); ++i) {
-    Object& v = e.instantiate(templates[i], {kCameraStops[i], 0.5f, 0}, eulerToQuat({0, 150, 0}));
+    Object& stage = e.createObject("Stage " + std::to_string(i + 1));
+    stage.transform().setPosition({kCameraStops[i], 0, 0});
+    auto& r = stage.addComponent<Renderer>();
+    r.mesh = models::stageMesh(7.5f, kStageHeight);
+    r.material = stageMaterial;
+    Object& v = e.instantiate(templates[i], {kCameraStops[i], 0.5f + kStageHeight, 0}, eulerToQuat({0, 150, 0}));
     std::vector<Rigidbody*> bodies;
     v.getComponentsInChildren<Rigidbody>(bodies, true);
     for (Rigidbody* b : bodies) b->isKinematic = true;

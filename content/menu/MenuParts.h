@@ -20,8 +20,8 @@ inline Button& arrowButton(Engine& e, Object& parent, const std::string& name, c
   return b;
 }
 
-/// The showroom's controls on screen `s`, wired to menu `m`; the arrows sit at height `arrowY`. Returns the
-/// price tag.
+/// The showroom's controls on screen `s`, wired to menu `m` (whose garage cash counter is already built); the
+/// arrows sit at height `arrowY`. Returns the price tag.
 template <class Menu>
 Object& buildShowroomControls(Engine& e, Object& s, Menu& m, Ref<Menu> g, float arrowY) {
   using ui::button;
@@ -31,8 +31,8 @@ Object& buildShowroomControls(Engine& e, Object& s, Menu& m, Ref<Menu> g, float 
   Object& price = panel(e, &s, "PriceTag", {560, 110, 220, 50}, kBackdrop);
   label(e, &price, "PriceCaption", "showroom.price", {570, 120, 100, 30});
   m.vehiclePricePlaceHolder = &valueText(e, &price, "PriceValue", "", {680, 120, 90, 30});
-  label(e, &s, "ShowroomCashCaption", "common.cash", {570, 170, 100, 30});
-  m.cashPlaceHolder = &valueText(e, &s, "ShowroomCashValue", "", {680, 170, 90, 30});
+  // The garage's cash counter at the top is the showroom's only one: both of the menu's cash fields fill it.
+  m.cashPlaceHolder = m.TotalGarageGameCoins;
 
   arrowButton(e, s, "ShowroomPrevious", "<", {20, arrowY, 70, 70}, [g] { g->carSelectionOptions(2); });
   arrowButton(e, s, "ShowroomNext", ">", {710, arrowY, 70, 70}, [g] { g->carSelectionOptions(3); });

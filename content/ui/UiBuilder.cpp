@@ -1,5 +1,6 @@
 #include "content/ui/UiBuilder.h"
 
+#include "game/menu/OnOffMarker.h"
 #include "packages/localization/LocalizedText.h"
 
 namespace wh::ui {
@@ -55,6 +56,30 @@ Button& button(Engine& e, Object* parent, const std::string& name, const std::st
   b.order = order;
   if (onClick) b.onClick.addListener(std::move(onClick));
   if (!term.empty()) label(e, &o, "Label", term, rect, 16);
+  return b;
+}
+
+Button& onOffSwitch(Engine& e, Object* parent, const std::string& name, const std::string& key,
+                    const std::string& term, UIRect rect, std::function<void()> onSwitch, int order) {
+  Button& b = button(e, parent, name, "", rect, {}, order);
+  Object& o = b.gameObject();
+  const UIRect caption{rect.x, rect.y, rect.w - 64, rect.h};
+  const UIRect mark{rect.x + rect.w - 60, rect.y + 6, 54, rect.h - 12};
+  label(e, &o, "Label", term, caption, 16);
+  Object& on = panel(e, &o, name + "On", mark, {0.2f, 0.7f, 0.3f, 1}, order + 1);
+  label(e, &on, name + "OnText", "common.on", mark, 14);
+  Object& off = panel(e, &o, name + "Off", mark, {0.65f, 0.18f, 0.12f, 1}, order + 1);
+  label(e, &off, name + "OffText", "common.off", mark, 14);
+  auto& marker = o.addComponent<OnOffMarker>();
+  marker.key = key;
+  marker.on = &on;
+  marker.off = &off;
+  marker.refresh();
+  Ref<OnOffMarker> m(&marker);
+  b.onClick.addListener([onSwitch, m] {
+    if (onSwitch) onSwitch();
+    m->refresh();
+  });
   return b;
 }
 

@@ -20,4 +20,9 @@ Text& valueText(Engine& e, Object* parent, const std::string& name, const std::s
 Button& button(Engine& e, Object* parent, const std::string& name, const std::string& term, UIRect rect,
                std::function<void()> onClick, int order = 10);
 
+/// A switch for a stored on/off integer (`key`, 0 = on): a button captioned `term` with an "On" or "Off" marker
+/// at its right end that follows the stored value; a press runs `onSwitch`, then shows the new value.
+Button& onOffSwitch(Engine& e, Object* parent, const std::string& name, const std::string& key,
+                    const std::string& term, UIRect rect, std::function<void()> onSwitch, int order = 10);
+
 }  // namespace wh::ui

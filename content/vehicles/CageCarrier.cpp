@@ -1,5 +1,6 @@
 #include "content/vehicles/CageCarrier.h"
 
+#include "content/models/AnimalModels.h"
 #include "content/props/GateSwing.h"
 #include "engine/Render.h"
 #include "game/mission/AnimalsOpenInLevels.h"
@@ -26,16 +27,19 @@ Object& part(Engine& e, Object& parent, const std::string& name, Vec3 pos, Vec3 
 }  // namespace
 
 void buildCageCarrier(Engine& e, Object& carrier, const CagePlacement& at, AnimalsOpenInLevels& animals) {
-  // Appended kinds keep the indices of the earlier ones: levels name their animal by index.
+  // Appended kinds keep the indices of the earlier ones: levels name their animal by index. Each cage is one
+  // mesh, the animal inside it.
   const std::pair<const char*, Color> kinds[kCagedAnimalCount] = {
-      {"Caged Lion", {0.85f, 0.65f, 0.25f, 1}},     {"Caged Zebra", {0.95f, 0.95f, 0.95f, 1}},
-      {"Caged Elephant", {0.55f, 0.55f, 0.6f, 1}},  {"Caged Horse", {0.45f, 0.3f, 0.15f, 1}},
-      {"Caged Bear", {0.35f, 0.22f, 0.12f, 1}},     {"Caged Hippo", {0.55f, 0.45f, 0.5f, 1}}};
+      {"Caged Lion", {0.85f, 0.65f, 0.25f, 1}},    {"Caged Zebra", {0.95f, 0.95f, 0.95f, 1}},
+      {"Caged Elephant", {0.55f, 0.55f, 0.6f, 1}}, {"Caged Horse", {0.45f, 0.3f, 0.15f, 1}},
+      {"Caged Bear", {0.32f, 0.2f, 0.1f, 1}},      {"Caged Hippo", {0.5f, 0.42f, 0.45f, 1}}};
   Object& cages = e.createObject("Trailer Animals", &carrier);
   cages.setTag("trailerAnimals");
-  cages.transform().setLocalPosition({0, at.bedY, at.bedZ});
-  for (const auto& [name, colour] : kinds) {
+  cages.transform().setLocalPosition(at.cageAt);
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    const auto& [name, colour] = kinds[i];
     Object& cage = part(e, cages, name, {0, 0, 0}, {1.6f, 1.4f, 2.2f}, mat(name, colour));
+    cage.getComponent<Renderer>()->mesh = models::cageMesh(models::kAnimals[i]);
     cage.setActive(false);
     animals.allAnimals.push_back(ObjectRef(&cage));
   }
@@ -43,9 +47,9 @@ void buildCageCarrier(Engine& e, Object& carrier, const CagePlacement& at, Anima
   // The cage's back door, hinged on its left edge; the level and the hand-over work its four parameters.
   Object& gate = e.createObject("Cage Gate", &carrier);
   gate.setTag("CageGate");
-  gate.transform().setLocalPosition({-0.8f, at.bedY, at.bedZ - 1.15f});
+  gate.transform().setLocalPosition(at.cageAt + Vec3(-0.8f, -0.7f, -1.15f));
   gate.addComponent<Animator>();
-  Object& leaf = part(e, gate, "Gate Leaf", {0.8f, 0, 0}, {1.6f, 1.4f, 0.06f}, mat("cage_gate", {0.3f, 0.3f, 0.32f, 1}));
+  Object& leaf = part(e, gate, "Gate Leaf", {0.8f, 0.7f, 0}, {1.6f, 1.4f, 0.06f}, mat("cage_gate", {0.3f, 0.3f, 0.32f, 1}));
   Object& hinge = e.createObject("Hinge", &gate);
   leaf.setParent(&hinge, false);
   auto& swing = gate.addComponent<GateSwing>();

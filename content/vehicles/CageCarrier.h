@@ -10,10 +10,9 @@ class AnimalsOpenInLevels;
 
 /// Where the carrier sits on the vehicle, in the carrier object's space.
 struct CagePlacement {
-  float bedY = 0;   ///< height of the cage floor
-  float bedZ = 0;   ///< centre of the cage along the vehicle
-  float rearZ = 0;  ///< the carrier's tail end
-  float groundY = 0;  ///< the ground under the carrier
+  Vec3 cageAt{0, 0, 0};  ///< centre of a cage on the bed
+  float rearZ = 0;       ///< the carrier's tail end
+  float groundY = 0;     ///< the ground under the carrier
 };
 
 /// The caged animals, in `allAnimals` order: lion, zebra, elephant, horse, bear, hippo.

@@ -1,7 +1,9 @@
 #include "content/vehicles/VehicleTemplates.h"
 
+#include "content/models/AnimalModels.h"
+#include "content/models/VehicleModel.h"
+#include "content/models/WheelModel.h"
 #include "content/vehicles/CageCarrier.h"
-
 #include "engine/Audio.h"
 #include "engine/Render.h"
 #include "game/mission/AnimalsOpenInLevels.h"
@@ -18,6 +20,7 @@ namespace {
 struct Look {
   Color paint;
   Color cargo;
+  models::BodyStyle style = models::BodyStyle::StakeBed;
 };
 
 MaterialRef mat(const std::string& name, Color c, bool emission = false) {
@@ -39,21 +42,28 @@ Object& part(Engine& e, Object& parent, const std::string& name, Vec3 pos, Vec3 
   return o;
 }
 
-// A tyre under each wheel object: a pivot that turns about the axle, holding a cylinder laid along it.
+// An object drawn by a model mesh; its material colours the mesh's painted (tinted) parts.
+Object& meshPart(Engine& e, Object& parent, const models::PlacedMesh& p, const MaterialRef& m) {
+  Object& o = part(e, parent, p.name, p.at, {1, 1, 1}, m);
+  o.getComponent<Renderer>()->mesh = p.mesh;
+  return o;
+}
+
+// A wheel's looks under its wheel object: a pivot that turns about the axle, holding the tyre and rim with the
+// rim's face outward (the model's axle is +Y; a left wheel turns it to -X, a right one to +X).
 ObjectRef tyre(Engine& e, Object& wheel, float radius, const MaterialRef& rubber) {
   Object& pivot = e.createObject("Tyre", &wheel);
   Object& mesh = part(e, pivot, "TyreMesh", {0, 0, 0}, {2 * radius, 0.4f, 2 * radius}, rubber, Shape::Cylinder);
-  mesh.transform().setLocalEulerAngles({0, 0, 90});
+  mesh.getComponent<Renderer>()->mesh = models::wheelMesh(radius, 0.4f);
+  const bool left = wheel.transform().localPosition().x < 0;
+  mesh.transform().setLocalEulerAngles({0, 0, left ? 90.0f : -90.0f});
   return ObjectRef(&pivot);
 }
 
 // Windows that swap to their inside set in the driver's view, and tyres that spin on their own while the vehicle
 // is on show. On the road the car controller poses the wheels, so the spinner stays off there.
-void fitCabin(Engine& e, Object& root, const vehicle::TruckSpec& s, float cabLength) {
-  const Vec3 half = s.bodySize * 0.5f;
-  const Vec3 at{s.bodyCenter.x, s.bodyCenter.y + half.y * 1.15f, s.bodyCenter.z + half.z + 0.03f};
-  Object& windows = part(e, root, "Windows", at, {s.bodySize.x * 0.85f, std::min(0.8f, cabLength * 0.4f), 0.04f},
-                         mat("glass_outside", {0.15f, 0.2f, 0.25f, 0.85f}));
+void fitCabin(Engine& e, Object& root, const models::VehicleModel& model) {
+  Object& windows = meshPart(e, root, model.windows, mat("glass_outside", {0.15f, 0.2f, 0.25f, 0.85f}));
   auto& glass = root.addComponent<carInterior>();
   glass.rend = windows.getComponent<Renderer>();
   glass.glassMaterial_0 = {windows.getComponent<Renderer>()->material};
@@ -70,33 +80,44 @@ void fitCabin(Engine& e, Object& root, const vehicle::TruckSpec& s, float cabLen
       for (const vehicle::Wheel& w : trailer->wheels) tyre(e, *w.object, w.radius, rubber);
 }
 
-// Lamps, wipers, sounds and caged animals shared by every vehicle; sizes follow the body.
+// Looks shared by every vehicle, all from its model: cab, bed, chassis, doors, lamps, wipers, the trailer, sounds
+// and caged animals.
 void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& look, const std::string& key) {
-  const Vec3 half = s.bodySize * 0.5f;
-  const Vec3 c = s.bodyCenter;
-  const float front = c.z + half.z;
-  const float cabLength = std::min(2.4f, s.bodySize.z * 0.35f);
-  part(e, root, "Cab", {c.x, c.y + half.y * 0.55f, front - cabLength / 2}, {s.bodySize.x, s.bodySize.y * 1.1f, cabLength},
-       mat(key + "_paint", look.paint));
-  part(e, root, "Bed", {c.x, c.y, c.z - cabLength / 2}, {s.bodySize.x * 0.98f, s.bodySize.y * 0.8f, s.bodySize.z - cabLength},
-       mat(key + "_cargo", look.cargo));
-  fitCabin(e, root, s, cabLength);
+  const models::VehicleModel& model = models::vehicleModel(key, look.style, s);
+  const auto paint = mat(key + "_paint", look.paint);
+  meshPart(e, root, model.cab, paint);
+  meshPart(e, root, model.bed, mat(key + "_cargo", look.cargo));
+  meshPart(e, root, model.chassis, mat(key + "_chassis", {0.3f, 0.3f, 0.32f, 1}));
+  // Door leaves stay their own objects, hinged at their origin, so they can be tagged and swung.
+  for (const models::PlacedMesh& d : model.doors) meshPart(e, root, d, paint);
+  fitCabin(e, root, model);
+  Object* trailerObj = s.trailer ? root.findChild("Trailer") : nullptr;
+  if (trailerObj) {
+    const models::TrailerModel& tm = models::trailerModel(key + "_trailer", *s.trailer);
+    const auto trailerPaint = mat(key + "_trailer", look.cargo);
+    meshPart(e, *trailerObj, tm.shell, trailerPaint);
+    for (const models::PlacedMesh& d : tm.doors) meshPart(e, *trailerObj, d, trailerPaint);
+  }
 
   auto& lights = root.addComponent<LightController>();
   const auto lampOff = mat("indicator_lamp", {1.0f, 0.6f, 0.0f, 1}, true);
-  lights.leftInd = &part(e, root, "Indicator L", {-half.x + 0.1f, c.y, front + 0.02f}, {0.2f, 0.15f, 0.05f}, lampOff);
-  lights.rightInd = &part(e, root, "Indicator R", {half.x - 0.1f, c.y, front + 0.02f}, {0.2f, 0.15f, 0.05f}, lampOff);
+  auto lamp = [&](Object& parent, const std::string& name, Vec3 at, const MeshRef& lens, const MaterialRef& m) -> Object& {
+    Object& o = part(e, parent, name, at, {0.2f, 0.15f, 0.05f}, m);
+    o.getComponent<Renderer>()->mesh = lens;
+    return o;
+  };
+  lights.leftInd = &lamp(root, "Indicator L", model.indicator[0], model.indicatorMesh, lampOff);
+  lights.rightInd = &lamp(root, "Indicator R", model.indicator[1], model.indicatorMesh, lampOff);
   lights.leftInd->setActive(false);
   lights.rightInd->setActive(false);
   Object& beams = e.createObject("Front Lights", &root);
   const auto beam = mat("head_lamp", {1, 1, 0.85f, 1}, true);
-  part(e, beams, "Lamp L", {-half.x + 0.35f, c.y - 0.1f, front + 0.02f}, {0.4f, 0.25f, 0.05f}, beam);
-  part(e, beams, "Lamp R", {half.x - 0.35f, c.y - 0.1f, front + 0.02f}, {0.4f, 0.25f, 0.05f}, beam);
+  lamp(beams, "Lamp L", model.headLamp[0], model.headLampMesh, beam);
+  lamp(beams, "Lamp R", model.headLamp[1], model.headLampMesh, beam);
   beams.setActive(false);
   lights.frontLights = &beams;
   for (const char* side : {"Wiper L", "Wiper R"}) {
-    const float x = side[6] == 'L' ? -0.5f : 0.5f;
-    Object& w = part(e, root, side, {x, c.y + half.y + 0.3f, front - 0.1f}, {0.8f, 0.04f, 0.04f},
+    Object& w = part(e, root, side, model.wiper[side[6] == 'L' ? 0 : 1], {0.8f, 0.04f, 0.04f},
                      mat("wiper", {0.05f, 0.05f, 0.05f, 1}));
     w.addComponent<Animator>();
     lights.wipers.push_back(ObjectRef(&w));
@@ -111,15 +132,14 @@ void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& loo
   lights.hornClips = {makeClip("horn_low", 1.2), makeClip("horn_high", 0.9), makeClip("horn_double", 1.4)};
   for (int i = 1; i <= 5; ++i) lights.radioChatterClips.push_back(makeClip("radio_chatter_" + std::to_string(i), 3.0));
 
-  // Caged animals ride on the load bed (or the trailer, where there is one).
+  // Caged animals ride on the load bed (or the trailer, where there is one), with the gate, guide path, marker
+  // and load point the hand-over finds by their tags.
   auto& animals = root.addComponent<AnimalsOpenInLevels>();
-  Object* bed = root.findChild("Trailer");
   CagePlacement at;
-  at.bedY = bed ? 2.6f : c.y + half.y + 0.6f;
-  at.bedZ = bed ? 0.0f : c.z - cabLength / 2;
-  at.rearZ = bed ? -5.0f : c.z - half.z;
+  at.cageAt = trailerObj ? models::trailerModel(key + "_trailer", *s.trailer).cargoAt : model.cargoAt;
+  at.rearZ = trailerObj ? s.trailer->bodyCenter.z - s.trailer->bodySize.z / 2 : s.bodyCenter.z - s.bodySize.z / 2;
   at.groundY = -1.0f;  // about the ground under the wheels; the level puts its loading volume on the real ground
-  buildCageCarrier(e, bed ? *bed : root, at, animals);
+  buildCageCarrier(e, trailerObj ? *trailerObj : root, at, animals);
 }
 
 vehicle::TruckSpec baseSpec(const std::string& name) {
@@ -135,7 +155,7 @@ struct Entry {
 };
 
 void add(std::vector<Entry>& v, const char* name, int price, float length, const vehicle::TruckSpec& plan,
-         Color paint, Color cargo) {
+         Color paint, Color cargo, models::BodyStyle style) {
   Entry en;
   en.info.name = name;
   en.info.price = price;
@@ -144,6 +164,7 @@ void add(std::vector<Entry>& v, const char* name, int price, float length, const
   en.plan = plan;
   en.look.paint = paint;
   en.look.cargo = cargo;
+  en.look.style = style;
   v.push_back(std::move(en));
 }
 
@@ -151,7 +172,7 @@ const std::vector<Entry>& entries() {
   static const std::vector<Entry> list = [] {
     std::vector<Entry> v;
     // 0: the starter truck.
-    add(v, "Ranger", 0, 6.4f, baseSpec("Ranger"), {0.85f, 0.15f, 0.1f, 1}, {0.4f, 0.3f, 0.2f, 1});
+    add(v, "Ranger", 0, 6.4f, baseSpec("Ranger"), {0.85f, 0.15f, 0.1f, 1}, {0.4f, 0.3f, 0.2f, 1}, models::BodyStyle::StakeBed);
     // 1: a heavier box truck.
     {
       auto s = baseSpec("Hauler");
@@ -160,7 +181,7 @@ const std::vector<Entry>& entries() {
       s.bodyCenter = {0, 1.2f, 0.3f};
       s.drivetrain.maxEngineForce = 19000;
       s.drivetrain.maxBrakeForce = 60000;
-      add(v, "Hauler", 1500, 7.0f, s, {0.1f, 0.35f, 0.8f, 1}, {0.8f, 0.8f, 0.8f, 1});
+      add(v, "Hauler", 1500, 7.0f, s, {0.1f, 0.35f, 0.8f, 1}, {0.8f, 0.8f, 0.8f, 1}, models::BodyStyle::DropSide);
     }
     // 2: tractor with a semi-trailer.
     {
@@ -171,7 +192,7 @@ const std::vector<Entry>& entries() {
       s.drivetrain.maxEngineForce = 22000;
       s.drivetrain.maxBrakeForce = 70000;
       s.trailer = vehicle::TrailerSpec{};
-      add(v, "Zoo Liner", 3000, 5.6f, s, {0.1f, 0.6f, 0.25f, 1}, {0.9f, 0.85f, 0.6f, 1});
+      add(v, "Zoo Liner", 3000, 5.6f, s, {0.1f, 0.6f, 0.25f, 1}, {0.9f, 0.85f, 0.6f, 1}, models::BodyStyle::Tractor);
     }
     // 3: a mountain truck with more pull.
     {
@@ -179,14 +200,14 @@ const std::vector<Entry>& entries() {
       s.mass = 9000;
       s.drivetrain.maxEngineForce = 21000;
       s.drivetrain.maxBrakeForce = 56000;
-      add(v, "Summit", 4500, 6.4f, s, {0.95f, 0.75f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 1});
+      add(v, "Summit", 4500, 6.4f, s, {0.95f, 0.75f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 1}, models::BodyStyle::Tipper);
     }
     // 4: the safari truck, light and quick.
     {
       auto s = baseSpec("Safari");
       s.mass = 6500;
       s.drivetrain.maxSpeedKmh = 100;
-      add(v, "Safari", 6000, 6.4f, s, {0.75f, 0.6f, 0.35f, 1}, {0.35f, 0.45f, 0.25f, 1});
+      add(v, "Safari", 6000, 6.4f, s, {0.75f, 0.6f, 0.35f, 1}, {0.35f, 0.45f, 0.25f, 1}, models::BodyStyle::SafariFrame);
     }
     // 5: the city bus: long wheelbase, three axles.
     {
@@ -207,7 +228,7 @@ const std::vector<Entry>& entries() {
       s.bonnetView = {0, 2.2f, 5.6f};
       s.cameraDistance = 16;
       s.cameraHeight = 5.5f;
-      add(v, "City Bus", 8000, 11.0f, s, {0.95f, 0.55f, 0.1f, 1}, {0.95f, 0.95f, 0.9f, 1});
+      add(v, "City Bus", 8000, 11.0f, s, {0.95f, 0.55f, 0.1f, 1}, {0.95f, 0.95f, 0.9f, 1}, models::BodyStyle::Bus);
       v.back().info.isBus = true;
     }
     return v;
@@ -224,6 +245,14 @@ const std::vector<VehicleInfo>& vehicleCatalogue() {
     return v;
   }();
   return infos;
+}
+
+VehicleLooks vehicleLooks(size_t index) {
+  const Entry& en = entries().at(index);
+  VehicleLooks out;
+  out.model = &models::vehicleModel("vehicle" + std::to_string(index), en.look.style, en.plan);
+  for (const vehicle::WheelSpec& w : en.plan.wheels) out.wheels.push_back({w.position, w.radius});
+  return out;
 }
 
 std::vector<Template> vehicleTemplates() {

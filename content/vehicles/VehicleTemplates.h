@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/VehicleModel.h"
 #include "engine/Engine.h"
 
 namespace wh {
@@ -20,5 +21,17 @@ struct VehicleInfo {
 const std::vector<VehicleInfo>& vehicleCatalogue();
 /// Templates for them, in the same order.
 std::vector<Template> vehicleTemplates();
+
+/// A wheel's centre (vehicle space) and radius.
+struct WheelPlace {
+  Vec3 centre;
+  float radius;
+};
+/// The looks of vehicle `index` and where its wheels are, for scenes that show a vehicle without its physics.
+struct VehicleLooks {
+  const models::VehicleModel* model = nullptr;
+  std::vector<WheelPlace> wheels;
+};
+VehicleLooks vehicleLooks(size_t index);
 
 }  // namespace wh

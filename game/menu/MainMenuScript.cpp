@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
+#include "game/menu/MenuNotice.h"
 #include "game/play/CustomAnalytics.h"
 
 namespace wh {
@@ -147,6 +148,7 @@ void MainMenuScript::startLevelLoad() {
   const bool isLevel = level >= 1 && level <= static_cast<int>(levelObjects.size());
   if (!isLevel || !e.hasScene(level)) {
     debugLog("Level " + std::to_string(level) + " cannot be loaded: there is no such level scene");
+    MenuNotice::show(e, "notice.level_unavailable");
     currentState = MainMenuState::VehicleSelectionScreen;
     show(loadingScrenCanvas, false);
     show(vehicleSelectionCanvas, true);

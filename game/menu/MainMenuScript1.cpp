@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Gui.h"
+#include "game/menu/MenuNotice.h"
 #include "packages/localization/LocalizedText.h"
 
 namespace wh {
@@ -199,6 +200,7 @@ void MainMenuScript1::startLevelLoad() {
   const bool isLevel = level >= 1 && level <= static_cast<int>(levelObjects.size());
   if (!isLevel || !e.hasScene(level)) {
     debugLog("Level " + std::to_string(level) + " cannot be loaded: there is no such level scene");
+    MenuNotice::show(e, "notice.level_unavailable");
     currentState = MainMenuState::VehicleSelectionScreen;
     show(loadingScrenCanvas, false);
     show(vehicleSelectionCanvas, true);

@@ -22,6 +22,8 @@ class finalParking : public Component {
   void OnTriggerExit(Collider& other) override;
 
   float counterValue() const { return counter; }
+  /// The event list has run (it runs once per level).
+  bool completed() const { return !onceInvokation; }
 
  private:
   void showBar(bool on);

@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "engine/PlayerPrefs.h"
+#include "game/menu/MenuNotice.h"
 #include "game/play/CustomAnalytics.h"
 #include "game/play/GameControllerScript.h"
+#include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
 
 namespace wh {
@@ -122,7 +124,14 @@ void GameControllerScript::levelClearMenu(int action) {
   if (action < 0 || action > 2) return;
   loadingScreen->setActive(true);
   const int level = levelNumber();
-  engine().loadScene(action == 2 ? level + 1 : action == 1 ? level : 0);
+  const int target = action == 2 ? level + 1 : action == 1 ? level : 0;
+  Engine& e = engine();
+  e.loadScene(target);  // a level missing from the build is logged by the engine here
+  // Past the last built level the loading screen would stay up for ever: go home and say why.
+  if (!e.hasScene(target)) {
+    MenuNotice::show(e, "notice.level_unavailable");
+    e.loadScene(0);
+  }
   sendLevelEvent(action == 2 ? "Level_Complete_Next_" : action == 1 ? "Level_Complete_Restart_" : "Level_Complete_Home_");
 }
 
@@ -163,6 +172,8 @@ void GameControllerScript::gameOverMenu(int action) {
 }
 
 void GameControllerScript::skipCutScene() {
+  // The skipped cutscene ends here, or its camera would keep the view behind the control dialog.
+  if (startCutscene) startCutscene->Skip();
   switchControls();
   controlSelectionFunction();
 }

@@ -105,6 +105,19 @@ void CarController::shiftAutomatic(float kmh) {
   while (gear_ > 1 && kmh < gearTopSpeed(gear_ - 1) * drivetrain.downshiftAt) --gear_;
 }
 
+float CarController::rpmFor(float kmh, float push) const {
+  if (!engineRunning) return 0;
+  const float idle = drivetrain.idleRpm, span = std::max(0.0f, drivetrain.maxRpm - drivetrain.idleRpm);
+  float share = 0;  // of the way from idle to the top of the gear
+  if (gear_ > 0)
+    share = std::fabs(kmh) / std::max(1.0f, gearTopSpeed(gear_));
+  else if (gear_ < 0)
+    share = std::fabs(kmh) / std::max(1.0f, drivetrain.maxReverseSpeedKmh);
+  // Pulling away, the clutch slips: the engine revs up before the wheels catch up.
+  const float slip = 0.35f * std::fabs(push);
+  return idle + span * std::clamp(std::max(share, slip), 0.0f, 1.05f);
+}
+
 void CarController::drive(btRaycastVehicle& v, Rigidbody& rb, float dt) {
   VehicleInput in = input;
   if (readControls) in |= VehicleInputControl::read(engine());
@@ -181,6 +194,7 @@ void CarController::drive(btRaycastVehicle& v, Rigidbody& rb, float dt) {
   if (push == 0 && brake == 0 && std::fabs(kmh) < kStandstillKmh && !in.gas) brake = 0.3f;
   throttle_ = push;
   brake_ = brake;
+  rpm_ = rpmFor(kmh, push);
 
   int driven = 0, handbraked = 0, count = 0;
   for (size_t i = 0; i < wheels.size(); ++i) {
@@ -213,7 +227,10 @@ void CarController::LateUpdate() {
   rig_.updateVisuals(PhysicsWorld::of(engine()), wheels, transform());
 }
 
-void CarController::OnDisable() { rig_.release(PhysicsWorld::of(engine())); }
+void CarController::OnDisable() {
+  rig_.release(PhysicsWorld::of(engine()));
+  rpm_ = 0;
+}
 
 void CarController::OnDestroy() { rig_.release(PhysicsWorld::of(engine())); }
 

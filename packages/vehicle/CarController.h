@@ -38,6 +38,8 @@ struct Drivetrain {
   float upshiftAt = 0.92f;    ///< fraction of a gear's top speed at which the automatic changes up
   float downshiftAt = 0.55f;  ///< fraction of the lower gear's top speed at which it changes down
   float reverseDelay = 0.5f;  ///< seconds standing with the brake held before Drive backs up
+  float idleRpm = 700;        ///< engine speed with the engine running and the vehicle standing
+  float maxRpm = 2300;        ///< engine speed at a gear's top speed
 };
 
 /// Steering response.
@@ -106,6 +108,9 @@ class CarController : public Component {
   float throttle() const { return throttle_; }
   /// Brake applied this step, 0..1.
   float braking() const { return brake_; }
+  /// Engine speed in revolutions per minute: 0 with the engine off, the idle speed standing, rising with the
+  /// road speed through each gear and falling back at each change up.
+  float engineRpm() const { return rpm_; }
 
   /// Wheels touching the ground now.
   int wheelsOnGround() const;
@@ -132,11 +137,12 @@ class CarController : public Component {
   void drive(btRaycastVehicle& v, Rigidbody& rb, float dt);
   void shiftAutomatic(float kmh);
   float gearTopSpeed(int forwardGear) const;
+  float rpmFor(float kmh, float push) const;
 
   WheelRig rig_;
   GearPosition position_ = GearPosition::Drive;
   int gear_ = 0;
-  float steer_ = 0, steerAngle_ = 0, throttle_ = 0, brake_ = 0;
+  float steer_ = 0, steerAngle_ = 0, throttle_ = 0, brake_ = 0, rpm_ = 0;
   float standing_ = 0;  // seconds below walking pace
   bool rebuildPending_ = false;
 };

@@ -295,6 +295,8 @@ const std::vector<Press>& presses() {
       {"pause", "PauseResume", both(state(State::isGamePlay), showsOnly("GameCanvas", "PauseDialog"))},
       {"pause", "PauseRestart", loads(1, "Level_Paused_Restart_1")},
       {"pause", "PauseHome", loads(0, "Level_Paused_Home_1")},
+      {"pause", "PauseSoundSwitch", both(stored("Sound", 1), showsOnly("PauseSoundSwitchOff", "PauseSoundSwitchOn"))},
+      {"pause", "PauseMusicSwitch", both(stored("Music", 1), showsOnly("PauseMusicSwitchOff", "PauseMusicSwitchOn"))},
       {"level clear", "DoubleReward", stored("adss_rewardVideo", 1)},
       {"level clear", "ClearHome", loads(0, "Level_Complete_Home_1")},
       {"level clear", "ClearRestart", loads(1, "Level_Complete_Restart_1")},

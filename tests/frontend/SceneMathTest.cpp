@@ -12,7 +12,6 @@
 #include "frontend/CameraView.h"
 #include "frontend/Meshes.h"
 #include "frontend/Pixels.h"
-#include "frontend/ToneOutput.h"
 #include "tests/support/Run.h"
 
 using namespace wh;
@@ -139,36 +138,6 @@ TEST(PngTest, WritesAPictureZlibCanReadBack) {
             crc);
   EXPECT_FALSE(writePng(d.path / "empty.png", Pixels{}, error));
   EXPECT_FALSE(writePng(d.path / "no-such-dir" / "p.png", img, error));
-}
-
-TEST(ToneOutputTest, SoundsEachStartOfAnAudibleSourceOnce) {
-  Engine e;
-  ToneOutput tones;  // not opened: counts without a device
-  auto& horn = e.createObject("horn").addComponent<AudioSource>();
-  horn.clip = makeClip("horn", 1.0);
-  auto& muted = e.createObject("muted").addComponent<AudioSource>();
-  muted.clip = makeClip("beep", 0.2);
-  muted.mute = true;
-  horn.Play();
-  tones.update(e);
-  EXPECT_EQ(tones.startedCount(), 0) << "what played before the window opened is not replayed";
-  horn.Play();
-  muted.Play();
-  tones.update(e);
-  tones.update(e);
-  EXPECT_EQ(tones.startedCount(), 1);
-  horn.PlayOneShot(horn.clip);
-  e.listenerVolume = 0;
-  horn.Play();
-  tones.update(e);
-  EXPECT_EQ(tones.startedCount(), 1) << "listener volume 0 is silence";
-  e.listenerVolume = 1;
-  auto& late = e.createObject("late").addComponent<AudioSource>();
-  late.clip = horn.clip;
-  late.Play();
-  horn.PlayOneShot(horn.clip);
-  tones.update(e);
-  EXPECT_EQ(tones.startedCount(), 3);
 }
 
 }  // namespace

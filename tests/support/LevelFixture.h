@@ -45,13 +45,15 @@ class LevelFixture : public ::testing::Test {
   }
   void TearDown() override {}
 
-  /// Registers the level at build index `index` (and the start-up placeholder at 0), then loads it.
-  GameControllerScript& loadLevel(int index, const std::string& json = kSmallLevel) {
+  /// Registers the level at build index `index` (and the start-up placeholder at 0, and a placeholder for the
+  /// next level), then loads it.
+  /// Without `withNext`, no scene follows it (as after the last built level).
+  GameControllerScript& loadLevel(int index, const std::string& json = kSmallLevel, bool withNext = true) {
     auto data = std::make_shared<LevelData>(parseLevel(json, "test.json"));
     data->level = index;
     engine.addScene("Home", [](Engine& e) { e.createObject("Home"); }, 0);
     engine.addScene("Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, index);
-    if (index + 1 < 40)
+    if (withNext && index + 1 < 40)
       engine.addScene("Next", [](Engine& e) { e.createObject("Next level"); }, index + 1);
     engine.loadSceneNow(index);
     engine.step(0.02);

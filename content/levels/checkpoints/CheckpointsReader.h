@@ -11,7 +11,10 @@ struct CheckpointsSpec {
   std::vector<BoxSpec> points;   ///< at least one gate
 };
 
-/// Reads `checkpoints` (required, with at least one point).
+/// Most gates a checkpoint chain may have.
+inline constexpr size_t kMaxCheckpoints = 64;
+
+/// Reads `checkpoints` (required, with 1 to kMaxCheckpoints points).
 CheckpointsSpec readCheckpoints(const LevelReader& r, const nlohmann::json& doc);
 
 }  // namespace wh

@@ -9,11 +9,11 @@
 
 namespace wh {
 
-void buildDestination(LevelBuild& b) {
+Object& destinationZone(LevelBuild& b) {
   Engine& e = b.e;
   const DestinationSpec& D = b.level.destination;
   Object& zone = e.createObject("Destination");
-  zone.setActive(false);
+  zone.setActive(false);  // the checkpoint chain shows it after its last gate
   zone.transform().setPosition(D.position);
   zone.transform().setEulerAngles({0, D.yaw, 0});
   auto& vol = zone.addComponent<BoxCollider>(D.zoneSize);
@@ -21,6 +21,15 @@ void buildDestination(LevelBuild& b) {
   vol.center = {0, D.zoneSize.y / 2, 0};
   levelBox(e, &zone, "BayMarking", {0, 0.02f, 0}, {D.zoneSize.x, 0.02f, D.zoneSize.z}, 0,
            material("bay", {1.0f, 0.85f, 0.1f, 0.6f}));
+  b.destination = &zone;
+  return zone;
+}
+
+void buildDestination(LevelBuild& b) {
+  if (b.level.destination.kind != DestinationKind::bay) return buildDestinationVariant(b);
+  Engine& e = b.e;
+  const DestinationSpec& D = b.level.destination;
+  Object& zone = destinationZone(b);
   for (size_t i = 0; i < D.counters.size(); ++i) {
     Object& c = levelTrigger(e, &zone, "Counter " + std::to_string(i + 1), D.counters[i], D.counterSize, 0);
     c.addComponent<parkingCounter>();
@@ -51,7 +60,6 @@ void buildDestination(LevelBuild& b) {
   fd.fill_value = D.fillValue;
   fd.MidPoint = &mid;
   fd.minimumDistance = D.minimumDistance;
-  b.destination = &zone;
 }
 
 }  // namespace wh

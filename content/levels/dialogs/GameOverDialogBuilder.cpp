@@ -10,8 +10,8 @@ void buildGameOverDialog(LevelBuild& b) {
   GameControllerScript& gc = b.gc;
   Ref<GameControllerScript> g = b.g;
   Object& over = levelDialog(e, "GameOverDialog", "game_over.title");
-  gc.gameOverTime = &ui::valueText(e, &over, "OverTime", "", {220, 130, 360, 30});
-  gc.gameOverScore = &ui::valueText(e, &over, "OverScore", "", {220, 165, 360, 30});
+  gc.gameOverTime = &levelDialogValue(e, over, "OverTime", "common.time", 130);
+  gc.gameOverScore = &levelDialogValue(e, over, "OverScore", "common.score", 165);
   ui::button(e, &over, "OverHome", "pause.home", {240, 340, 150, 50}, [g] { g->gameOverMenu(0); });
   ui::button(e, &over, "OverRestart", "pause.restart", {410, 340, 150, 50}, [g] { g->gameOverMenu(1); });
   gc.gameOverDialogue = &over;

@@ -7,15 +7,14 @@
 namespace wh {
 
 using ui::button;
-using ui::valueText;
 
 void buildLevelClearDialog(LevelBuild& b) {
   Engine& e = b.e;
   GameControllerScript& gc = b.gc;
   Ref<GameControllerScript> g = b.g;
   Object& clear = levelDialog(e, "LevelClearDialog", "level_clear.title");
-  gc.levelClearTime = &valueText(e, &clear, "ClearTime", "", {220, 130, 360, 30});
-  gc.levelClearScore = &valueText(e, &clear, "ClearScore", "", {220, 165, 360, 30});
+  gc.levelClearTime = &levelDialogValue(e, clear, "ClearTime", "common.time", 130);
+  gc.levelClearScore = &levelDialogValue(e, clear, "ClearScore", "common.score", 165);
   button(e, &clear, "DoubleReward", "level_clear.double_reward", {220, 220, 360, 50}, [g] { g->DoubleReward(); });
   button(e, &clear, "ClearHome", "pause.home", {200, 340, 130, 50}, [g] { g->levelClearMenu(0); });
   button(e, &clear, "ClearRestart", "pause.restart", {335, 340, 130, 50}, [g] { g->levelClearMenu(1); });

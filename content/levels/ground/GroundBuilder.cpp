@@ -1,18 +1,34 @@
 #include "content/levels/ground/GroundBuilder.h"
 
 #include "content/Materials.h"
+#include "content/levels/LevelParts.h"
 #include "engine/physics/Collider.h"
 
 namespace wh {
 
-void buildGround(Engine& e) {
-  Object& env = e.createObject("Environment");
-  Object& ground = e.createObject("Ground", &env);
-  ground.addComponent<PlaneCollider>();
-  auto& r = ground.addComponent<Renderer>();
-  r.shape = Shape::Plane;
-  r.size = {800, 0, 800};
-  r.material = material("grass", {0.35f, 0.55f, 0.25f, 1});
+namespace {
+// Tall and thick enough that a truck at full speed neither climbs nor tunnels through it in one 0.02 s step.
+constexpr float kRimHeight = 3;
+constexpr float kRimThickness = 4;
+}  // namespace
+
+void buildGround(LevelBuild& b) {
+  const float half = b.level.ground.size / 2;
+  const float off = half + kRimThickness / 2;
+  const float len = b.level.ground.size + 2 * kRimThickness;
+  const auto concrete = material("ground_rim", {0.55f, 0.55f, 0.52f, 1});
+  Object& rim = b.e.createObject("GroundRim");
+  struct Side {
+    const char* name;
+    Vec3 at, size;
+  };
+  for (const Side& s : {Side{"RimNorth", {0, kRimHeight / 2, off}, {len, kRimHeight, kRimThickness}},
+                        Side{"RimSouth", {0, kRimHeight / 2, -off}, {len, kRimHeight, kRimThickness}},
+                        Side{"RimEast", {off, kRimHeight / 2, 0}, {kRimThickness, kRimHeight, len}},
+                        Side{"RimWest", {-off, kRimHeight / 2, 0}, {kRimThickness, kRimHeight, len}}}) {
+    Object& wall = levelBox(b.e, &rim, s.name, s.at, s.size, 0, concrete);
+    wall.addComponent<BoxCollider>(s.size);
+  }
 }
 
 }  // namespace wh

@@ -1,9 +1,10 @@
 #pragma once
-#include "engine/Engine.h"
+#include "content/levels/LevelBuild.h"
 
 namespace wh {
 
-/// The shared environment scene ("21_EnvironmentLevels"): the ground every level is driven on.
-void buildGround(Engine& e);
+/// The rim of the level's ground: four solid walls along the edge of the ground square, so no vehicle drives
+/// off the world.
+void buildGround(LevelBuild& b);
 
 }  // namespace wh

@@ -1,6 +1,7 @@
 #include "content/levels/hud/HudBuilder.h"
 
 #include "content/ui/UiBuilder.h"
+#include "game/vehicle/SpeedDisplay.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/VehicleInput.h"
 
@@ -48,6 +49,13 @@ void buildHud(LevelBuild& b) {
     o.addComponent<vehicle::VehicleInputControl>(p.kind);
     addControl(o);
   }
+
+  // The speedometer sits in the free left column, clear of the road in the middle of the view.
+  Object& speed = panel(e, &hud, "Speedometer", {8, 292, 84, 70}, {0, 0, 0, 0.45f}, 5);
+  auto& display = speed.addComponent<SpeedDisplay>();
+  display.controller = g;
+  display.value = &ui::valueText(e, &speed, "Speed", "0", {8, 296, 84, 38}, 30);
+  label(e, &speed, "SpeedUnit", "hud.speed_unit", {8, 334, 84, 24}, 16);
 }
 
 }  // namespace wh

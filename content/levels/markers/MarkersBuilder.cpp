@@ -64,6 +64,7 @@ void buildMarkers(LevelBuild& b) {
 
   // Guide arrows between the stops of the way, pointing along it, all under one parent (a bus stop removes them).
   Object& arrows = e.createObject("GuideArrows");
+  b.arrows = &arrows;
   auto arrowMat = material("guide_arrow", {1.0f, 0.55f, 0.05f, 1});
   arrowMat->emission = true;
   const std::vector<Vec3> way = route(b.level);

@@ -6,9 +6,9 @@ namespace wh {
 
 std::vector<RoadSpec> readRoads(const LevelReader& r, const nlohmann::json& doc) {
   std::vector<RoadSpec> roads;
-  if (!doc.contains("roads")) return roads;
-  const auto& list = doc["roads"];
-  if (!list.is_array()) r.fail("roads", "expected a list");
+  const auto* found = r.list(doc, "roads", "", 0, kMaxRoads);
+  if (!found) return roads;
+  const auto& list = *found;
   for (size_t i = 0; i < list.size(); ++i) {
     const std::string p = LevelReader::at("roads", i);
     const auto& rd = list[i];

@@ -11,7 +11,10 @@ struct RoadSpec {
   float width = 8;
 };
 
-/// Reads `roads` (optional).
+/// Most road strips a level may have.
+inline constexpr size_t kMaxRoads = 500;
+
+/// Reads `roads` (optional, at most kMaxRoads).
 std::vector<RoadSpec> readRoads(const LevelReader& r, const nlohmann::json& doc);
 
 }  // namespace wh

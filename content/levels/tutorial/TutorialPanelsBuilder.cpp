@@ -11,11 +11,13 @@ void buildTutorialPanels(LevelBuild& b) {
   Object& tutorials = e.createObject("TutorialPanels");
   auto& tabs = tutorials.addComponent<introTabScript>();
   Ref<introTabScript> tabsRef(&tabs);
+  // They show as the engine starts, with the clock running: in the band of sky under the HUD's top row (where the
+  // walk-through's hints are, which they cover until closed), clear of the road and the vehicle.
   auto tutorialPanel = [&](const std::string& name, const std::string& term) {
-    Object& p = ui::panel(e, &tutorials, name, {150, 100, 500, 260}, kDialog, 60);
-    ui::label(e, &p, "Text", term, {170, 120, 460, 160}, 20);
+    Object& p = ui::panel(e, &tutorials, name, {100, 82, 530, 52}, {kDialog.r, kDialog.g, kDialog.b, 1}, 60);
+    ui::label(e, &p, "Text", term, {108, 85, 514, 44}, 15);  // the Russian text is about 495 px wide at 15
     ObjectRef pr(&p);
-    ui::button(e, &p, name + "Close", "tutorial.got_it", {300, 295, 200, 50}, [tabsRef, pr] {
+    ui::button(e, &p, name + "Close", "tutorial.got_it", {100, 140, 110, 36}, [tabsRef, pr] {
       tabsRef->TutorialsEnd();
       pr->setActive(false);
     }, 61);

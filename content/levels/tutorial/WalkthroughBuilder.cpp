@@ -6,6 +6,15 @@
 
 namespace wh {
 
+namespace {
+// Between the pause button and the minimap, below the indicators and the clock: y 82 to 134 is sky in the chase
+// view (the horizon lies at about y 140).
+// The longest hint (Spanish, French, Italian) is about 510 px wide at the hint's size.
+constexpr UIRect kHintBand{100, 82, 530, 52};
+constexpr UIRect kInstructionBand = kHintBand;
+constexpr int kHintFontSize = 17;
+}  // namespace
+
 // The pointing finger carries the hint and the next button, so both leave while the walk-through waits for the
 // first checkpoint. Steps 0 to 19 come from the controls every level has (step 19 reveals the checkpoints); later
 // ones skip a control the level lacks.
@@ -62,14 +71,20 @@ void buildWalkthrough(LevelBuild& b) {
   Object& fingerObj = finger.gameObject();
   fingerObj.setActive(false);
   intro.pointingFinger = &fingerObj;
-  Object& hint = ui::panel(e, &fingerObj, "TutorialHint", {200, 96, 400, 50}, kDialog, 46);
-  intro.notificationText = &ui::label(e, &hint, "NotificationText", "", {210, 100, 380, 42}, 20);
+  // The hint, its next button and the instruction sit in the band of sky under the top row of the HUD, clear of
+  // the road and the vehicle in the middle of the view while the clock runs.
+  Object& hint = ui::panel(e, &fingerObj, "TutorialHint", kHintBand, kDialog, 46);
+  intro.notificationText =
+      &ui::label(e, &hint, "NotificationText", "", {kHintBand.x + 8, kHintBand.y + 3, kHintBand.w - 16, 44},
+                 kHintFontSize);
   Ref<IntroLevelManager> introRef(&intro);
-  ui::button(e, &fingerObj, "TutorialNext", "common.next", {340, 152, 120, 40},
+  // Next sits under the hint's left end, over the grass beside the far road.
+  ui::button(e, &fingerObj, "TutorialNext", "common.next", {kHintBand.x, kHintBand.y + kHintBand.h + 6, 110, 36},
              [introRef] { introRef->nextTutorial(); }, 47);
-  Object& instruction = ui::panel(e, nullptr, "TutorialInstruction", {220, 215, 330, 50}, kDialog, 45);
-  intro.instructionText =
-      &ui::label(e, &instruction, "InstructionText", "tutorial.hint_checkpoint", {230, 219, 310, 42});
+  Object& instruction = ui::panel(e, nullptr, "TutorialInstruction", kInstructionBand, kDialog, 45);
+  intro.instructionText = &ui::label(e, &instruction, "InstructionText", "tutorial.hint_checkpoint",
+                                     {kInstructionBand.x + 8, kInstructionBand.y + 3, kInstructionBand.w - 16, 44},
+                                     kHintFontSize);
   instruction.setActive(false);
   intro.instruction = &instruction;
   intro.Checkpoints = e.findWithTag("CheckPointParent");

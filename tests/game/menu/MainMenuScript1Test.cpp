@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/menu/MenuNotice.h"
+#include "packages/localization/LocalizedText.h"
 #include "tests/game/menu/MainMenuScript1Fixture.h"
 
 using namespace wh;
@@ -309,6 +311,9 @@ TEST_F(MainMenuScript1Test, ALevelMissingFromTheBuildBringsTheShowroomBack) {
   EXPECT_TRUE(active("StandCamera"));
   EXPECT_FALSE(active("Loading"));
   EXPECT_TRUE(logged("Level 3 cannot be loaded: there is no such level scene"));
+  MenuNotice* notice = MenuNotice::current(engine);
+  ASSERT_NE(notice, nullptr) << "the player is told why";
+  EXPECT_EQ(notice->gameObject().getComponent<LocalizedText>()->term, "notice.level_unavailable");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menu/MenuNotice.h"
 #include "tests/game/menu/MenuFixture.h"
 
 using namespace wh;
@@ -232,6 +233,8 @@ TEST_F(MainMenuTest, ALevelThatIsNotInTheBuildLeavesTheMenuUsable) {
     EXPECT_TRUE(shown("ShowroomScreen"));
     EXPECT_FALSE(shown("LoadingScreen"));
     for (int i = 0; i < 3; ++i) frame();
+    ASSERT_NE(MenuNotice::current(engine), nullptr) << "the player is told why";
+    EXPECT_EQ(text("MenuNotice"), english("notice.level_unavailable"));
     EXPECT_TRUE(engine.findObjectOfType<MainMenuScript>()) << "still in the menu";
     ASSERT_TRUE(click("ShowroomBack"));
     ASSERT_TRUE(click("LevelsBack"));

@@ -90,9 +90,23 @@ TEST_F(SettingsPanelTest, SwitchesFlipTheStoredIntegersAndLeaveTheVolumes) {
     ASSERT_TRUE(click("MusicSwitch"));
     EXPECT_EQ(get("Music"), want);
     EXPECT_EQ(m.musicStatus, want);
+    // Each switch shows what it is now: 0 is on.
+    for (const char* s : {"SoundSwitch", "MusicSwitch"}) {
+      EXPECT_EQ(shown(std::string(s) + "On"), want == 0) << s;
+      EXPECT_EQ(shown(std::string(s) + "Off"), want == 1) << s;
+    }
   }
   EXPECT_EQ(engine.listenerVolume, listener);
   EXPECT_EQ(m.bgMusic->volume, music);
+  // Reopened, the screen shows the stored state.
+  ASSERT_TRUE(click("SettingsBack"));
+  set("Music", 0);
+  ASSERT_TRUE(click("SettingsButton"));
+  frame();
+  EXPECT_TRUE(shown("MusicSwitchOn"));
+  // The volume sliders write their floats under the same keys as they open; the marker follows what is stored.
+  EXPECT_EQ(shown("SoundSwitchOn"), get("Sound") == 0);
+  EXPECT_EQ(text("MusicSwitchOnText"), english("common.on"));
 }
 
 // Every localized label of the menu, on every screen, shown or not.

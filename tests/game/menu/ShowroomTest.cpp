@@ -1,7 +1,9 @@
 // The showroom: stepping through the six vehicles, buying with cash, and play with an owned vehicle.
+#include <map>
 #include <string>
 
 #include "game/menu/RotateVehicle.h"
+#include "packages/localization/LocalizedText.h"
 #include "tests/game/menu/MenuFixture.h"
 
 using namespace wh;
@@ -29,7 +31,22 @@ TEST_F(ShowroomTest, FirstRunOwnsTheFirstVehicleOnly) {
   EXPECT_EQ(text("TopSpeedValue"), std::to_string(m.topSpeed[1]));
   EXPECT_EQ(text("AccelerationValue"), std::to_string(m.acceleration[1]));
   EXPECT_EQ(text("HandlingValue"), std::to_string(m.handling[1]));
-  EXPECT_EQ(text("ShowroomCashValue"), "1000");
+  EXPECT_EQ(text("GarageCash"), "1000");
+}
+
+// Every value on the showroom screen is shown once: one "Cash" caption, one price, one name.
+TEST_F(ShowroomTest, EachValueIsShownOnce) {
+  toShowroom();
+  ASSERT_TRUE(click("ShowroomNext"));
+  std::map<std::string, int> captions;  // phrase keys of captions, texts of values
+  for (Object* o : engine.liveObjects())
+    if (o->activeInHierarchy() && o->getComponent<Text>()) {
+      if (auto* l = o->getComponent<LocalizedText>()) ++captions[l->term];
+      else ++captions[o->getComponent<Text>()->text];
+    }
+  EXPECT_EQ(captions["common.cash"], 1);
+  EXPECT_EQ(captions["showroom.price"], 1);
+  EXPECT_EQ(captions[m.vehicleNames[1]], 1);
 }
 
 TEST_F(ShowroomTest, BuyingNeedsTheCashAndAWholeNumberPrice) {
@@ -62,7 +79,7 @@ TEST_F(ShowroomTest, BuyingNeedsTheCashAndAWholeNumberPrice) {
     EXPECT_EQ(shown("ShowroomBuy"), !c.bought);
     EXPECT_EQ(shown("PriceTag"), !c.bought);
     if (c.bought) {
-      EXPECT_EQ(text("ShowroomCashValue"), std::to_string(c.cashAfter));
+      EXPECT_EQ(text("GarageCash"), std::to_string(c.cashAfter));
     }
     EXPECT_EQ(shown("ShowroomMessage"), c.tooLittle);
     if (c.tooLittle) {

@@ -1,0 +1,41 @@
+#pragma once
+// Drives into a zone that asks the vehicle to stand in it for a while (a bus stop, a weigh station, a stop that
+// plays a cutscene, a parking volume), stops on its middle and waits there; after a bus stop it waits for the
+// driving interface to come back.
+#include <vector>
+
+#include "app/lib/autopilot/Task.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace wh {
+class HoldZone;
+class finalParking;
+class subObjective;
+}  // namespace wh
+
+namespace wh::autopilot {
+
+/// Playing, and a standing zone comes before the next checkpoint (or no checkpoint is left).
+class StandInZoneTask : public Task {
+ public:
+  bool applies(Autopilot& pilot) override;
+  void step(Autopilot& pilot) override;
+  void reset() override {
+    zone_ = {};
+    stops_.clear(), holds_.clear(), parks_.clear();
+    nextScan_ = 0;
+  }
+
+ private:
+  void scan(Autopilot& pilot);
+  std::vector<Ref<subObjective>> stops_;  // the level's zones, looked up a few times a second
+  std::vector<Ref<HoldZone>> holds_;
+  std::vector<Ref<finalParking>> parks_;
+  double nextScan_ = 0;
+  ObjectRef zone_;          // the zone chosen by applies() in this frame
+  bool waiting_ = false;    // the driving interface is hidden: hands off
+  const char* what_ = "";  // for the phase line
+};
+
+}  // namespace wh::autopilot

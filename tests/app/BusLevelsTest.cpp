@@ -1,0 +1,72 @@
+// The bus levels played through the program by the built-in driver: the stop, the arrival and the same run for
+// the same seed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/Run.h"
+
+using namespace wh::test;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      out.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+bool has(const std::vector<std::string>& log, const std::string& line) {
+  return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+struct BusLevel {
+  int level;
+  std::vector<std::string> inOrder;  ///< log lines that must appear, in this order
+};
+void PrintTo(const BusLevel& b, std::ostream* os) { *os << "level " << b.level; }
+
+class BusLevels : public ::testing::TestWithParam<BusLevel> {};
+
+TEST_P(BusLevels, TheDriverClearsItWithTheBusWhateverWasChosen) {
+  const BusLevel& p = GetParam();
+  const std::string n = std::to_string(p.level);
+  TempDir a, b;
+  // Vehicle 0 is a truck: the level's fleet puts the bus on the road instead.
+  const std::string args = " --level " + n + " --vehicle 0 --autoplay --max-seconds 300 --seed 5";
+  auto r = runGame("--headless --data-dir " + a.str() + args);
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto log = lines(readFile(a.path / "wildhaul.log"));
+  auto at = log.begin();
+  for (const std::string& want : p.inOrder) {
+    at = std::find(at, log.end(), want);
+    ASSERT_NE(at, log.end()) << "missing, or out of order: " << want;
+  }
+  EXPECT_TRUE(has(log, "Analytics: Level_Complete_" + n));
+  EXPECT_GT(std::stoi(storedValue(a.path / "settings.db", "Score")), 15 * p.level + 15);
+  // Progress stops at 14: clearing 15 opens nothing more.
+  EXPECT_EQ(storedValue(a.path / "settings.db", "LevelsCleared"), p.level < 15 ? "1" : "");
+
+  ASSERT_EQ(runGame("--headless --data-dir " + b.str() + args).status, 0);
+  EXPECT_EQ(readFile(a.path / "analytics.jsonl"), readFile(b.path / "analytics.jsonl"));
+  EXPECT_EQ(storedValue(a.path / "settings.db", "Score"), storedValue(b.path / "settings.db", "Score"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bus, BusLevels,
+    ::testing::Values(BusLevel{12, {"Autopilot: standing in the holding zone", "jklmno", "Next Objective", "You Win"}},
+                      BusLevel{15,
+                               {"Autopilot: standing in the bus stop",
+                                "Autopilot: waiting for the interface to come back", "Autopilot: driving to checkpoint 2",
+                                "Autopilot: standing in the parking volume", "You Win"}}));
+
+}  // namespace
