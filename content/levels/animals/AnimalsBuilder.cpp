@@ -1,5 +1,7 @@
 #include "content/levels/animals/AnimalsBuilder.h"
 
+#include <map>
+
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
 #include "content/levels/animals/PenBuilder.h"
@@ -202,7 +204,11 @@ void buildAnimals(LevelBuild& b) {
   trailer.animalNumber = A.animalIndex;
   trailer.ToOpenBack = A.ToOpenBack;
   auto& call = e.createObject("Animal Call").addComponent<AudioSource>();
-  call.clip = makeClip(A.kind + "_call", 2.5);
+  // The call's clip by the kind's own sound: the lion roars, the elephant trumpets.
+  static const std::map<std::string, std::string> kCalls = {
+      {"lion", "lion_roar"},   {"zebra", "zebra_call"}, {"elephant", "elephant_trumpet"},
+      {"horse", "horse_neigh"}, {"bear", "bear_growl"},  {"hippo", "hippo_grunt"}};
+  call.clip = makeClip(kCalls.at(A.kind), 2.5);
   trailer.AnimalSound = &call;
   Object& fade = ui::panel(e, nullptr, "FadeImage", {0, 0, 800, 24}, {0, 0, 0, 0.35f}, 1);
   fade.setActive(false);
