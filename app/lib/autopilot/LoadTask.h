@@ -1,7 +1,7 @@
 #pragma once
 // A level that starts on the animal: walk it along the guide into the loading volume behind the trailer, then
 // tap the prompt that hands control back to the truck (the control dialog and the engine start follow).
-#include "app/lib/autopilot/AnimalWalk.h"
+#include "app/lib/autopilot/RouteWalk.h"
 #include "app/lib/autopilot/Task.h"
 
 namespace wh::autopilot {

@@ -1,6 +1,6 @@
 #pragma once
 // After the release: walk the animal along the guide, through its gate and into the pen (the clock runs).
-#include "app/lib/autopilot/AnimalWalk.h"
+#include "app/lib/autopilot/RouteWalk.h"
 #include "app/lib/autopilot/Task.h"
 
 namespace wh::autopilot {
