@@ -158,7 +158,12 @@ void buildRelease(LevelBuild& b, Object& walker) {
       dropRef->changeAnimalPosition();
       return;
     }
-    // The ramp's animation frees the forest animal where the ramp comes down; the truck's cage empties.
+    // The ramp's animation frees the forest animal where the ramp comes down; the truck's cage empties. Once it
+    // is out, another tap would put it back at the ramp mid-walk: it stays where the player walked it.
+    if (Object* a = freed.get(); a && a->activeInHierarchy()) {
+      debugLog("The animal is already released");
+      return;
+    }
     if (Object* a = freed.get()) {
       a->transform().setPosition(at.position);
       a->transform().setEulerAngles({0, at.yaw, 0});
