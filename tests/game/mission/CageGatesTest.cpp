@@ -132,11 +132,12 @@ TEST_F(Zoo, ThePenEndsTheLevelOnceAndBlinksItsGateUntilThen) {
 
   const int scoreBefore = PlayerPrefs::GetInt("Score");
   Object& walker = body("animals");
+  ObjectRef walkerRef(&walker);
   moveTo(walker, {-40, 1, 0});
   EXPECT_EQ(gc->currentState, State::isLevelClear);
   EXPECT_EQ(listened, 1);
   EXPECT_FALSE(released.activeSelf());
-  EXPECT_TRUE(walker.destroyed() || !engine.find("animals body")) << "the animal that entered is gone";
+  EXPECT_FALSE(walkerRef) << "the animal that entered is gone";
   const int scoreAfter = PlayerPrefs::GetInt("Score");
   EXPECT_GT(scoreAfter, scoreBefore);
 
