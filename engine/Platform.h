@@ -9,7 +9,9 @@ namespace wh {
 struct Screen {
   int width = 1280;        ///< current width in pixels
   int height = 720;        ///< current height in pixels
-  bool fullScreen = false;
+  bool fullScreen = false;  ///< what the game asked for with setResolution (a desktop window ignores it)
+  /// The desktop window fills the display (F11 or the settings panel); the window follows this flag.
+  bool windowFullscreen = false;
   /// Sets the resolution (the window follows when there is one).
   void setResolution(int w, int h, bool full) {
     width = w;

@@ -20,6 +20,9 @@ struct Material {
   std::map<std::string, Color> colors;
   /// Emission on/off (headlight and indicator lamps use it).
   bool emission = false;
+  /// A procedural surface laid over the colour in world space, 4 m a tile: "grass", "dirt", "sand", "asphalt"
+  /// (ground and roads); empty for a plain colour.
+  std::string texture;
 };
 using MaterialRef = std::shared_ptr<Material>;
 

@@ -34,18 +34,18 @@ Camera* activeCamera(const Engine& engine) {
   return best;
 }
 
-View makeView(const Camera* camera, float aspect) {
+View makeView(const Camera* camera, float aspect, float farLimit) {
   View v;
   if (!camera) {
     v.eye = kDefaultEye;
     v.view = viewMatrix(v.eye, lookRotation(-kDefaultEye));
-    v.projection = projection(60, aspect, 0.3f, 1000);
+    v.projection = projection(60, aspect, 0.3f, std::min(1000.0f, farLimit));
     return v;
   }
   const Transform& t = camera->gameObject().transform();
   v.eye = t.position();
   v.view = viewMatrix(v.eye, t.rotation());
-  v.projection = projection(camera->fieldOfView, aspect, camera->nearClipPlane, camera->farClipPlane);
+  v.projection = projection(camera->fieldOfView, aspect, camera->nearClipPlane, std::min(camera->farClipPlane, farLimit));
   v.background = camera->backgroundColor;
   return v;
 }

@@ -23,7 +23,7 @@ struct View {
 Camera* activeCamera(const Engine& engine);
 
 /// The view through `camera` for a viewport of this width / height; the default view (looking at the origin
-/// from behind and above) when `camera` is null.
-View makeView(const Camera* camera, float aspect);
+/// from behind and above) when `camera` is null. The far plane comes no farther than `farLimit`.
+View makeView(const Camera* camera, float aspect, float farLimit = 1e30f);
 
 }  // namespace wh::frontend

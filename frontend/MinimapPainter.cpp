@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -33,13 +34,18 @@ ImVec2 window(const CanvasMapping& m, Vec2 canvas) {
 }
 
 void paintMap(ImDrawList& list, const Engine& engine, const CanvasMapping& m, const minimap::MiniMap& map,
-              const Image& image) {
+              const Image& image, const MapGround& ground) {
   const MapFrame frame = mapFrame(map, image);
   const ImVec2 lo = window(m, {frame.rect.x, frame.rect.y});
   const ImVec2 hi = window(m, {frame.rect.x + frame.rect.w, frame.rect.y + frame.rect.h});
   // The corner map's background is its image, already drawn with the rest of the UI; full screen needs its own.
   if (map.isFullScreen()) list.AddRectFilled(lo, hi, rgba(image.color));
   list.PushClipRect(lo, hi, true);
+  // The level from above, turned like the map: roads, the bay, water, whatever the scene draws.
+  if (ground && frame.mapSize > 0 && std::isfinite(frame.mapSize))
+    if (const unsigned texture = ground(map))
+      list.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)), lo, hi, ImVec2(0, 1), ImVec2(1, 0),
+                    rgba({1, 1, 1, std::clamp(image.color.a + 0.1f, 0.0f, 1.0f)}));
   if (frame.mapSize > 0 && std::isfinite(frame.mapSize))
     for (const minimap::MapItem* item : engine.findObjectsOfType<minimap::MapItem>()) {
       if (!item->shown()) continue;
@@ -80,11 +86,23 @@ Vec2 toMap(const MapFrame& frame, Vec2 world) {
   return {mid.x + across * pixelsPerMetre, mid.y - ahead * pixelsPerMetre};
 }
 
-void paintMinimaps(ImDrawList& list, const Engine& engine, const CanvasMapping& mapping) {
+std::vector<ShownMap> shownMaps(const Engine& engine, const CanvasMapping& mapping) {
+  std::vector<ShownMap> out;
   for (const minimap::MiniMap* map : engine.findObjectsOfType<minimap::MiniMap>()) {
     if (!map->enabled()) continue;
     const auto* image = map->gameObject().getComponent<Image>();
-    if (image && image->enabled()) paintMap(list, engine, mapping, *map, *image);
+    if (!image || !image->enabled()) continue;
+    const MapFrame f = mapFrame(*map, *image);
+    out.push_back({map, f, static_cast<int>(f.rect.w * mapping.scale), static_cast<int>(f.rect.h * mapping.scale)});
+  }
+  return out;
+}
+
+void paintMinimaps(ImDrawList& list, const Engine& engine, const CanvasMapping& mapping, const MapGround& ground) {
+  for (const minimap::MiniMap* map : engine.findObjectsOfType<minimap::MiniMap>()) {
+    if (!map->enabled()) continue;
+    const auto* image = map->gameObject().getComponent<Image>();
+    if (image && image->enabled()) paintMap(list, engine, mapping, *map, *image, ground);
   }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // Draws the minimap's contents (map items and the player marker) over its background image.
+#include <functional>
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/HitTest.h"
@@ -30,8 +33,19 @@ MapFrame mapFrame(const minimap::MiniMap& map, const Image& image);
 /// rectangle. A map with no size puts everything at its centre.
 Vec2 toMap(const MapFrame& frame, Vec2 world);
 
-/// Draws every active minimap whose object carries an image: its shown items as dots and the player at its
-/// centre, clipped to the map.
-void paintMinimaps(ImDrawList& list, const Engine& engine, const CanvasMapping& mapping);
+/// The picture of the ground under `map`: an OpenGL texture name, 0 for none (the map's own background shows).
+using MapGround = std::function<unsigned(const minimap::MiniMap& map)>;
+
+/// Each active minimap that carries an image, with its frame and its size in window pixels.
+struct ShownMap {
+  const minimap::MiniMap* map;
+  MapFrame frame;
+  int width, height;
+};
+std::vector<ShownMap> shownMaps(const Engine& engine, const CanvasMapping& mapping);
+
+/// Draws every active minimap whose object carries an image: the ground seen from above (when `ground` gives
+/// one), its shown items as dots and the player at its centre, clipped to the map.
+void paintMinimaps(ImDrawList& list, const Engine& engine, const CanvasMapping& mapping, const MapGround& ground = {});
 
 }  // namespace wh::frontend

@@ -1,186 +1,178 @@
 #include "frontend/SceneRenderer.h"
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <map>
-#include <vector>
 
 #include "engine/Engine.h"
-#include "frontend/Meshes.h"
+#include "frontend/render/DrawList.h"
+#include "frontend/render/Gl.h"
+#include "frontend/render/MeshCache.h"
+#include "frontend/render/RenderSettings.h"
+#include "frontend/render/RenderTarget.h"
+#include "frontend/render/ShadowMap.h"
+#include "frontend/render/Shaders.h"
+#include "frontend/render/SurfaceTextures.h"
 
 namespace wh::frontend {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aTintGlow;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColor;
-out vec2 vTintGlow;
-void main() {
-  vColor = aColor;
-  vTintGlow = aTintGlow;
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  gl_Position = uViewProjection * world;
-}
-)";
+constexpr int kCollectEvery = 300;  // frames between sweeps of models nobody holds
+constexpr float kTopViewHeight = 400;  // metres above the ground the map is seen from
 
-// Shapes are lit from both sides: the normal is turned toward the eye, so flat shapes and mirrored scales need no
-// special winding.
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-in vec2 vTintGlow;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uEye;
-uniform int uEmissive;
-out vec4 fragColor;
-void main() {
-  float shade = 1.0;
-  vec4 base = mix(vColor, vColor * uColor, vTintGlow.x);
-  if (uEmissive == 0 && vTintGlow.y < 0.5) {
-    vec3 n = length(vNormal) > 1e-8 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    if (dot(n, uEye - vWorld) < 0.0) n = -n;
-    shade = 0.35 + 0.65 * max(dot(n, -uLightDirection), 0.0);
+struct LitUniforms {
+  GLint viewProjection, eye, toSun, sunColor, skyAmbient, groundAmbient, fogColor, fog, shadowTaps, shadowMatrix,
+      shadowTexel, shadowMap, surfaces;
+  void find(GLuint p) {
+    viewProjection = glGetUniformLocation(p, "uViewProjection");
+    eye = glGetUniformLocation(p, "uEye");
+    toSun = glGetUniformLocation(p, "uToSun");
+    sunColor = glGetUniformLocation(p, "uSunColor");
+    skyAmbient = glGetUniformLocation(p, "uSkyAmbient");
+    groundAmbient = glGetUniformLocation(p, "uGroundAmbient");
+    fogColor = glGetUniformLocation(p, "uFogColor");
+    fog = glGetUniformLocation(p, "uFog");
+    shadowTaps = glGetUniformLocation(p, "uShadowTaps");
+    shadowMatrix = glGetUniformLocation(p, "uShadowMatrix");
+    shadowTexel = glGetUniformLocation(p, "uShadowTexel");
+    shadowMap = glGetUniformLocation(p, "uShadowMap");
+    surfaces = glGetUniformLocation(p, "uSurfaces");
   }
-  fragColor = vec4(base.rgb * shade, base.a);
-}
-)";
-
-// The sun: down and away from a viewer behind the scene, slightly from the left.
-const Vec3 kLightDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
-const Color kDefaultColor{0.8f, 0.8f, 0.8f, 1};
-
-struct GpuMesh {
-  GLuint vao = 0, vbo = 0, ebo = 0;
-  GLsizei count = 0;
 };
 
-struct Item {
-  const GpuMesh* mesh;
-  glm::mat4 model;
-  glm::mat3 normalMatrix;
-  Color color;
-  bool emissive;
-  float distance;  // from the eye, for sorting see-through items
+struct SkyUniforms {
+  GLint inverseViewProjection, eye, toSun, zenith, horizon, sunColor, sunDisc;
+  void find(GLuint p) {
+    inverseViewProjection = glGetUniformLocation(p, "uInverseViewProjection");
+    eye = glGetUniformLocation(p, "uEye");
+    toSun = glGetUniformLocation(p, "uToSun");
+    zenith = glGetUniformLocation(p, "uZenith");
+    horizon = glGetUniformLocation(p, "uHorizon");
+    sunColor = glGetUniformLocation(p, "uSunColor");
+    sunDisc = glGetUniformLocation(p, "uSunDisc");
+  }
 };
 
-GLuint compile(GLenum type, const char* source, std::string& error) {
-  const GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    error = std::string("shader does not compile: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
+void set3(GLint at, const Vec3& v) { glUniform3f(at, v.x, v.y, v.z); }
 
-// Transforms normals with the cofactor matrix: the inverse transpose up to scale, defined for flat scales too.
-glm::mat3 cofactor(const glm::mat3& m) { return {glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])}; }
+// The shape's mesh at this world scale: capsules keep round ends by their height over width.
+float capsuleAspect(const Vec3& scale) {
+  const float across = std::min(std::fabs(scale.x), std::fabs(scale.z));
+  return across > 0 ? std::fabs(scale.y) / across : 1;
+}
 
 }  // namespace
 
 struct SceneRenderer::Gpu {
-  GLuint program = 0;
-  GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, light = -1, eye = -1, emissive = -1;
-  std::map<int, GpuMesh> meshes;  // by shape, and by rounded aspect for capsules
-  std::map<const Mesh*, std::pair<MeshRef, GpuMesh>> models;  // model meshes, held while cached
+  GLuint lit = 0, depth = 0, sky = 0;
+  LitUniforms litU{};
+  GLint depthViewProjection = -1;
+  SkyUniforms skyU{};
+  GLuint emptyVao = 0;  // the sky's triangle comes from gl_VertexID
+  struct Instances {
+    GLuint buffer = 0;
+    size_t capacity = 0;
+  } frameInstances, mapInstances;  // the map's own, so drawing it leaves the frame's in place
+  MeshCache meshes;
+  DrawList list;
+  Pass view, shadow, mapView;
+  // The frame planned by `prepare`, drawn by `render`.
+  RenderQuality quality = renderQuality(2);
+  View frameView;
+  glm::mat4 shadowMatrix{1};
+  bool shadows = false;
+  ShadowMap shadowMap;
+  SurfaceTextures surfaces;
+  RenderTarget multisampled, topView;
+  bool multisampleRefused = false;
+  bool offscreen = false;  // this frame draws into `multisampled`
+  int width = 0, height = 0;
 
-  // Shapes carry no colours: white, fully tinted by the material.
-  static void shapeDefaults() {
-    glDisableVertexAttribArray(2);
-    glDisableVertexAttribArray(3);
-    glVertexAttrib4f(2, 1, 1, 1, 1);
-    glVertexAttrib2f(3, 1, 0);
-  }
-
-  const GpuMesh& meshFor(const MeshRef& mesh) {
-    auto it = models.find(mesh.get());
-    if (it != models.end()) return it->second.second;
-    std::vector<float> data;
-    data.reserve(mesh->vertices.size() * 12);
-    for (const MeshVertex& v : mesh->vertices)
-      data.insert(data.end(), {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.color.r,
-                               v.color.g, v.color.b, v.color.a, v.tint, v.emissive});
-    GpuMesh m;
-    glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
-    glGenBuffers(1, &m.ebo);
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
-                 mesh->indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 12 * sizeof(float);
-    const GLint sizes[] = {3, 3, 4, 2};
-    for (GLuint a = 0, offset = 0; a < 4; offset += static_cast<GLuint>(sizes[a]), ++a) {
-      glEnableVertexAttribArray(a);
-      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+  void bindFrame() {
+    if (offscreen) {
+      multisampled.bind();
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
     }
-    glBindVertexArray(0);
-    m.count = static_cast<GLsizei>(mesh->indices.size());
-    return models.emplace(mesh.get(), std::pair{mesh, m}).first->second.second;
+  }
+  int frame = 0;
+  Lighting light{};
+  RenderStats* stats = nullptr;
+
+  void upload(Instances& into) {
+    const auto& inst = list.instances();
+    const size_t bytes = inst.size() * sizeof(Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, into.buffer);
+    if (bytes > into.capacity) into.capacity = std::max(bytes, into.capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(into.capacity), nullptr, GL_STREAM_DRAW);  // orphan
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), inst.data());
   }
 
-  const GpuMesh& meshFor(Shape shape, float capsuleAspect) {
-    int key = static_cast<int>(shape);
-    if (shape == Shape::Capsule) {
-      capsuleAspect = std::isfinite(capsuleAspect) ? std::clamp(std::round(capsuleAspect * 8) / 8, 1.0f, 16.0f) : 1;
-      key = 1000 + static_cast<int>(capsuleAspect * 8);
-    }
-    auto it = meshes.find(key);
-    if (it != meshes.end()) return it->second;
-    const MeshData data = buildShape(shape, capsuleAspect);
-    GpuMesh m;
-    glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
-    glGenBuffers(1, &m.ebo);
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(float)), data.vertices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
-    shapeDefaults();
-    glBindVertexArray(0);
-    m.count = static_cast<GLsizei>(data.indices.size());
-    return meshes.emplace(key, m).first->second;
+  void draw(const Batch& b) {
+    if (!b.indexCount || !b.instanceCount) return;
+    MeshCache::pointInstances(*b.mesh, b.firstInstance * sizeof(Instance));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)),
+                            b.instanceCount);
+    ++stats->drawCalls;
+    stats->instances += b.instanceCount;
   }
 
-  void draw(const Item& item) const {
-    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
-    glUniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
-    glUniform1i(emissive, item.emissive ? 1 : 0);
-    glBindVertexArray(item.mesh->vao);
-    glDrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+  void useLit(const glm::mat4& viewProjection, const Vec3& eye, const RenderQuality& q, float fogStart, float fogEnd,
+              const glm::mat4& shadowMatrix, bool shadows) {
+    glUseProgram(lit);
+    glUniformMatrix4fv(litU.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    set3(litU.eye, eye);
+    set3(litU.toSun, light.toSun);
+    set3(litU.sunColor, light.sunColor);
+    set3(litU.skyAmbient, light.skyAmbient);
+    set3(litU.groundAmbient, light.groundAmbient);
+    set3(litU.fogColor, light.horizon);
+    glUniform2f(litU.fog, fogStart, fogEnd);
+    glUniform1i(litU.shadowTaps, shadows ? q.shadowTaps : 0);
+    glUniformMatrix4fv(litU.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    const float size = static_cast<float>(std::max(shadowMap.size(), 1));
+    glUniform2f(litU.shadowTexel, 1.0f / size, 2 * q.shadowRadius / size);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.texture() : 0);
+    glUniform1i(litU.shadowMap, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces.texture());
+    glUniform1i(litU.surfaces, 1);
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  void drawSky(const glm::mat4& viewProjection, const Vec3& eye, float sunDisc) {
+    glUseProgram(sky);
+    glUniformMatrix4fv(skyU.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+    set3(skyU.eye, eye);
+    set3(skyU.toSun, light.toSun);
+    set3(skyU.zenith, light.zenith);
+    set3(skyU.horizon, light.horizon);
+    set3(skyU.sunColor, light.sunColor);
+    glUniform1f(skyU.sunDisc, sunDisc);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats->drawCalls;
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+  }
+
+  void drawPass(const Pass& pass) {
+    for (const Batch& b : pass.opaque) draw(b);
+  }
+  void drawSeeThrough(const Pass& pass) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Batch& b : pass.seeThrough) draw(b);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
   }
 };
 
@@ -189,103 +181,181 @@ SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::init(std::string& error) {
   auto gpu = std::make_unique<Gpu>();
-  const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-  if (!vs) return false;
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!fs) {
-    glDeleteShader(vs);
+  gpu->lit = linkProgram(shaders::kLitVertex, shaders::kLitFragment, "lit", error);
+  if (gpu->lit) gpu->depth = linkProgram(shaders::kDepthVertex, shaders::kDepthFragment, "shadow", error);
+  if (gpu->depth) gpu->sky = linkProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky", error);
+  if (!gpu->sky) {
+    if (gpu->lit) glDeleteProgram(gpu->lit);
+    if (gpu->depth) glDeleteProgram(gpu->depth);
     return false;
   }
-  gpu->program = glCreateProgram();
-  glAttachShader(gpu->program, vs);
-  glAttachShader(gpu->program, fs);
-  glLinkProgram(gpu->program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(gpu->program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    error = "shader program does not link";
-    glDeleteProgram(gpu->program);
-    return false;
-  }
-  const GLuint p = gpu->program;
-  gpu->model = glGetUniformLocation(p, "uModel");
-  gpu->viewProjection = glGetUniformLocation(p, "uViewProjection");
-  gpu->normalMatrix = glGetUniformLocation(p, "uNormalMatrix");
-  gpu->color = glGetUniformLocation(p, "uColor");
-  gpu->light = glGetUniformLocation(p, "uLightDirection");
-  gpu->eye = glGetUniformLocation(p, "uEye");
-  gpu->emissive = glGetUniformLocation(p, "uEmissive");
+  gpu->litU.find(gpu->lit);
+  gpu->depthViewProjection = glGetUniformLocation(gpu->depth, "uViewProjection");
+  gpu->skyU.find(gpu->sky);
+  glGenVertexArrays(1, &gpu->emptyVao);
+  gpu->surfaces.upload();
+  glGenBuffers(1, &gpu->frameInstances.buffer);
+  glGenBuffers(1, &gpu->mapInstances.buffer);
+  gpu->stats = &stats_;
   gpu_ = std::move(gpu);
   return true;
 }
 
-void SceneRenderer::render(const Engine& engine, int width, int height) {
+void SceneRenderer::gather(const Engine& engine) {
+  if (!gpu_) return;
+  Gpu& g = *gpu_;
+  stats_ = {};
+  const Camera* camera = activeCamera(engine);
+  g.light = lighting(camera ? camera->backgroundColor : View{}.background);
+  g.list.gather(engine, [&g](const Renderer& r, const Vec3& scale) -> const GpuMesh* {
+    if (r.mesh) return r.mesh->indices.empty() ? nullptr : &g.meshes.model(r.mesh);
+    return &g.meshes.shape(r.shape, capsuleAspect(scale));
+  });
+  if (++g.frame % kCollectEvery == 0) g.meshes.collect();
+}
+
+void SceneRenderer::prepare(const Engine& engine, int width, int height, int qualityLevel) {
   if (!gpu_ || width <= 0 || height <= 0) return;
-  const View view = makeView(activeCamera(engine), static_cast<float>(width) / static_cast<float>(height));
+  Gpu& g = *gpu_;
+  const RenderQuality q = renderQuality(qualityLevel);
+  g.quality = q;
+  g.width = width;
+  g.height = height;
+  g.frameView = makeView(activeCamera(engine), static_cast<float>(width) / static_cast<float>(height), q.drawDistance);
+  const View& view = g.frameView;
+  g.list.clearInstances();
+  g.list.planView(view.projection * view.view, view.eye, q.drawDistance, g.view);
 
-  std::vector<Item> opaque, seeThrough;
-  for (Object* o : engine.liveObjects()) {
-    if (!o->activeInHierarchy()) continue;
-    for (Renderer* r : o->getComponents<Renderer>()) {
-      if (!r->enabled() || !r->visible) continue;
-      const Transform& t = o->transform();
-      const Vec3 scale = r->mesh ? t.lossyScale() : t.lossyScale() * r->size;
-      const glm::mat4 model = glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation()) *
-                              glm::scale(glm::mat4(1), scale);
-      const float across = std::min(std::fabs(scale.x), std::fabs(scale.z));
-      const float aspect = across > 0 ? std::fabs(scale.y) / across : 1;
-      const MaterialRef& mat = r->material ? r->material : (r->materials.empty() ? nullptr : r->materials.front());
-      Item item{r->mesh ? &gpu_->meshFor(r->mesh) : &gpu_->meshFor(r->shape, aspect), model, cofactor(glm::mat3(model)), mat ? mat->color : kDefaultColor,
-                mat && mat->emission, glm::length(t.position() - view.eye)};
-      (item.color.a < 0.999f ? seeThrough : opaque).push_back(item);
-    }
+  // The sun's map covers the ground ahead of the eye, where shadows are seen largest.
+  g.shadows = q.shadowMapSize > 0 && g.shadowMap.ensure(q.shadowMapSize);
+  g.shadowMatrix = glm::mat4(1);
+  g.shadow.clear();
+  if (g.shadows) {
+    const Vec3 ahead = Vec3(glm::inverse(view.view) * glm::vec4(0, 0, -1, 0));
+    Vec3 flat{ahead.x, 0, ahead.z};
+    flat = glm::length(flat) > 1e-3f ? glm::normalize(flat) : Vec3(0);
+    const Vec3 centre = view.eye + flat * (q.shadowRadius * 0.6f);
+    g.shadowMatrix = sunMatrix(g.light.toSun, centre, q.shadowRadius, q.shadowMapSize);
+    g.list.planShadow(centre, q.shadowRadius * 1.5f, g.shadow);
+    for (const Batch& b : g.shadow.opaque) stats_.shadowCasters += b.instanceCount;
   }
-  std::sort(seeThrough.begin(), seeThrough.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  g.upload(g.frameInstances);
 
-  glViewport(0, 0, width, height);
-  glClearColor(view.background.r, view.background.g, view.background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
+  if (g.shadows) {
+    glBindFramebuffer(GL_FRAMEBUFFER, g.shadowMap.framebuffer());
+    glViewport(0, 0, q.shadowMapSize, q.shadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(g.depth);
+    glUniformMatrix4fv(g.depthViewProjection, 1, GL_FALSE, glm::value_ptr(g.shadowMatrix));
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    g.drawPass(g.shadow);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(0);
+}
 
-  glUseProgram(gpu_->program);
+void SceneRenderer::render() {
+  if (!gpu_ || gpu_->width <= 0 || gpu_->height <= 0) return;
+  Gpu& g = *gpu_;
+  const RenderQuality& q = g.quality;
+  const View& view = g.frameView;
   const glm::mat4 viewProjection = view.projection * view.view;
-  glUniformMatrix4fv(gpu_->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3f(gpu_->light, kLightDirection.x, kLightDirection.y, kLightDirection.z);
-  glUniform3f(gpu_->eye, view.eye.x, view.eye.y, view.eye.z);
-  for (const Item& item : opaque) gpu_->draw(item);
-
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  for (const Item& item : seeThrough) gpu_->draw(item);
-
-  glDepthMask(GL_TRUE);
+  glBindBuffer(GL_ARRAY_BUFFER, g.frameInstances.buffer);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+
+  // Multisampled into an offscreen target, resolved into the window by `finish`; without multisampling straight in.
+  g.offscreen = q.msaaSamples > 0 && !g.multisampleRefused;
+  if (g.offscreen && !g.multisampled.ensure(g.width, g.height, q.msaaSamples)) {
+    g.multisampleRefused = !g.multisampled.ensure(g.width, g.height, 4);
+    g.offscreen = !g.multisampleRefused;
+  }
+  g.bindFrame();
+  glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, g.shadowMatrix, g.shadows);
+  g.drawPass(g.view);
+  g.drawSky(viewProjection, view.eye, 1);
+  glUseProgram(g.lit);
+  g.drawSeeThrough(g.view);
+
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
   glUseProgram(0);
+  stats_.models = static_cast<int>(g.meshes.modelCount());
+}
+
+unsigned SceneRenderer::renderTopView(const TopView& top, int width, int height) {
+  if (!gpu_ || width <= 0 || height <= 0 || !(top.width > 0) || !(top.height > 0)) return 0;
+  Gpu& g = *gpu_;
+  if (!g.topView.ensure(width, height, 0)) return 0;
+  // Screen up is the heading's forward and screen right its right, as the map's icons are placed.
+  const float h = glm::radians(top.heading);
+  const Vec3 right{std::cos(h), 0, -std::sin(h)}, up{std::sin(h), 0, std::cos(h)};
+  const Vec3 eye{top.centre.x, kTopViewHeight, top.centre.y};
+  glm::mat4 view(1);
+  for (int c = 0; c < 3; ++c) {
+    view[c][0] = right[c];
+    view[c][1] = up[c];
+    view[c][2] = c == 1 ? 1.0f : 0.0f;
+  }
+  view[3] = glm::vec4(-glm::dot(right, eye), -glm::dot(up, eye), -eye.y, 1);
+  const glm::mat4 projection =
+      glm::ortho(-top.width / 2, top.width / 2, -top.height / 2, top.height / 2, 1.0f, kTopViewHeight + 200);
+  const glm::mat4 viewProjection = projection * view;
+
+  g.list.clearInstances();
+  g.list.planView(viewProjection, eye, 1e9f, g.mapView);
+  g.upload(g.mapInstances);
+  g.topView.bind();
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const RenderQuality flat = renderQuality(0);
+  g.useLit(viewProjection, eye, flat, 1e8f, 2e8f, glm::mat4(1), false);
+  g.drawPass(g.mapView);
+  g.drawSeeThrough(g.mapView);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  return g.topView.texture();
+}
+
+void SceneRenderer::finish() {
+  if (!gpu_ || !gpu_->offscreen) return;
+  gpu_->multisampled.resolveTo(0);
+  gpu_->offscreen = false;
 }
 
 void SceneRenderer::shutdown() {
   if (!gpu_) return;
-  for (auto& [key, held] : gpu_->models) {
-    glDeleteVertexArrays(1, &held.second.vao);
-    glDeleteBuffers(1, &held.second.vbo);
-    glDeleteBuffers(1, &held.second.ebo);
-  }
-  for (auto& [key, m] : gpu_->meshes) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ebo);
-  }
-  glDeleteProgram(gpu_->program);
+  Gpu& g = *gpu_;
+  g.meshes.clear();
+  g.shadowMap.release();
+  g.surfaces.release();
+  g.multisampled.release();
+  g.topView.release();
+  glDeleteBuffers(1, &g.frameInstances.buffer);
+  glDeleteBuffers(1, &g.mapInstances.buffer);
+  glDeleteVertexArrays(1, &g.emptyVao);
+  glDeleteProgram(g.lit);
+  glDeleteProgram(g.depth);
+  glDeleteProgram(g.sky);
   gpu_.reset();
 }
 

@@ -18,6 +18,7 @@ ImU32 rgba(const Color& c, float alphaScale = 1) {
 
 constexpr Color kButtonFace{0.93f, 0.93f, 0.93f, 1};
 constexpr Color kButtonEdge{0.35f, 0.35f, 0.38f, 1};
+constexpr Color kFocusEdge{1.0f, 0.85f, 0.1f, 1};  // the keyboard or gamepad focus
 constexpr Color kTrack{0.25f, 0.25f, 0.28f, 0.9f};
 constexpr Color kFill{0.30f, 0.62f, 0.95f, 1};
 constexpr Color kHandle{0.97f, 0.97f, 0.97f, 1};
@@ -66,12 +67,24 @@ class Painter {
   }
 
   // A linear fill from the left; the sprite itself is not drawn (pictures are names only).
+  // An image spanning the canvas's whole width (height) reaches the window's edges, so a backdrop or a loading
+  // screen leaves no strips where a window of another shape shows more than the canvas.
   void image(const Image& i) {
     const float fill = i.fillAmount();
     if (fill <= 0) return;
     UIRect r = i.rect;
     r.w *= fill;
-    box(r, rgba(i.color));
+    ImVec2 lo = at(r.x, r.y), hi = at(r.x + r.w, r.y + r.h);
+    const Vec2 window = s_.mapping.offset * 2.0f + Vec2(kCanvasWidth, kCanvasHeight) * s_.mapping.scale;
+    if (r.x <= 0 && r.x + r.w >= kCanvasWidth) {
+      lo.x = std::min(lo.x, 0.0f);
+      hi.x = std::max(hi.x, window.x);
+    }
+    if (r.y <= 0 && r.y + r.h >= kCanvasHeight) {
+      lo.y = std::min(lo.y, 0.0f);
+      hi.y = std::max(hi.y, window.y);
+    }
+    list_.AddRectFilled(lo, hi, rgba(i.color));
   }
 
   void button(const Button& b) {
@@ -87,6 +100,9 @@ class Painter {
       box(b.rect, rgba({0, 0, 0, 0.25f}), 6);
     else if (contains(b.rect, s_.pointer))
       box(b.rect, rgba({1, 1, 1, 0.18f}), 6);
+    if (s_.focused == &b)
+      list_.AddRect(at(b.rect.x - 3, b.rect.y - 3), at(b.rect.x + b.rect.w + 3, b.rect.y + b.rect.h + 3),
+                    rgba(kFocusEdge), px(8), 0, std::max(2.0f, px(4)));
   }
 
   void track(const UIRect& r, float from, float to, ImU32 col) {

@@ -16,6 +16,7 @@ struct PaintState {
   CanvasMapping mapping;
   Vec2 pointer{-1, -1};              ///< canvas position of the mouse, for hover highlights
   const Button* pressed = nullptr;   ///< a button held down by the pointer
+  const Button* focused = nullptr;   ///< the button the keyboard or gamepad focus is on, drawn outlined
 };
 
 /// Draws `drawn` (back to front) with `font`.

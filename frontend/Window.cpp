@@ -8,25 +8,34 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include "engine/Engine.h"
+#include "engine/ui/Focus.h"
+#include "game/menu/DisplaySettings.h"
+#include "packages/minimap/MiniMap.h"
 #include "frontend/FontAtlas.h"
+#include "frontend/FramePacer.h"
+#include "frontend/Gamepads.h"
 #include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Pointer.h"
 #include "frontend/UiPainter.h"
 #include "frontend/audio/SoundOutput.h"
-#include "frontend/Gamepad.h"
 
 namespace wh::frontend {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
+using Clock = std::chrono::steady_clock;
+
+double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Video drivers that show nothing on a screen.
 bool isStandIn(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
@@ -70,9 +79,39 @@ struct Window::Impl {
   FontAtlas fonts;
   Pointer pointer;
   audio::SoundOutput sound;
-  Gamepad gamepad;
+  Gamepads pads;
+  std::array<bool, static_cast<size_t>(Key::Count)> keyboardHeld{};  // keys held on the keyboard itself
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
-  Uint64 lastPresent = 0;
+  bool fullscreen = false;                // what the window is now
+  int windowedWidth = 800, windowedHeight = 480;  // the size to come back to from full screen
+  FramePacer pacer;
+  bool paced = true;
+  bool syncAccepted = false;            // the driver took a swap interval of 1 (it may still not wait)
+  Clock::duration refresh = std::chrono::nanoseconds(16'666'667);
+  Clock::time_point lastShown{};
+  FrameTimes times;
+
+  // After the picture is shown: wait for the next deadline unless the display's sync does the waiting.
+  void pace(Engine& engine) {
+    const Clock::time_point shown = Clock::now();
+    const Clock::duration interval = shown - lastShown;
+    lastShown = shown;
+    if (!paced) return;
+    if (!syncAccepted && pacer.deciding()) {
+      pacer.observeUnpaced({}, refresh, 1);  // decides for the timer
+      engine.log().write("wildhaul: no vertical sync; a 60 Hz timer paces frames");
+    }
+    if (syncAccepted && pacer.deciding()) {
+      pacer.observeUnpaced(interval, refresh);
+      if (pacer.deciding()) return;
+      engine.log().write(pacer.syncPaces() ? "wildhaul: frames paced by the display's vertical sync"
+                                           : "wildhaul: the display does not pace frames; a 60 Hz timer does");
+      pacer.reset(shown);
+    }
+    if (pacer.syncPaces()) return;
+    std::this_thread::sleep_until(pacer.next(shown));
+    lastShown = Clock::now();
+  }
 
   CanvasMapping mapping() const {
     int w = 0, h = 0;
@@ -82,8 +121,25 @@ struct Window::Impl {
   Vec2 canvasPoint(int x, int y) const {
     return mapping().toCanvas({static_cast<float>(x), static_cast<float>(y)});
   }
+  // Follows the screen's full-screen flag (set by F11, the settings panel or the stored choice).
+  void followFullscreen(Engine& engine) {
+    const bool wanted = engine.screen().windowFullscreen;
+    if (wanted == fullscreen) return;
+    if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      engine.log().write(std::string("wildhaul: cannot switch full screen: ") + SDL_GetError());
+      engine.screen().windowFullscreen = fullscreen;
+      return;
+    }
+    fullscreen = wanted;
+    if (!wanted) SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    takeWindowSize(engine);
+  }
   void takeWindowSize(Engine& engine) {
     SDL_GetWindowSize(window, &screenWidth, &screenHeight);
+    if (!fullscreen) {
+      windowedWidth = screenWidth;
+      windowedHeight = screenHeight;
+    }
     engine.screen().width = screenWidth;
     engine.screen().height = screenHeight;
   }
@@ -94,6 +150,7 @@ struct Window::Impl {
   }
 
   void shutdown() {
+    pads.close();
     sound.close();
     if (gl) {
       SDL_GL_MakeCurrent(window, gl);
@@ -148,21 +205,27 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
     impl->shutdown();
     return false;
   };
-  // A gamepad is optional: without the subsystem the keyboard and mouse still drive.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  restoreFullscreen(engine);
+  impl->fullscreen = engine.screen().windowFullscreen;
+  impl->windowedWidth = options.width;
+  impl->windowedHeight = options.height;
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                      (impl->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!impl->window) return fail("cannot create a window");
   impl->gl = SDL_GL_CreateContext(impl->window);
   if (!impl->gl) return fail("no OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(impl->window, impl->gl);
-  SDL_GL_SetSwapInterval(1);  // wait for the display where it can; draw() paces the loop otherwise
+  // Wait for the display where it can; draw() finds out whether it really does and paces by a timer otherwise.
+  impl->syncAccepted = SDL_GL_SetSwapInterval(1) == 0;
+  if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+    impl->refresh = std::chrono::nanoseconds(1'000'000'000LL / mode.refresh_rate);
   if (std::string why; !impl->scene.init(why)) return fail(why);
 
   IMGUI_CHECKVERSION();
@@ -182,7 +245,9 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
 
   impl->takeWindowSize(engine);
   engine.app().launchExternal = true;
-  impl->lastPresent = SDL_GetPerformanceCounter();
+  if (!impl->pads.open()) engine.log().write(std::string("no gamepad support: ") + SDL_GetError());
+  impl->lastShown = Clock::now();
+  impl->pacer.reset(impl->lastShown);
   impl_ = std::move(impl);
   return true;
 }
@@ -191,16 +256,17 @@ void Window::pollEvents(Engine& engine) {
   if (!impl_) return;
   Impl& w = *impl_;
   Screen& screen = engine.screen();
+  w.followFullscreen(engine);
   if ((screen.width != w.screenWidth || screen.height != w.screenHeight) && screen.width > 0 && screen.height > 0) {
-    // The game set a resolution: the window follows (a desktop window stays a window, full screen or not).
-    SDL_SetWindowSize(w.window, screen.width, screen.height);
+    // The game set a resolution: a window follows (staying a window whatever the game asked); full screen keeps
+    // the display's size.
+    if (!w.fullscreen) SDL_SetWindowSize(w.window, screen.width, screen.height);
     w.takeWindowSize(engine);
   }
   Input& input = engine.input();
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     ImGui_ImplSDL2_ProcessEvent(&ev);
-    if (w.gamepad.handle(ev, input)) continue;
     switch (ev.type) {
       case SDL_QUIT: engine.app().quit(); break;
       case SDL_WINDOWEVENT:
@@ -208,19 +274,32 @@ void Window::pollEvents(Engine& engine) {
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.takeWindowSize(engine);
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           // Keys released while another window has the focus never reach us: let go of them all.
-          for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k) input.setKeyHeld(static_cast<Key>(k), false);
+          w.keyboardHeld.fill(false);
           w.pointer.cancel();
         }
         break;
       case SDL_KEYDOWN:
+        if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
+          toggleFullscreen(engine);
+          w.followFullscreen(engine);
+        }
         if (auto k = keyFor(ev.key.keysym.sym)) {
           if (!ev.key.repeat) input.pressKey(*k);
-          input.setKeyHeld(*k, true);
+          w.keyboardHeld[static_cast<size_t>(*k)] = true;
         }
         break;
       case SDL_KEYUP:
-        if (auto k = keyFor(ev.key.keysym.sym)) input.setKeyHeld(*k, false);
+        if (auto k = keyFor(ev.key.keysym.sym)) w.keyboardHeld[static_cast<size_t>(*k)] = false;
         break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        // Up (or left on a tilting wheel) goes toward the list's start.
+        const float steps = static_cast<float>(ev.wheel.y - ev.wheel.x) *
+                            (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        w.pointer.wheel(drawnElements(engine), w.canvasPoint(x, y), steps);
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.button == SDL_BUTTON_LEFT)
           w.pointer.press(drawnElements(engine), w.canvasPoint(ev.button.x, ev.button.y));
@@ -230,14 +309,18 @@ void Window::pollEvents(Engine& engine) {
         if (ev.button.button == SDL_BUTTON_LEFT)
           w.pointer.release(drawnElements(engine), w.canvasPoint(ev.button.x, ev.button.y));
         break;
-      default: break;
+      default: w.pads.handle(ev, engine); break;
     }
   }
+  // A key is held while the keyboard or a gamepad holds it.
+  for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k)
+    input.setKeyHeld(static_cast<Key>(k), w.keyboardHeld[k] || w.pads.holds(static_cast<Key>(k)));
 }
 
 void Window::draw(Engine& engine, Pixels* capture) {
   if (!impl_) return;
   Impl& w = *impl_;
+  const Clock::time_point start = Clock::now();
   SDL_GL_MakeCurrent(w.window, w.gl);
   w.sound.update(engine);
 
@@ -248,7 +331,21 @@ void Window::draw(Engine& engine, Pixels* capture) {
 
   int fbWidth = 0, fbHeight = 0;
   SDL_GL_GetDrawableSize(w.window, &fbWidth, &fbHeight);
-  w.scene.render(engine, fbWidth, fbHeight);
+  // The sun's map, then the map's picture, then the view: each is finished by the time a later pass reads it.
+  w.scene.gather(engine);
+  w.scene.prepare(engine, fbWidth, fbHeight, engine.app().qualityLevel());
+  const minimap::MiniMap* mapped = nullptr;
+  unsigned mapTexture = 0;
+  const std::vector<ShownMap> maps = shownMaps(engine, w.mapping());
+  if (!maps.empty()) {
+    const MapFrame& f = maps.front().frame;
+    const float across = f.rect.w > 0 ? f.mapSize * f.rect.h / f.rect.w : f.mapSize;
+    mapTexture = w.scene.renderTopView({f.centre, f.heading, f.mapSize, across}, maps.front().width,
+                                       maps.front().height);
+    mapped = maps.front().map;
+  }
+  w.scene.render();
+  const Clock::time_point sceneDone = Clock::now();
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
@@ -256,16 +353,19 @@ void Window::draw(Engine& engine, Pixels* capture) {
   PaintState state;
   state.mapping = w.mapping();
   state.pressed = w.pointer.pressedButton();
+  if (const auto* focus = engine.findObjectOfType<FocusNavigator>()) state.focused = focus->focused();
   if (SDL_GetMouseFocus() == w.window) {
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     state.pointer = w.canvasPoint(x, y);
   }
   paintUi(*ImGui::GetBackgroundDrawList(), w.fonts.font(), drawn, state);
-  paintMinimaps(*ImGui::GetBackgroundDrawList(), engine, state.mapping);
+  paintMinimaps(*ImGui::GetBackgroundDrawList(), engine, state.mapping,
+                [&](const minimap::MiniMap& map) { return &map == mapped ? mapTexture : 0u; });
   paintGui(*ImGui::GetBackgroundDrawList(), engine.gui().draws(), state);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  w.scene.finish();
 
   if (capture) {
     capture->width = fbWidth;
@@ -280,12 +380,24 @@ void Window::draw(Engine& engine, Pixels* capture) {
       std::memcpy(capture->rgba.data() + row * static_cast<size_t>(y),
                   bottomUp.data() + row * static_cast<size_t>(fbHeight - 1 - y), row);
   }
+  const Clock::time_point uiDone = Clock::now();
   SDL_GL_SwapWindow(w.window);
+  const Clock::time_point presented = Clock::now();
+  w.times = {millis(sceneDone - start), millis(uiDone - sceneDone), millis(presented - uiDone)};
+  w.pace(engine);
+}
 
-  const double elapsed =
-      static_cast<double>(SDL_GetPerformanceCounter() - w.lastPresent) / static_cast<double>(SDL_GetPerformanceFrequency());
-  if (elapsed < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000));
-  w.lastPresent = SDL_GetPerformanceCounter();
+void Window::setPaced(bool paced) {
+  if (!impl_) return;
+  impl_->paced = paced;
+  impl_->pacer.reset(Clock::now());
+}
+
+RenderStats Window::sceneStats() const { return impl_ ? impl_->scene.stats() : RenderStats{}; }
+
+const FrameTimes& Window::lastFrame() const {
+  static const FrameTimes none;
+  return impl_ ? impl_->times : none;
 }
 
 void Window::close() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/Pixels.h"
+#include "frontend/SceneRenderer.h"
 
 namespace wh {
 class Engine;
@@ -18,6 +19,13 @@ struct WindowOptions {
   int width = 800;    ///< the reference canvas size: the phone's landscape screen
   int height = 480;
   bool sound = true;  ///< open an audio device for the game's sound
+};
+
+/// Where the last frame's time went on the game thread, in milliseconds.
+struct FrameTimes {
+  double scene = 0;    ///< gathering and submitting the 3D pass
+  double ui = 0;       ///< the UI, minimap and immediate-mode pass
+  double present = 0;  ///< handing the picture to the display (a software renderer finishes drawing here)
 };
 
 /// The window, its renderer, UI drawing and input.
@@ -41,8 +49,14 @@ class Window {
   /// the screen (and a resolution the game set to the window), closing to a quit request.
   void pollEvents(Engine& engine);
   /// Draws the scene and the UI, starts the frame's sounds and shows the picture; with `capture`, reads the
-  /// picture back first. Paces the loop to about 60 frames a second when the display does not.
+  /// picture back first. Paces the loop to 60 frames a second by a timer when the display's sync does not.
   void draw(Engine& engine, Pixels* capture = nullptr);
+  /// Turns pacing off (benchmarks measure the work alone) or back on.
+  void setPaced(bool paced);
+  /// The time the last `draw` spent.
+  const FrameTimes& lastFrame() const;
+  /// What the last `draw` drew of the 3D scene.
+  RenderStats sceneStats() const;
   /// Closes the window (also done by the destructor).
   void close();
 

@@ -3,5 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh >/dev/null
+# The first build takes a few minutes: CMake's own progress lines show it working.
+echo "play.sh: building the game (the first build takes a few minutes)..." >&2
+scripts/build.sh >&2
 exec build/wildhaul "$@"

@@ -5,6 +5,8 @@
 
 #include "app/lib/autopilot/Task.h"
 #include "engine/Engine.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/mission/FinalDestination.h"
@@ -49,6 +51,17 @@ bool Autopilot::tap(std::string_view name) {
 
 GameControllerScript* Autopilot::level() const { return level_.get(); }
 MainMenuScript* Autopilot::menu() const { return menu_.get(); }
+
+bool Autopilot::swipe(Vec2 from, Vec2 to) {
+  if (!canTap()) return false;
+  lastTap_ = engine().time().unscaledTime;
+  Pointer finger;
+  finger.press(drawnElements(engine()), from);
+  finger.move((from + to) * 0.5f);
+  finger.move(to);
+  finger.release(drawnElements(engine()), to);
+  return true;
+}
 
 FinalDestination* Autopilot::bay() const {
   FinalDestination* b = bay_.get();

@@ -78,6 +78,9 @@ class Autopilot : public Component {
   /// Taps the button named `name` at its centre through the hit test, as a player would: at most one tap every
   /// half second. False when it is not there, covered, or too soon after the last tap.
   bool tap(std::string_view name);
+  /// A quick swipe of a finger from `from` to `to` (canvas pixels), at most one every half second like a tap;
+  /// false when it comes too soon.
+  bool swipe(Vec2 from, Vec2 to);
   /// True when a tap now would not come too soon after the last one.
   bool canTap() const;
   /// Says what it is doing now; a change goes to the debug log.

@@ -5,7 +5,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "content/levels/LevelData.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/Engine.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
@@ -69,19 +72,30 @@ std::string prepareDataDir(const fs::path& dir) {
   return {};
 }
 
-// Turns the built-in driver on or off; it lives on an object that survives scene loads.
-void setAutopilot(Engine& engine, bool on) {
+// Turns the built-in driver on or off; it lives on an object that survives scene loads. With `quitAtEnd` the
+// run ends a second after the level does (`--autoplay --level N`); otherwise the driver stops there and whatever
+// drives the run (a script) goes on.
+void setAutopilot(Engine& engine, bool on, bool quitAtEnd = false) {
   Object* holder = nullptr;
   for (Object* o : engine.liveObjects())
     if (o->name() == "Autopilot") holder = o;
   if (on && !holder) {
     Object& o = engine.createObject("Autopilot");
     engine.dontDestroyOnLoad(o);
-    o.addComponent<Autopilot>();
+    o.addComponent<Autopilot>().afterLevel = quitAtEnd ? Autopilot::AfterLevel::Quit : Autopilot::AfterLevel::Stay;
   } else if (!on && holder) {
     holder->setActive(false);
     engine.destroy(*holder);
   }
+}
+
+// Keyboard and gamepad focus for the buttons, with single keys for the HUD's buttons; it survives scene loads.
+void addFocus(Engine& engine) {
+  Object& o = engine.createObject("Focus");
+  engine.dontDestroyOnLoad(o);
+  auto& f = o.addComponent<FocusNavigator>();
+  f.shortcuts = {{Key::E, "Engine ON/OFF"}, {Key::P, "PauseButton"}, {Key::C, "CameraButton"},
+                 {Key::L, "LightsButton"},  {Key::H, "HornButton"}};
 }
 
 class Runner {
@@ -172,7 +186,7 @@ class Runner {
         held_ = c.arg;
         waitUntil_ = e_.time().unscaledTime + c.seconds;
         break;
-      case ScriptCommand::Kind::Autopilot: setAutopilot(e_, c.arg == "on"); break;
+      case ScriptCommand::Kind::Autopilot: setAutopilot(e_, c.arg == "on"); break;  // the script decides the end
       case ScriptCommand::Kind::Network:
         e_.app().internetReachability =
             c.arg == "on" ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;
@@ -217,9 +231,28 @@ int runProgram(int argc, char** argv) {
   CLI::App cli{"Wild Haul: a heavy truck, caged animals, a countdown and a parking bay."};
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed frame time, as fast as possible");
   cli.add_option("--data-dir", opt.dataDir, "Where settings.db, the log and analytics.jsonl live");
-  cli.add_option("--seed", opt.seed, "Seed of the run's random source (same input + same seed = same run)");
-  cli.add_option("--max-seconds", opt.maxSeconds, "Quit after this many seconds of simulated time")
-      ->check(CLI::PositiveNumber);
+  cli.add_option("--seed", opt.seed, "Seed of the run's random source (same input + same seed = same run)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            // The plain conversion wraps "-1" and numbers past the top round to other seeds.
+            uint64_t v = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+              return "must be a whole number from 0 to 18446744073709551615, not '" + text + "'";
+            return {};
+          },
+          "N"));
+  cli.add_option("--max-seconds", opt.maxSeconds, "Quit after this many seconds of simulated time (0: no limit)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            // NaN and infinity pass a plain range check and would never end the run.
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
+              return "must be a finite number of seconds, 0 or more, not '" + text + "'";
+            return {};
+          },
+          "SECONDS"));
   cli.add_option("--script", opt.script,
                  "Run the commands of this file, one a line: wait S, click NAME, tap X Y, drag X1 Y1 X2 Y2 S, "
                  "key NAME, hold CONTROL S, autopilot on|off, network on|off, ads ready|none|result R, quit "
@@ -227,9 +260,10 @@ int runProgram(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_flag("--autoplay", opt.autoplay, "Let the built-in driver play");
   cli.add_flag("--verbose", opt.verbose, "Echo the debug log to standard error");
-  cli.add_option("--level", opt.level, "Start in level N (stores \"LoadLevel\" = N)")->check(CLI::Range(1, 99));
-  cli.add_option("--vehicle", opt.vehicle, "Drive showroom vehicle V (stores \"SelectedVehicle\" = V)")
-      ->check(CLI::Range(0, 99));
+  cli.add_option("--level", opt.level, "Start in level N (stores \"LoadLevel\" = N; 29 is the tutorial)")
+      ->check(CLI::Range(1, 99));
+  cli.add_option("--vehicle", opt.vehicle, "Drive showroom vehicle V, 0 to 5 (stores \"SelectedVehicle\" = V)")
+      ->check(CLI::Range(0, 5));
   cli.add_flag("--menu2", opt.menu2, "Open the second main menu (\"MainMenu1\") after the start-up scene");
   try {
     cli.parse(argc, argv);
@@ -271,16 +305,22 @@ int runProgram(int argc, char** argv) {
     registerGameScenes(engine);
     frontend::Window window;  // opened before the first scene, which reads the screen size
     if (!opt.headless && !window.open(engine)) {
-      std::cerr << (window.noDisplay() ? "wildhaul: no display available; running headless\n"
-                                       : "wildhaul: cannot open a window (" + window.error() + "); running headless\n");
-      engine.log().write("wildhaul: " + window.error());
+      // A menu nobody sees would wait for taps for ever: say what to do instead.
+      const std::string why = window.noDisplay() ? "no display" : "cannot open a window (" + window.error() + ")";
+      std::cerr << "wildhaul: " << why << ": run with --headless to play without a window\n";
+      engine.log().write("wildhaul: " + why + ": " + window.error());
+      return 1;
     }
     int first = SceneIndex::StartUp;
     if (opt.menu2) startUpMenu = "MainMenu1";
     if (opt.vehicle >= 0) engine.store().setInt("SelectedVehicle", opt.vehicle);
     if (opt.level > 0) {
       if (!engine.hasScene(opt.level)) {
-        std::cerr << "wildhaul: there is no level " << opt.level << "\n";
+        std::string built;
+        for (int n = 1; n < SceneIndex::MainMenu; ++n)
+          if (engine.hasScene(n)) built += (built.empty() ? "" : ", ") + std::to_string(n);
+        std::cerr << "wildhaul: --level: there is no level " << opt.level << "; the levels are " << built << " ("
+                  << SceneIndex::Tutorial << " is the tutorial)\n";
         return 2;
       }
       engine.store().setInt("LoadLevel", opt.level);
@@ -288,9 +328,10 @@ int runProgram(int argc, char** argv) {
       engine.store().setInt("firstTimeUser", engine.store().getInt("LevelsCleared") > 1 ? 2 : 1);
       first = opt.level;
     }
+    addFocus(engine);
     engine.loadSceneNow(first);
     if (opt.autoplay) {
-      setAutopilot(engine, true);
+      setAutopilot(engine, true, opt.level > 0 && opt.script.empty());
       // Without a level to jump into, the driver plays the whole game: menus, level, home, and round again.
       if (opt.level <= 0)
         if (auto* pilot = engine.findObjectOfType<Autopilot>()) pilot->playWholeGame();

@@ -18,10 +18,14 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// A typo such as "wait 30000000" must not run for ever: one day of game time is the most a line may ask for.
+constexpr double kLongestSeconds = 24 * 60 * 60;
+
 std::optional<double> seconds(const std::string& s) {
   double v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0) return std::nullopt;
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0 || v > kLongestSeconds)
+    return std::nullopt;
   return v;
 }
 
@@ -62,7 +66,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
     c.line = lineNo;
     if (cmd == "wait") {
       auto s = seconds(rest);
-      if (!s) return fail("wait needs a number of seconds (0 or more), got '" + rest + "'");
+      if (!s) return fail("wait needs a number of seconds from 0 to 86400 (one day), got '" + rest + "'");
       c.kind = ScriptCommand::Kind::Wait;
       c.seconds = *s;
     } else if (cmd == "key") {
@@ -89,7 +93,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
         x1 = coordinate(w[0], 800), y1 = coordinate(w[1], 480), x2 = coordinate(w[2], 800),
         y2 = coordinate(w[3], 480), s = seconds(w[4]);
       if (!x1 || !y1 || !x2 || !y2 || !s)
-        return fail("drag needs X1 Y1 X2 Y2 of the 800x480 canvas and a number of seconds, got '" + rest + "'");
+        return fail("drag needs X1 Y1 X2 Y2 of the 800x480 canvas and 0 to 86400 seconds, got '" + rest + "'");
       c.kind = ScriptCommand::Kind::Drag;
       c.x1 = *x1, c.y1 = *y1, c.x2 = *x2, c.y2 = *y2;
       c.seconds = *s;
@@ -111,7 +115,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
         return fail("hold needs a control: gas, brake, left, right, or the animal's AnimalForward, AnimalBack, "
                     "AnimalLeft, AnimalRight, AnimalRun");
       auto s = seconds(secs);
-      if (!s || !extra.empty()) return fail("hold needs a number of seconds after the control");
+      if (!s || !extra.empty()) return fail("hold needs a number of seconds from 0 to 86400 (one day) after the control");
       c.kind = ScriptCommand::Kind::Hold;
       c.arg = control;
       c.seconds = *s;

@@ -10,6 +10,7 @@
 #include "content/menu/LockedByCover.h"
 #include "content/menu/MenuAdObject.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/TimedSteps.h"
 #include "content/ui/UiBuilder.h"
 #include "content/models/SceneryModels.h"
 #include "content/models/WheelModel.h"
@@ -24,6 +25,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
 #include "game/localization/ChangeLanguage.h"
+#include "game/menu/DisplaySettings.h"
 #include "game/menu/LoadinIconRotate.h"
 #include "game/menu/MainMenuScript1.h"
 #include "game/menu/MultiStageButton.h"
@@ -251,6 +253,9 @@ void buildSettingsScreen(Engine& e, Menu& m, Ref<Menu> g, ChangeLanguage& langua
   Ref<ChangeLanguage> lang(&language);
   button(e, &s, "LanguageButton", "settings.language_name", {300, 325, 210, 45},
          [lang] { lang->ChangeCurrentLanguage(); });
+  Engine* engine = &e;
+  button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 325, 160, 45},
+         [engine] { toggleFullscreen(*engine); });
   button(e, &s, "SettingsBack", "common.back", {120, 390, 160, 45}, [g] { g->setting_back(); });
   s.setActive(false);
 }
@@ -261,6 +266,13 @@ void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
   panel(e, &s, "LevelBackdrop", {0, 0, 800, 480}, kBackdrop, -1);
   label(e, &s, "LevelsTitle", "levels.title", {20, 15, 300, 40}, 28);
   m.TotalGameCoins = &cashCounter(e, s, "LevelsCash", {580, 15, 200, 40});
+
+  // A notice for a tap on a lock; it goes by itself.
+  Object& notice = panel(e, &s, "LockedNotice", {200, 340, 400, 55}, kNotice, 30);
+  label(e, &notice, "LockedNoticeText", "levels.locked_notice", {210, 345, 380, 45}, 18);
+  notice.addComponent<TimedSteps>().add(2.0, [nr = ObjectRef(&notice)] { nr->setActive(false); });
+  notice.setActive(false);
+  ObjectRef noticeRef(&notice);
 
   // Two rows of seven tiles; a lock cover sits on each until the level is unlocked.
   Object& grid = e.createObject("LevelGrid", &s);
@@ -274,6 +286,15 @@ void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
     marker.setActive(false);
     Object& cover = panel(e, &grid, "Level" + n + "Cover", {x, y, 90, 80}, kLock, 15);
     label(e, &cover, "LockedText", "common.locked", {x, y + 25, 90, 30}, 14);
+    // The cover takes a finger's tap as a locked button would: it says how to open the level.
+    auto& coverTap = cover.addComponent<Button>();
+    coverTap.rect = {x, y, 90, 80};
+    coverTap.order = 15;
+    coverTap.interactable = false;
+    coverTap.onLockedTap.addListener([noticeRef] {
+      noticeRef->setActive(false);  // shown again: its timer starts over
+      noticeRef->setActive(true);
+    });
     tile.gameObject().addComponent<LockedByCover>().cover = &cover;
     m.levelObjects.push_back(ObjectRef(&cover));
     m.selectedTextures.push_back(ObjectRef(&marker));

@@ -6,6 +6,7 @@
 
 #include "content/GameScenes.h"
 #include "content/menu/ScrollContent.h"
+#include "content/menu/ShowWhileLocked.h"
 #include "content/menu/TimedSteps.h"
 #include "content/menu/MenuAdObject.h"
 #include "content/menu/MenuParts.h"
@@ -17,10 +18,12 @@
 #include "engine/Render.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UI.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
 #include "game/localization/ChangeLanguage.h"
+#include "game/menu/DisplaySettings.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/RotateVehicle.h"
 
@@ -104,6 +107,9 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   Ref<ChangeLanguage> lang(&language);
   button(e, &s, "LanguageButton", "settings.language_name", {300, 335, 210, 45},
          [lang] { lang->ChangeCurrentLanguage(); });
+  Engine* engine = &e;
+  button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 335, 160, 45},
+         [engine] { toggleFullscreen(*engine); });
   button(e, &s, "SettingsBack", "common.back", {120, 385, 160, 45}, [g] { g->setting_back(); });
   s.setActive(false);
 }
@@ -114,6 +120,13 @@ void buildLevelScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) {
   panel(e, &s, "LevelBackdrop", {0, 0, 800, 480}, kBackdrop, -1);
   label(e, &s, "LevelsTitle", "levels.title", {20, 20, 300, 40}, 28);
   m.TotalGameCoins = &cashCounter(e, s, "LevelsCash", {580, 20, 200, 40});
+  // A notice for a tap on a locked entry; it goes by itself.
+  Object& notice = panel(e, &s, "LockedNotice", {200, 310, 400, 60}, kNotice, 30);
+  label(e, &notice, "LockedNoticeText", "levels.locked_notice", {210, 315, 380, 50}, 18);
+  notice.addComponent<TimedSteps>().add(2.0, [nr = ObjectRef(&notice)] { nr->setActive(false); });
+  notice.setActive(false);
+  ObjectRef noticeRef(&notice);
+
   Object& content = e.createObject("LevelList", &s);
   for (int i = 0; i < kMenuLevelCount; ++i) {
     const float x = 40.0f + 150.0f * static_cast<float>(i);
@@ -122,11 +135,24 @@ void buildLevelScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) {
     valueText(e, &entry.gameObject(), "Number", n, {x + 40, 230, 40, 40}, 30).order = 11;
     Object& marker = panel(e, &entry.gameObject(), "Selected", {x - 6, 164, 132, 132}, {1, 0.8f, 0.1f, 1}, 9);
     marker.setActive(false);
+    // The lock shows while the entry cannot be played; a tap on it says how to unlock it.
+    Object& lock = panel(e, &entry.gameObject(), "Lock", {x, 170, 120, 120}, {0.1f, 0.1f, 0.12f, 0.55f}, 12);
+    label(e, &lock, "LockText", "common.locked", {x, 178, 120, 30}, 16);
+    lock.addComponent<ShowWhileLocked>().button = &entry;
+    entry.onLockedTap.addListener([noticeRef] {
+      noticeRef->setActive(false);  // shown again: its timer starts over
+      noticeRef->setActive(true);
+    });
     m.levelObjects.push_back(Ref<Button>(&entry));
     m.selectedTextures.push_back(ObjectRef(&marker));
   }
   content.addComponent<ScrollContent>();
   m.scrollContent = &content;
+  // The list's window: a drag, the wheel or a focus on a hidden entry scrolls it to any of the entries.
+  auto& view = s.addComponent<ScrollView>();
+  view.rect = {0, 160, 800, 140};
+  view.content = &content;
+  view.contentWidth = 40.0f + 150.0f * static_cast<float>(kMenuLevelCount) + 10.0f;
   button(e, &s, "LevelsBack", "common.back", {40, 400, 180, 55}, [g] { g->levelScreenOption(1); });
   button(e, &s, "LevelsPlay", "menu.play", {580, 400, 180, 55}, [g] { g->levelScreenOption(0); });
   s.setActive(false);

@@ -1,5 +1,7 @@
 #include "content/vehicles/VehicleTemplates.h"
 
+#include <map>
+
 #include "content/models/AnimalModels.h"
 #include "content/models/VehicleModel.h"
 #include "content/models/WheelModel.h"
@@ -88,8 +90,14 @@ void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& loo
   meshPart(e, root, model.cab, paint);
   meshPart(e, root, model.bed, mat(key + "_cargo", look.cargo));
   meshPart(e, root, model.chassis, mat(key + "_chassis", {0.3f, 0.3f, 0.32f, 1}));
-  // Door leaves stay their own objects, hinged at their origin, so they can be tagged and swung.
-  for (const models::PlacedMesh& d : model.doors) meshPart(e, root, d, paint);
+  // Door leaves stay their own objects, hinged at their origin, so the bus stop and the arrival cutscenes can find
+  // them by tag and swing them.
+  static const std::map<std::string, std::string> kDoorTags = {
+      {"Front Door Front Leaf", "door"}, {"Middle Door Front Leaf", "LeftDoor"}, {"Middle Door Rear Leaf", "RightDoor"}};
+  for (const models::PlacedMesh& d : model.doors) {
+    Object& leaf = meshPart(e, root, d, paint);
+    if (auto tag = kDoorTags.find(d.name); tag != kDoorTags.end()) leaf.setTag(tag->second);
+  }
   fitCabin(e, root, model);
   Object* trailerObj = s.trailer ? root.findChild("Trailer") : nullptr;
   if (trailerObj) {

@@ -31,6 +31,8 @@ struct CanvasMapping {
 
 /// True when `p` (canvas pixels) lies inside `r`.
 bool contains(const UIRect& r, Vec2 p);
+/// True when `p` lies on the reference canvas (a finger can reach it).
+inline bool onCanvas(Vec2 p) { return p.x >= 0 && p.x < kCanvasWidth && p.y >= 0 && p.y < kCanvasHeight; }
 /// The middle of `r`.
 inline Vec2 centre(const UIRect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Pointer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/ui/HitTest.h"
@@ -29,6 +30,22 @@ void dragScrollbar(Scrollbar& s, Vec2 p, float grab) {
   s.engine().guarded(s, "onValueChanged", [&] { s.setValue((alongTrack(s.rect, p) - grab * size) / (1 - size)); });
 }
 
+// The list a gesture at `p` would scroll: one whose window holds the point, with nothing drawn above it there other
+// than its own entries.
+ScrollView* listAt(const std::vector<UIElement*>& drawn, Vec2 p) {
+  const Hit hit = hitAt(drawn, p);
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    auto* view = dynamic_cast<ScrollView*>(*it);
+    if (!view || !contains(view->rect, p)) continue;
+    if (!hit.top || view->holds(hit.top->gameObject())) return view;
+    // The element that took the tap is drawn below the list (its backdrop): the list is on top.
+    const auto top = std::find(drawn.begin(), drawn.end(), hit.top);
+    if (top < it.base() - 1) return view;
+    return nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 float alongTrack(const UIRect& r, Vec2 p) {
@@ -39,6 +56,11 @@ float alongTrack(const UIRect& r, Vec2 p) {
 void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
   cancel();
   down_ = true;
+  pressedAt_ = p;
+  if (ScrollView* view = listAt(drawn, p)) {
+    list_ = view;
+    listStart_ = view->position();
+  }
   const Hit hit = hitAt(drawn, p);
   UIElement* target = hit.control;
   // A pedal or steering button is held for as long as the pointer stays down. It is drawn as an image (the
@@ -50,7 +72,10 @@ void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
       return;
     }
   if (auto* b = dynamic_cast<Button*>(target)) {
-    if (b->interactable) button_ = b;
+    if (b->interactable)
+      button_ = b;
+    else
+      locked_ = b;
   } else if (auto* s = dynamic_cast<Slider*>(target)) {
     if (!s->interactable) return;
     slider_ = s;
@@ -67,16 +92,32 @@ void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
 }
 
 void Pointer::move(Vec2 p) {
+  if (ScrollView* view = list_.get(); view && view->isActiveAndEnabled()) {
+    // Past the slop the finger scrolls the list and no longer taps what it went down on.
+    if (!scrolling_ && std::abs(p.x - pressedAt_.x) > kScrollSlop) {
+      scrolling_ = true;
+      button_.reset();
+      locked_.reset();
+    }
+    if (scrolling_) view->scrollTo(listStart_ + (p.x - pressedAt_.x));
+  }
   if (Slider* s = slider_.get(); s && s->interactable && s->isActiveAndEnabled()) dragSlider(*s, p);
   if (Scrollbar* s = scrollbar_.get(); s && s->interactable && s->isActiveAndEnabled()) dragScrollbar(*s, p, grab_);
 }
 
 void Pointer::release(const std::vector<UIElement*>& drawn, Vec2 p) {
+  move(p);
   Button* pressed = button_.get();
-  if (!pressed) move(p);
+  Button* locked = locked_.get();
   cancel();
   if (pressed && tapTarget(drawn, p) == pressed)
     pressed->engine().guarded(*pressed, "onClick", [&] { pressed->click(); });
+  if (locked && tapTarget(drawn, p) == locked && locked->isActiveAndEnabled() && !locked->interactable)
+    locked->engine().guarded(*locked, "onLockedTap", [&] { locked->onLockedTap.invoke(); });
+}
+
+void Pointer::wheel(const std::vector<UIElement*>& drawn, Vec2 p, float steps) {
+  if (ScrollView* view = listAt(drawn, p)) view->scrollBy(steps * kWheelStep);
 }
 
 void Pointer::cancel() {
@@ -84,6 +125,9 @@ void Pointer::cancel() {
   hold_.reset();
   down_ = false;
   button_.reset();
+  locked_.reset();
+  list_.reset();
+  scrolling_ = false;
   slider_.reset();
   scrollbar_.reset();
   grab_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UI.h"
 
 namespace wh {
@@ -21,6 +22,13 @@ class Pointer {
   void release(const std::vector<UIElement*>& drawn, Vec2 p);
   /// Forgets the gesture (focus lost).
   void cancel();
+  /// A turn of the mouse wheel at `p`: `steps` notches (positive: toward the list's start) scroll the list there.
+  void wheel(const std::vector<UIElement*>& drawn, Vec2 p, float steps);
+
+  /// How far (canvas pixels) a finger on a list moves before the gesture is a scroll rather than a tap.
+  static constexpr float kScrollSlop = 12;
+  /// Pixels one wheel notch scrolls.
+  static constexpr float kWheelStep = 60;
 
   /// The button under a pressed pointer, for drawing it pressed; nullptr otherwise.
   Button* pressedButton() const { return button_.get(); }
@@ -32,6 +40,11 @@ class Pointer {
   Ref<Slider> slider_;
   Ref<Scrollbar> scrollbar_;
   Ref<HoldControl> hold_;  // an on-screen driving control held down by the pointer
+  Ref<Button> locked_;     // a button pressed while not interactable: told on release
+  Ref<ScrollView> list_;   // the list under the press: a drag past the slop scrolls it
+  Vec2 pressedAt_{0, 0};
+  float listStart_ = 0;    // the list's position at the press
+  bool scrolling_ = false;
   float grab_ = 0;  // where on a scrollbar's handle it was taken, 0..1 of the handle's length
   bool down_ = false;
 };

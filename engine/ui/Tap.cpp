@@ -1,5 +1,7 @@
 #include "engine/ui/Tap.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Pointer.h"
@@ -21,11 +23,19 @@ Button* drawnButton(const std::vector<UIElement*>& drawn, std::string_view name)
 }
 
 ButtonTap tapButton(Engine& engine, std::string_view name) {
-  const auto drawn = drawnElements(engine);
-  Button* b = drawnButton(drawn, name);
+  Button* b = drawnButton(drawnElements(engine), name);
   if (!b) return {false, "no active, interactable button named '" + std::string(name) + "'"};
+  return tapButton(engine, *b);
+}
+
+ButtonTap tapButton(Engine& engine, Button& button) {
+  const auto drawn = drawnElements(engine);
+  Button* b = &button;
+  if (!b->interactable || std::find(drawn.begin(), drawn.end(), b) == drawn.end())
+    return {false, "not active and interactable"};
   if (b->rect.w <= 0 || b->rect.h <= 0) return {false, "its drawn rectangle is empty"};
   const Vec2 at = centre(b->rect);
+  if (!onCanvas(at)) return {false, "off the screen (its centre is outside the 800x480 canvas; scroll it into view)"};
   const Hit hit = hitAt(drawn, at);
   if (hit.control != b) return {false, "covered by " + elementName(hit.top)};
   tapAt(engine, at);

@@ -28,5 +28,7 @@ struct ButtonTap {
 /// Taps the centre of the drawn rectangle of the active, interactable button named `name`. When another element
 /// would take a tap there, nothing is tapped and the result names the element that covers it.
 ButtonTap tapButton(Engine& engine, std::string_view name);
+/// Taps the centre of this button's drawn rectangle when nothing else would take the tap there.
+ButtonTap tapButton(Engine& engine, Button& button);
 
 }  // namespace wh

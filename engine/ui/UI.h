@@ -72,6 +72,8 @@ class Button : public UIElement {
  public:
   bool interactable = true;
   UIEvent<> onClick;
+  /// Runs when a finger taps the button while it is not interactable (a locked entry says why it is locked).
+  UIEvent<> onLockedTap;
   /// A tap: false (and nothing runs) when the button is not interactable or not active and enabled.
   bool click();
 };

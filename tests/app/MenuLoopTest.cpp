@@ -137,7 +137,9 @@ TEST(MenuLoop, ALevelThatIsNotBuiltIsRefusedAndTheMenuStaysUsable) {
   ASSERT_EQ(r.run("--max-seconds 4").status, 0);
   // An edited save unlocks levels that do not exist yet.
   setStoredInt(r.db(), "LevelsCleared", missing);
-  auto res = r.script(kToShowroom + "click ShowroomBack\nclick Level" + n + "\nclick ShowroomPlay\nclick ShowroomBack\n" +
+  // The list slides toward the highest entry, so level 1 is dragged back into view before it is tapped.
+  auto res = r.script(kToShowroom + "click ShowroomBack\nwait 1.2\nclick Level" + n + "\nclick ShowroomPlay\n" +
+                      "click ShowroomBack\nwait 1.2\ndrag 50 230 750 230 0.3\ndrag 50 230 750 230 0.3\n" +
                       "click Level1\nclick ShowroomPlay\nwait 1\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;
   EXPECT_NE(r.log().find("\nLevel " + n + " cannot be loaded: there is no such level scene\n"), std::string::npos);

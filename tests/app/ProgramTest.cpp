@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/levels/LevelData.h"
 #include <sys/stat.h>
 
 #include "tests/support/Run.h"
@@ -30,6 +34,7 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
   writeFile(d.path / "bad.txt", "wait 1\nfrobnicate\n");
   writeFile(d.path / "click.txt", "wait 0.5\nclick NoSuchButton\n");
   writeFile(d.path / "covered.txt", "wait 3\nclick PlayButton\n");  // the menu's cover is still up
+  writeFile(d.path / "long.txt", "wait 1\nhold gas 86401\n");
   writeFile(d.path / "ok.txt", "wait 0.1\nkey escape\nwait 0.1\nquit\n");
   writeFile(d.path / "afile", "x");
   struct Case {
@@ -41,6 +46,13 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
   for (const Case& c : {
            Case{"--headless --no-such-option", 2, "no-such-option"},
            Case{"--headless --max-seconds -1" + dd, 2, "max-seconds"},
+           Case{"--headless --max-seconds nan" + dd, 2, "--max-seconds: must be a finite number"},
+           Case{"--headless --max-seconds inf" + dd, 2, "--max-seconds: must be a finite number"},
+           Case{"--headless --vehicle 6" + dd, 2, "--vehicle"},
+           Case{"--headless --seed -1" + dd, 2, "--seed: must be a whole number"},
+           Case{"--headless --seed 18446744073709551616" + dd, 2, "--seed: must be a whole number"},
+           Case{"--headless --level 99" + dd, 2, "there is no level 99; the levels are 1, 2, 3, 4, "},
+           Case{"--headless --script " + d.str() + "/long.txt" + dd, 2, "line 2: hold needs a number of seconds from 0 to 86400"},
            Case{"--headless --script " + d.str() + "/bad.txt" + dd, 2, "line 2"},
            Case{"--headless --script " + d.str() + "/missing.txt" + dd, 2, "missing.txt"},
            Case{"--headless --script " + d.str() + "/click.txt" + dd, 3, "NoSuchButton"},
@@ -53,6 +65,59 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
   }
+}
+
+TEST(ProgramTest, HelpNamesEveryScriptCommand) {
+  auto r = runGame("--help");
+  ASSERT_EQ(r.status, 0) << r.output;
+  for (const char* command : {"wait S", "click NAME", "tap X Y", "drag X1 Y1 X2 Y2 S", "key NAME", "hold CONTROL S",
+                              "autopilot on|off", "network on|off", "ads ready|none|result", "quit"})
+    EXPECT_NE(r.output.find(command), std::string::npos) << command << "\n" << r.output;
+}
+
+// Under a script the driver hands the end of the level back to the script: it waits in the level-clear dialog
+// and taps Home, instead of the whole run ending a second after the level.
+TEST(ProgramTest, AutopilotInAScriptLeavesTheLevelEndToTheScript) {
+  TempDir d;
+  writeFile(d.path / "drive.txt", "autopilot on\nwait 200\nclick ClearHome\nwait 1\n");
+  auto r = runGame("--headless --data-dir " + d.str() + " --level 1 --script " + d.str() + "/drive.txt");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string events = readFile(d.path / "analytics.jsonl");
+  EXPECT_NE(events.find("\"Level_Complete_1\""), std::string::npos) << events;
+  EXPECT_NE(events.find("\"Level_Complete_Home_1\""), std::string::npos) << events;
+}
+
+// All 14 levels open: the list slides to its end, and a script's finger drags it back to the first entry.
+TEST(ProgramTest, AScriptDragScrollsTheLevelListBackToItsStart) {
+  TempDir d;
+  ASSERT_EQ(runGame("--headless --data-dir " + d.str() + " --max-seconds 1").status, 0);
+  setStoredInt(d.path / "settings.db", "FirstTime", 1);
+  setStoredInt(d.path / "settings.db", "LevelsCleared", 14);
+  const std::string open = "wait 4.5\nclick PlayButton\nwait 1.2\n";
+  std::string back;
+  for (int i = 0; i < 3; ++i) back += "drag 50 230 750 230 0.3\n";
+  writeFile(d.path / "nodrag.txt", open + "click Level1\n");
+  writeFile(d.path / "drag.txt", open + back + "click Level1\nwait 0.1\n");
+  auto r = runGame("--headless --data-dir " + d.str() + " --script " + d.str() + "/nodrag.txt");
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("click Level1: off the screen"), std::string::npos) << r.output;
+  r = runGame("--headless --data-dir " + d.str() + " --script " + d.str() + "/drag.txt");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(storedValue(d.path / "settings.db", "LoadLevel"), "1");
+}
+
+// With every level open the list slides to its end, past the highest level that is built: the driver swipes it
+// back, as a finger would, and plays that level.
+TEST(ProgramTest, TheDriverSwipesTheLevelListToTheLevelItPlays) {
+  TempDir d;
+  ASSERT_EQ(runGame("--headless --data-dir " + d.str() + " --max-seconds 4").status, 0);
+  setStoredInt(d.path / "settings.db", "LevelsCleared", 14);
+  auto r = runGame("--headless --data-dir " + d.str() + " --autoplay --max-seconds 30");
+  ASSERT_EQ(r.status, 0) << r.output;
+  int highest = 14;  // the highest level of the list that is built
+  while (highest > 1 && !std::filesystem::exists(wh::levelFilePath(highest))) --highest;
+  const std::string start = "\"Level_" + std::to_string(highest) + "_Start_14\"";
+  EXPECT_NE(readFile(d.path / "analytics.jsonl").find(start), std::string::npos) << readFile(d.path / "wildhaul.log");
 }
 
 TEST(ProgramTest, LaterRunsKeepTheFirstScreenSizeAndSwitchToLongEvents) {

@@ -2,6 +2,8 @@
 // tapped at its centre through the hit test, from a fresh game, and what its operation must do is checked.
 #include <gtest/gtest.h>
 
+#include "game/menu/DisplaySettings.h"
+
 #include <functional>
 #include <map>
 
@@ -161,6 +163,13 @@ const std::vector<Screen>& screens() {
       {"menu", "PlayScreen", menu("MainMenu")},
       {"menu settings", "SettingsScreen", menu("MainMenu", {"SettingsButton"})},
       {"menu level list", "LevelScreen", menu("MainMenu", {"PlayButton"})},
+      {"menu level list, all open, at its end", "LevelScreen", [](GameWalk& w) {
+         w.store->setInt("FirstTime", 1);
+         w.store->setInt("LevelsCleared", 14);
+         menu("MainMenu", {"PlayButton"})(w);
+         w.run(1.2);  // the list slides to the highest level by itself (a little past the end)
+         for (int i = 0; i < 4; ++i) w.drag({750, 230}, {50, 230}, 0.3);  // and a finger goes no further
+       }},
       {"menu showroom", "ShowroomScreen", menu("MainMenu", {"PlayButton", "Level1"})},
       {"menu showroom, not owned", "ShowroomScreen", menu("MainMenu", {"PlayButton", "Level1", "ShowroomNext"})},
       {"menu showroom message", "ShowroomMessage",
@@ -172,10 +181,16 @@ const std::vector<Screen>& screens() {
       {"menu2 level list", "LevelScreen", menu("MainMenu1", {"PlayButton"})},
       {"menu2 showroom", "ShowroomScreen", menu("MainMenu1", {"PlayButton", "LevelsPlay"})},
       {"menu2 offline notice", "NoInternetCanvas", offline(menu("MainMenu1", {"FreeCashButton"}))},
+      {"menu2 showroom message", "ShowroomMessage", menu("MainMenu1", {"PlayButton", "LevelsPlay", "ShowroomPlay"})},
+      {"menu2 cash added", "CashAddedEffect", then(menu("MainMenu1", {"FreeCashButton"}), [](GameWalk& w) {
+         ASSERT_TRUE(w.runUntil([&] { return w.shown("CashAddedOk"); }, 5));
+       })},
       {"control dialog", "ControlDialog", level(1)},
       {"waiting for the engine", "GameCanvas", level(1, {"ControlButtons"})},
       {"driving", "GameCanvas", driving()},
       {"controls tutorial", "ButtonsTutorial", level(1, kDriving)},
+      {"tilt tutorial", "TiltTutorial", level(1, {"ControlTilt", "Engine ON/OFF"})},
+      {"steering tutorial", "SteerTutorial", level(1, {"ControlSteering", "Engine ON/OFF"})},
       {"pause", "PauseDialog", then(driving(), [](GameWalk& w) { tapOrFail(w, "PauseButton"); })},
       {"level clear", "LevelClearDialog", cleared()},
       {"level clear, offline", "LevelClearDialog", cleared(false)},
@@ -204,6 +219,7 @@ const std::vector<Press>& presses() {
       {"menu", "MoreGamesButton", opensLink()},
       {"menu", "RateUsButton", opensLink()},
       {"menu settings", "SoundSwitch", stored("Sound", 1)},
+      {"menu settings", "FullscreenButton", stored(kFullscreenKey, 1)},
       {"menu settings", "MusicSwitch", stored("Music", 1)},
       {"menu settings", "LanguageButton", [](GameWalk&) {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
@@ -211,6 +227,10 @@ const std::vector<Press>& presses() {
       {"menu settings", "SettingsBack", showsOnly("PlayScreen", "SettingsScreen")},
       {"menu level list", "Level1", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
+      {"menu level list, all open, at its end", "Level13", stored("LoadLevel", 13)},
+      {"menu level list, all open, at its end", "Level14", both(stored("LoadLevel", 14), showsOnly("ShowroomScreen", "LevelScreen"))},
+      {"menu level list, all open, at its end", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
+      {"menu level list, all open, at its end", "LevelsPlay", stored("LoadLevel", 14)},
       {"menu level list", "LevelsPlay", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu showroom", "ShowroomNext", [](GameWalk& w) { EXPECT_EQ(w.engine.findObjectOfType<MainMenuScript>()->vehicleCounter, 1); }},
       {"menu showroom", "ShowroomPrevious", [](GameWalk& w) { EXPECT_EQ(w.engine.findObjectOfType<MainMenuScript>()->vehicleCounter, 5); }},
@@ -248,6 +268,7 @@ const std::vector<Press>& presses() {
       {"menu2 settings", "MediumQualityButton", [](GameWalk& w) { EXPECT_EQ(w.engine.app().qualityLevel(), 1); }},
       {"menu2 settings", "HighQualityButton", [](GameWalk& w) { EXPECT_EQ(w.engine.app().qualityLevel(), 2); }},
       {"menu2 settings", "SoundSwitch", both(stored("Sound", 1), showsOnly("SoundSwitchOff", ""))},
+      {"menu2 settings", "FullscreenButton", stored(kFullscreenKey, 1)},
       {"menu2 settings", "MusicSwitch", both(stored("Music", 1), showsOnly("MusicSwitchOff", ""))},
       {"menu2 settings", "LanguageButton", [](GameWalk&) {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
@@ -267,6 +288,8 @@ const std::vector<Press>& presses() {
        }},
       {"menu2 showroom", "ShowroomPlay", both(showsOnly("ShowroomMessage", ""), stored("SelectedVehicle", 0))},
       {"menu2 offline notice", "NoInternetClose", showsOnly("PlayScreen", "NoInternetCanvas")},
+      {"menu2 showroom message", "MessageOk", showsOnly("ShowroomScreen", "ShowroomMessage")},
+      {"menu2 cash added", "CashAddedOk", both(showsOnly("PlayScreen", "CashAddedEffect"), stored("Cash", 2000))},
 
       {"control dialog", "ControlButtons", both(stored("ControlSelected", 0), state(State::isWaitForStart))},
       {"control dialog", "ControlTilt", both(stored("ControlSelected", 1), state(State::isWaitForStart))},
@@ -292,6 +315,8 @@ const std::vector<Press>& presses() {
       {"driving", "HornButton", sounds(&LightController::hornSource)},
       {"driving", "RadioButton", sounds(&LightController::radioChatter)},
       {"controls tutorial", "ButtonsTutorialClose", both(stored("Tutorial", 1), showsOnly("GameCanvas", "ButtonsTutorial"))},
+      {"tilt tutorial", "TiltTutorialClose", both(stored("Tutorial", 1), showsOnly("GameCanvas", "TiltTutorial"))},
+      {"steering tutorial", "SteerTutorialClose", both(stored("Tutorial", 1), showsOnly("GameCanvas", "SteerTutorial"))},
       {"pause", "PauseResume", both(state(State::isGamePlay), showsOnly("GameCanvas", "PauseDialog"))},
       {"pause", "PauseRestart", loads(1, "Level_Paused_Restart_1")},
       {"pause", "PauseHome", loads(0, "Level_Paused_Home_1")},

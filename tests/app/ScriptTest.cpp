@@ -28,7 +28,8 @@ TEST(ScriptTest, RejectsBadLinesWithTheirNumber) {
                         Case{"autopilot maybe", 1}, Case{"ads result great", 1}, Case{"network", 1},
                         Case{"wait inf", 1}, Case{"wait nan", 1}, Case{"tap 10", 1}, Case{"tap 801 10", 1},
                         Case{"tap 10 -1", 1}, Case{"tap 1 2 3", 1}, Case{"drag 0 0 10 10", 1},
-                        Case{"drag 0 0 10 500 1", 1}, Case{"drag 0 0 10 10 nan", 1}}) {
+                        Case{"drag 0 0 10 500 1", 1}, Case{"drag 0 0 10 10 nan", 1}, Case{"wait 86400.5", 1},
+                        Case{"hold brake 1e9", 1}, Case{"drag 0 0 1 1 90000", 1}}) {
     auto r = parseScript(k.text);
     ASSERT_TRUE(std::holds_alternative<ScriptError>(r)) << k.text;
     EXPECT_EQ(std::get<ScriptError>(r).line, k.line) << k.text;
@@ -36,10 +37,10 @@ TEST(ScriptTest, RejectsBadLinesWithTheirNumber) {
 }
 
 TEST(ScriptTest, TapsAndDragsTakePointsOfTheReferenceCanvas) {
-  auto r = parseScript("tap 400 240.5\ndrag 100 400 100 80 0.75\n");
+  auto r = parseScript("tap 400 240.5\ndrag 100 400 100 80 0.75\nwait 86400\n");
   ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r));
   const auto& c = std::get<std::vector<ScriptCommand>>(r);
-  ASSERT_EQ(c.size(), 2u);
+  ASSERT_EQ(c.size(), 3u) << "one day is the longest wait";
   EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Tap);
   EXPECT_FLOAT_EQ(c[0].x1, 400);
   EXPECT_FLOAT_EQ(c[0].y1, 240.5f);

@@ -80,3 +80,30 @@ TEST(FleetNoticeTest, TheShowroomSaysWhichKindTheChosenLevelNeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BusTemplate, CarriesTheDoorsTheStopsAndArrivalsLookFor) {
+  Engine engine;
+  engine.setStore(std::make_unique<test::MemoryStore>());
+  PhysicsWorld physics(engine);
+  const auto& catalogue = vehicleCatalogue();
+  for (size_t i = 0; i < catalogue.size(); ++i) {
+    Object& v = vehicleTemplates()[i](engine);
+    for (const char* tag : {"door", "LeftDoor", "RightDoor"}) {
+      int found = 0;
+      std::vector<Object*> stack{&v};
+      while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o->tag() == tag) ++found;
+        for (Object* c : o->children()) stack.push_back(c);
+      }
+      EXPECT_EQ(found, catalogue[i].isBus ? 1 : 0) << catalogue[i].name << " " << tag;
+    }
+    engine.destroy(v);
+    engine.step(0.02);
+  }
+}
+
+}  // namespace

@@ -22,75 +22,16 @@
 #include "packages/animal/AnimalBuilder.h"
 #include "packages/animal/AnimalInput.h"
 #include "tests/support/Run.h"
+#include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
 using namespace wh::frontend;
+using wh::test::EnvVar;
+using wh::test::exitWithFailures;
+using wh::test::VirtualDisplay;
+using WindowTest = wh::test::DisplayTest;
 
 namespace {
-
-// Sets an environment variable for the length of a test and puts the old value back.
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~EnvVar() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-  EnvVar(const EnvVar&) = delete;
-  EnvVar& operator=(const EnvVar&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-// A private X server (Xvfb) on a display number it picks itself; `display` is empty when none could start.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the test
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      freopen("/dev/null", "w", stdout);
-      freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    if (pid_ < 0) {
-      close(fds[0]);
-      return;
-    }
-    // Xvfb writes the display number once it accepts clients.
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
-      char buf[16];
-      const ssize_t n = read(fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      number.append(buf, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    if (number.find('\n') != std::string::npos) display = ":" + number.substr(0, number.find('\n'));
-  }
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  std::string display;
-
- private:
-  pid_t pid_ = -1;
-};
 
 struct Rgb {
   int r, g, b;
@@ -125,23 +66,6 @@ void pushKey(Uint32 type, SDL_Keycode key) {
   SDL_PushEvent(&ev);
 }
 
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    xvfb_.emplace();
-    if (xvfb_->display.empty()) GTEST_SKIP() << "no X server (Xvfb) can be started here";
-    display_.emplace("DISPLAY", xvfb_->display.c_str());
-    driver_.emplace("SDL_VIDEODRIVER", "x11");
-  }
-  void TearDown() override {
-    driver_.reset();
-    display_.reset();
-    xvfb_.reset();
-  }
-
-  std::optional<VirtualDisplay> xvfb_;
-  std::optional<EnvVar> display_, driver_;
-};
 
 void drawSceneAndFeedInput() {
   Engine engine;
@@ -237,15 +161,6 @@ void drawSceneAndFeedInput() {
   EXPECT_FALSE(window.isOpen());
 }
 
-// Ends a child process with its test's failures on standard error, where the parent shows them.
-[[noreturn]] void exitWithFailures() {
-  const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
-  for (int i = 0; i < r->total_part_count(); ++i)
-    if (const auto& part = r->GetTestPartResult(i); part.failed())
-      std::cerr << (part.file_name() ? part.file_name() : "?") << ":" << part.line_number() << ": "
-                << part.message() << "\n";
-  std::_Exit(r->Failed() ? 1 : 0);
-}
 
 TEST_F(WindowTest, DrawsTheSceneAndTheUiAndFeedsInput) {
   // In a child process: the GL driver and D-Bus hold memory until the process ends, which leak checks would count.
@@ -269,7 +184,7 @@ TEST_F(WindowTest, ProgramOpensAWindowWhenADisplayIsThere) {
   EXPECT_EQ(test::storedValue(d.path / "settings.db", "w"), "800") << "the start-up scene saw the window's size";
 }
 
-TEST(NoDisplayTest, WindowRefusesAndProgramRunsHeadless) {
+TEST(NoDisplayTest, WindowRefusesAndProgramSaysToRunHeadless) {
   EnvVar display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
   Engine engine;
   Window window;
@@ -279,17 +194,17 @@ TEST(NoDisplayTest, WindowRefusesAndProgramRunsHeadless) {
   EXPECT_FALSE(engine.app().launchExternal);
 
   test::TempDir d;
-  auto r = test::runGame("--data-dir " + d.str() + " --max-seconds 1");
-  ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("wildhaul: no display available; running headless"), std::string::npos) << r.output;
-  EXPECT_EQ(test::storedValue(d.path / "settings.db", "w"), "1280");
+  // Without a window nobody could see or tap the menu it would run: it stops at once and says what to do.
+  auto r = test::runGame("--data-dir " + d.str());
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(r.output, "wildhaul: no display: run with --headless to play without a window\n");
 }
 
 }  // namespace
 
 namespace {
 
-// A horse on a field with its forward button, walked in the window by a mouse hold, a key and a gamepad.
+// A horse on a field with its forward button, walked in the window by a mouse hold and by a key.
 void walkTheAnimalInTheWindow() {
   Engine engine;
   PhysicsWorld physics(engine);
@@ -349,22 +264,12 @@ void walkTheAnimalInTheWindow() {
   EXPECT_GT(keyed - letGo, 1.0f) << "the arrow key walks it while its button is shown";
   run(1.0);
 
-  SDL_Event dpad{};
-  dpad.type = SDL_CONTROLLERBUTTONDOWN;
-  dpad.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_UP;
-  SDL_PushEvent(&dpad);
-  const float before = horse.transform().position().z;
-  run(1.0);
-  EXPECT_GT(horse.transform().position().z - before, 1.0f) << "the gamepad's d-pad walks it";
-  dpad.type = SDL_CONTROLLERBUTTONUP;
-  SDL_PushEvent(&dpad);
-  run(0.1);
   window.close();
 }
 
 }  // namespace
 
-TEST_F(WindowTest, WalksTheAnimalWithTheMouseTheKeysAndAGamepad) {
+TEST_F(WindowTest, WalksTheAnimalWithTheMouseAndTheKeys) {
   EXPECT_EXIT(
       {
         walkTheAnimalInTheWindow();

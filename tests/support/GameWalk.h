@@ -13,7 +13,9 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
@@ -72,12 +74,30 @@ struct GameWalk {
     if (t.tapped) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "tap " << name << ": " << t.problem;
   }
+  /// A finger drawn from `from` to `to` over `seconds`, a frame at a time, then lifted.
+  void drag(Vec2 from, Vec2 to, double seconds) {
+    Pointer finger;
+    finger.press(drawnElements(engine), from);
+    const int frames = std::max(1, static_cast<int>(seconds / 0.02));
+    for (int i = 1; i <= frames; ++i) {
+      engine.step(0.02);
+      finger.move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+    }
+    finger.release(drawnElements(engine), to);
+    engine.step(0.02);
+  }
+  /// A key pressed for one frame.
+  void key(Key k) {
+    engine.input().pressKey(k);
+    engine.step(0.02);
+  }
   /// The buttons a finger can reach now: drawn, interactable, and taking a tap at their own centre.
   std::set<std::string> reachableButtons() const {
     std::set<std::string> out;
     const auto drawn = drawnElements(engine);
     for (UIElement* e : drawn)
-      if (auto* b = dynamic_cast<Button*>(e); b && b->interactable && hitAt(drawn, centre(b->rect)).control == b)
+      if (auto* b = dynamic_cast<Button*>(e);
+          b && b->interactable && onCanvas(centre(b->rect)) && hitAt(drawn, centre(b->rect)).control == b)
         out.insert(b->gameObject().name());
     return out;
   }

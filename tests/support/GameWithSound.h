@@ -82,6 +82,9 @@ class GameWithSound {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
+    // The GL driver and D-Bus hold memory until the program ends; sanitizer builds must not count that as a leak.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
     for (const std::string& e : extraEnv) putenv(const_cast<char*>(e.c_str()));
     freopen("/dev/null", "w", stdout);
     freopen("/dev/null", "w", stderr);

@@ -5,6 +5,8 @@
 #include "app/lib/Autopilot.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Tap.h"
 #include "game/menu/MainMenuScript.h"
 
 namespace wh::autopilot {
@@ -47,7 +49,15 @@ void MenuTask::step(Autopilot& pilot) {
     case Screen::LevelSelectionScreen: {
       const int level = levelToPlay(pilot, menu);
       pilot.setPhase("choosing level " + std::to_string(level));
-      pilot.tap("Level" + std::to_string(level));
+      // An entry scrolled out of view is brought back by a swipe along the list, as a finger would.
+      const Button* entry = drawnButton(drawnElements(pilot.engine()), "Level" + std::to_string(level));
+      const float x = entry ? centre(entry->rect).x : kCanvasWidth / 2;
+      if (x >= kCanvasWidth)
+        pilot.swipe({700, centre(entry->rect).y}, {100, centre(entry->rect).y});
+      else if (x < 0)
+        pilot.swipe({100, centre(entry->rect).y}, {700, centre(entry->rect).y});
+      else
+        pilot.tap("Level" + std::to_string(level));
       break;
     }
     case Screen::VehicleSelectionScreen: {

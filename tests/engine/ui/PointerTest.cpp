@@ -64,3 +64,59 @@ TEST_F(UiScene, UprightSliderAndScrollbarCountFromTheBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Twenty entries 100 px apart in a window 400 px wide.
+struct ListScene : UiScene {
+  Object& content = engine.createObject("Content");
+  ScrollView& view = engine.createObject("List").addComponent<ScrollView>();
+  std::vector<Button*> entries;
+  int tapped = -1, refused = -1;
+  ListScene() {
+    view.rect = {0, 100, 400, 100};
+    view.content = &content;
+    view.contentWidth = 2000;
+    view.order = 5;
+    element<Image>("Backdrop", {0, 0, 800, 480}, -1);
+    for (int i = 0; i < 20; ++i) {
+      Button& b = element<Button>("Entry" + std::to_string(i), {10.0f + 100.0f * i, 110, 80, 80}, 10, &content);
+      b.onClick.addListener([this, i] { tapped = i; });
+      b.onLockedTap.addListener([this, i] { refused = i; });
+      entries.push_back(&b);
+    }
+  }
+};
+
+TEST_F(ListScene, ADragScrollsWithinTheContentAndTapsNothing) {
+  Pointer p;
+  p.press(drawnElements(engine), {350, 150});
+  p.move({345, 150});  // within the slop: still a tap
+  EXPECT_EQ(view.position(), 0);
+  p.move({50, 150});
+  EXPECT_EQ(view.position(), -300);
+  p.release(drawnElements(engine), {50, 150});
+  EXPECT_EQ(tapped, -1) << "a scroll is not a tap";
+  p.press(drawnElements(engine), {350, 150});
+  p.move({-5000 + 350.0f, 150});
+  p.release(drawnElements(engine), {-5000 + 350.0f, 150});
+  EXPECT_EQ(view.position(), view.lowest());
+  EXPECT_EQ(view.lowest(), -1600);
+  p.wheel(drawnElements(engine), {200, 150}, 2);
+  EXPECT_EQ(view.position(), -1600 + 2 * Pointer::kWheelStep);
+  p.wheel(drawnElements(engine), {200, 400}, 2);  // outside the list's window
+  EXPECT_EQ(view.position(), -1600 + 2 * Pointer::kWheelStep);
+}
+
+TEST_F(ListScene, ATapOnALockedEntryTellsItAndOnAnOpenOneTapsIt) {
+  entries[1]->interactable = false;
+  tapAt(engine, {150, 150});
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(tapped, -1);
+  tapAt(engine, {50, 150});
+  EXPECT_EQ(tapped, 0);
+  view.reveal({1910, 110, 80, 80});
+  EXPECT_EQ(view.position(), -1590) << "revealing the last entry brings its right edge into the window";
+}
+
+}  // namespace

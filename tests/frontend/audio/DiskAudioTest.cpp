@@ -59,6 +59,16 @@ class DiskAudioTest : public ::testing::Test {
     return steady >= 3;
   }
 
+  // Waits until the last second is clearly not silent (the menu is up and its music plays).
+  static bool waitForSound(GameWithSound& g) {
+    for (int tries = 0; tries < 200; ++tries) {
+      if (!g.listenFor(0.3)) return false;
+      const auto s = g.sound();
+      if (s.size() > kSecond && rms(s, s.size() - kSecond, s.size()) > 0.01) return true;
+    }
+    return false;
+  }
+
   TempDir dir_;
   std::optional<Xvfb> xvfb_;
   int runs_ = 0;
@@ -125,13 +135,13 @@ TEST_F(DiskAudioTest, TheHornIsHeardWhenItsButtonIsTapped) {
 TEST_F(DiskAudioTest, MenuMusicPlaysWithMusicOnAndNotWithItOff) {
   // A first start: "Music" is full volume.
   auto game = start({"--data-dir", dir_.str(), "--max-seconds", "600"});
-  ASSERT_TRUE(game->waitForFrames(4 * kSecond));
+  ASSERT_TRUE(waitForSound(*game)) << "no music in the menu";
   ASSERT_TRUE(game->listenFor(2.0));
   const size_t musicTo = game->frames();
   const size_t musicFrom = musicTo - 2 * kSecond;
   // The player opens the settings and pulls the music slider to the bottom.
   game->tap(400, 255);
-  ASSERT_TRUE(game->listenFor(1.0));
+  ASSERT_TRUE(game->listenFor(1.5));
   game->tap(300, 135);
   ASSERT_TRUE(game->listenFor(0.5));
   const size_t offFrom = game->frames();

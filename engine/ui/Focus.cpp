@@ -1,0 +1,153 @@
+#include "engine/ui/Focus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Tap.h"
+
+namespace wh {
+
+namespace {
+
+// The list whose content holds `b`, if any.
+ScrollView* listOf(const std::vector<UIElement*>& drawn, const Button& b) {
+  for (UIElement* e : drawn)
+    if (auto* view = dynamic_cast<ScrollView*>(e); view && view->holds(b.gameObject())) return view;
+  return nullptr;
+}
+
+const Object* rootOf(const Object& o) {
+  const Object* r = &o;
+  while (r->parent()) r = r->parent();
+  return r;
+}
+
+}  // namespace
+
+// Driving controls on the top-most layer (the HUD, with no dialog over it): the arrows and Space drive.
+bool FocusNavigator::driving() const {
+  const auto drawn = drawnElements(engine());
+  const auto layer = candidates();
+  const Object* top = layer.empty() ? nullptr : rootOf(layer.front()->gameObject());
+  for (UIElement* e : drawn)
+    if (e->gameObject().getComponent<HoldControl>() && hitAt(drawn, centre(e->rect)).top == e &&
+        (!top || rootOf(e->gameObject()) == top))
+      return true;
+  return false;
+}
+
+std::vector<Button*> FocusNavigator::candidates() const {
+  const auto drawn = drawnElements(engine());
+  std::vector<Button*> all;
+  for (UIElement* e : drawn) {
+    auto* b = dynamic_cast<Button*>(e);
+    if (!b || !b->interactable) continue;
+    // An entry scrolled out of its list's window counts: focusing it scrolls it into view.
+    const Vec2 c = centre(b->rect);
+    if ((onCanvas(c) && hitAt(drawn, c).control == b) || listOf(drawn, *b)) all.push_back(b);
+  }
+  if (all.empty()) return all;
+  // The focus stays in the top-most dialog: the buttons under the same root object as the top-most button (a
+  // notice over a menu screen, the pause dialog over the HUD buttons left beside it).
+  auto rootOfButton = [](const Button* b) { return rootOf(b->gameObject()); };
+  const Button* top = all.front();
+  for (const Button* b : all)
+    if (drawOrder(*b) >= drawOrder(*top)) top = b;
+  const Object* root = rootOfButton(top);
+  // Buttons that are roots themselves belong to no dialog: they share one plain layer.
+  const bool loose = root == &top->gameObject();
+  std::vector<Button*> out;
+  for (Button* b : all)
+    if (loose ? rootOfButton(b) == &b->gameObject() : rootOfButton(b) == root) out.push_back(b);
+  return out;
+}
+
+void FocusNavigator::focus(Button* b) {
+  focused_ = b;
+  if (!b) return;
+  if (ScrollView* view = listOf(drawnElements(engine()), *b)) view->reveal(b->rect);
+}
+
+void FocusNavigator::step(int dx, int dy) {
+  const auto all = candidates();
+  if (all.empty()) {
+    focused_.reset();
+    return;
+  }
+  Button* now = focused_.get();
+  if (!now || std::find(all.begin(), all.end(), now) == all.end()) {
+    // The first step focuses the top-most layer's first button (a dialog over the HUD), top left first.
+    Button* best = nullptr;
+    for (Button* b : all) {
+      if (!best) {
+        best = b;
+        continue;
+      }
+      const int ob = drawOrder(*b), oa = drawOrder(*best);
+      if (ob > oa || (ob == oa && (b->rect.y < best->rect.y - 1 ||
+                                   (std::abs(b->rect.y - best->rect.y) <= 1 && b->rect.x < best->rect.x))))
+        best = b;
+    }
+    focus(best);
+    return;
+  }
+  // The nearest button in the direction, favouring those straight ahead over those off to the side; one within
+  // 45 degrees of the direction wins over any further off.
+  const Vec2 from = centre(now->rect), dir(static_cast<float>(dx), static_cast<float>(dy));
+  Button* best = nullptr;
+  bool bestInCone = false;
+  float bestScore = std::numeric_limits<float>::max();
+  for (Button* b : all) {
+    if (b == now) continue;
+    const Vec2 d = centre(b->rect) - from;
+    const float ahead = glm::dot(d, dir);
+    if (ahead <= 1) continue;
+    const float aside = std::abs(dir.x != 0 ? d.y : d.x);
+    const float score = ahead + 4.0f * aside;
+    const bool inCone = aside <= ahead;
+    if ((inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
+      bestScore = score;
+      best = b;
+      bestInCone = inCone;
+    }
+  }
+  if (best) focus(best);
+}
+
+void FocusNavigator::press() {
+  Button* b = focused_.get();
+  if (!b || !b->isActiveAndEnabled() || !b->interactable) return;
+  tapButton(engine(), *b);
+}
+
+void FocusNavigator::Update() {
+  const Input& in = engine().input();
+  for (const auto& [key, name] : shortcuts)
+    if (in.getKeyDown(key)) tapButton(engine(), name);
+  if (Button* b = focused_.get(); b && (!b->isActiveAndEnabled() || !b->interactable)) focused_.reset();
+  // Looking at the screen walks every element: only in a frame with a key for the focus.
+  const bool left = in.getKeyDown(Key::Left), right = in.getKeyDown(Key::Right), up = in.getKeyDown(Key::Up),
+             down = in.getKeyDown(Key::Down), enter = in.getKeyDown(Key::Return) || in.getKeyDown(Key::Space);
+  if (!(left || right || up || down || enter)) return;
+  if (driving()) {
+    focused_.reset();  // the arrows steer now
+    return;
+  }
+  if (left) step(-1, 0);
+  if (right) step(1, 0);
+  if (up) step(0, -1);
+  if (down) step(0, 1);
+  if (enter) {
+    // On a fresh screen the first press only shows where the focus is: a guess must not press "Home".
+    if (focused_)
+      press();
+    else
+      step(0, 0);
+  }
+}
+
+}  // namespace wh

@@ -1,0 +1,42 @@
+#pragma once
+// Keyboard and gamepad use of the on-screen buttons: the arrow keys (or a D-pad) move a visible focus between the
+// buttons a finger could tap, Return or Space press the focused one through the hit test, and single keys can
+// stand for HUD buttons. While the driving controls are on screen the arrows and Space drive instead.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Input.h"
+#include "engine/ui/UI.h"
+
+namespace wh {
+
+/// Put it on an object that survives scene loads; it reads the engine's keys every frame.
+class FocusNavigator : public Component {
+ public:
+  /// A key that taps the button of that name when it can be tapped (E for the engine, P for pause...).
+  std::vector<std::pair<Key, std::string>> shortcuts;
+
+  /// Moves or presses the focus by this frame's keys.
+  void Update() override;
+
+  /// The focused button, for drawing the focus; nullptr when nothing has the focus.
+  Button* focused() const { return focused_.get(); }
+  /// The buttons focus moves between now: drawn, interactable and reachable by a tap (or waiting in a list),
+  /// within the top-most dialog (the root object of the top-most such button).
+  std::vector<Button*> candidates() const;
+  /// True while on-screen driving controls are up: arrows and Space belong to the vehicle then.
+  bool driving() const;
+  /// Moves the focus one step in a direction (dx, dy each -1, 0 or 1) on the canvas; the first step focuses.
+  void step(int dx, int dy);
+  /// Presses the focused button, as a tap at its centre would.
+  void press();
+
+ private:
+  void focus(Button* b);
+  Ref<Button> focused_;
+};
+
+}  // namespace wh

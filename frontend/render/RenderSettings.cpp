@@ -1,0 +1,35 @@
+#include "frontend/render/RenderSettings.h"
+
+#include <cmath>
+
+#include "frontend/render/DrawList.h"
+
+namespace wh::frontend {
+
+RenderQuality renderQuality(int level) {
+  // Multisampling and the sun's map cost most on a software rasteriser (which rounds any sample count up to
+  // four): medium keeps a coarser sun map without multisampling; low drops both and sees less far.
+  static constexpr RenderQuality kLow{"low", 0, 0, 0, 0, 170, 50};
+  static constexpr RenderQuality kMedium{"medium", 0, 1024, 1, 40, 250, 80};
+  static constexpr RenderQuality kHigh{"high", 4, 2048, 4, 60, 330, 110};
+  return level <= 0 ? kLow : level == 1 ? kMedium : kHigh;
+}
+
+Vec3 towardSun() {
+  const float up = glm::radians(35.0f), around = glm::radians(-65.0f);
+  return {std::sin(around) * std::cos(up), std::sin(up), std::cos(around) * std::cos(up)};
+}
+
+Lighting lighting(const Color& background) {
+  const Vec3 bg{srgbToLinear(background.r), srgbToLinear(background.g), srgbToLinear(background.b)};
+  Lighting l;
+  l.toSun = towardSun();
+  l.sunColor = {1.0f, 0.93f, 0.82f};
+  l.zenith = bg * 0.75f;
+  l.horizon = glm::mix(bg, Vec3(0.95f, 0.95f, 0.97f), 0.55f);
+  l.skyAmbient = glm::mix(bg, Vec3(1), 0.3f) * 0.45f;
+  l.groundAmbient = Vec3(0.16f, 0.15f, 0.12f);
+  return l;
+}
+
+}  // namespace wh::frontend
