@@ -42,37 +42,58 @@ struct Session {
   }
 };
 
-// One frame; "bullet_share" is the part of it spent inside Bullet's own step (same bodies, same run), and
-// "overhead" the frame's cost as a multiple of that step.
-void BM_Level1Frame(benchmark::State& state) {
-  Session s;
-  double bullet = 0, frames = 0;
-  for (auto _ : state) {
-    if (!s.playing()) {
-      state.PauseTiming();
-      s.start();
-      state.ResumeTiming();
-    }
+// The driver plays level 1 frame after frame; each frame is timed whole, and so is the Bullet step inside it: the
+// same world (truck, trailer, vehicle actions, trigger ghosts), the same step (one fixed 0.02 s step with the game's
+// own maxSubSteps), the same live controls and synced poses. `Frame` reports the frame, `BulletStep` that step
+// alone, both over the same frames of one run; "overhead" is their ratio (the aim is at most 1.2).
+struct Timings {
+  double frames = 0, bullet = 0;
+  int64_t count = 0;
+};
+Timings playFrames(Session& s, int64_t n) {
+  Timings t;
+  for (; t.count < n; ++t.count) {
+    if (!s.playing()) s.start();
     const double b0 = s.physics->bulletSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     s.engine.step(0.02);
-    frames += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    bullet += s.physics->bulletSeconds() - b0;
+    t.frames += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    t.bullet += s.physics->bulletSeconds() - b0;
   }
+  return t;
+}
+
+void report(benchmark::State& state, Session& s, const Timings& total) {
   state.counters["objects"] = static_cast<double>(s.engine.objectCount());
   state.counters["bodies"] = s.physics->bullet().getNumCollisionObjects();
-  state.counters["overhead"] = bullet > 0 ? frames / bullet : 0;
+  state.counters["overhead"] = total.bullet > 0 ? total.frames / total.bullet : 0;
 }
-BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
 
-// Bullet alone stepping the same world (same bodies, vehicle actions and trigger ghosts), no engine around it.
-void BM_Level1BulletStepOnly(benchmark::State& state) {
+void BM_Level1Frame(benchmark::State& state) {
   Session s;
-  auto& world = s.physics->bullet();
-  for (auto _ : state) world.stepSimulation(0.02, 0, 0.02);
-  state.counters["bodies"] = world.getNumCollisionObjects();
+  Timings total;
+  for (auto _ : state) {
+    const Timings t = playFrames(s, 1);
+    state.SetIterationTime(t.frames);
+    total.frames += t.frames;
+    total.bullet += t.bullet;
+  }
+  report(state, s, total);
 }
-BENCHMARK(BM_Level1BulletStepOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+void BM_Level1BulletStep(benchmark::State& state) {
+  Session s;
+  Timings total;
+  for (auto _ : state) {
+    const Timings t = playFrames(s, 1);
+    state.SetIterationTime(t.bullet);
+    total.frames += t.frames;
+    total.bullet += t.bullet;
+  }
+  report(state, s, total);
+}
+BENCHMARK(BM_Level1BulletStep)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // A whole play-through from the engine start to the clear; "game_seconds" is a rate: game seconds per second.
 void BM_Level1PlayThrough(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +44,17 @@ std::vector<std::string> frameKeys() {
   return keys;
 }
 
+/// Context switches of the calling thread so far: voluntary ones (it blocked: a lock, a futex, the disk) and
+/// involuntary ones (the system preempted it, as on a busy machine).
+struct Switches {
+  long waited = 0, preempted = 0;
+};
+Switches switches() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return {u.ru_nvcsw, u.ru_nivcsw};
+}
+
 /// Median, 99th percentile and worst of per-frame times, as counters in microseconds.
 void reportFrames(benchmark::State& state, std::vector<double>& us) {
   if (us.empty()) return;
@@ -64,8 +76,12 @@ void BM_FrameOf32Writes(benchmark::State& state) {
   std::vector<double> us;
   us.reserve(size_t(1) << 16);
   int32_t n = 0;
+  long waits = 0;  // voluntary context switches inside timed frames: a frame that never waits has none
+  long preemptedFrames = 0;
+  double worstUnpreempted = 0;  // the worst frame the system did not interrupt
   for (auto _ : state) {
     ++n;
+    const Switches s0 = switches();
     const auto t0 = Clock::now();
     for (size_t i = 0; i < keys.size(); ++i) {
       switch (i % 4) {
@@ -85,16 +101,26 @@ void BM_FrameOf32Writes(benchmark::State& state) {
     }
     store->endFrame();
     const double t = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    const Switches s1 = switches();
+    waits += s1.waited - s0.waited;
+    if (s1.preempted != s0.preempted)
+      ++preemptedFrames;
+    else
+      worstUnpreempted = std::max(worstUnpreempted, t);
     state.SetIterationTime(t * 1e-6);
     us.push_back(t);
     if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   store->flush();
   state.counters["commits_per_frame"] = double(store->commitCount()) / double(state.iterations());
+  state.counters["frame_waits"] = double(waits);
+  state.counters["preempted_frames"] = double(preemptedFrames);
+  state.counters["worst_unpreempted_us"] = worstUnpreempted;
   reportFrames(state, us);
 }
 BENCHMARK(BM_FrameOf32Writes)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100000);
-BENCHMARK(BM_FrameOf32Writes)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+// The aim for the paced run: median under 50 us, worst under 0.5 ms over these 10,000 frames.
+BENCHMARK(BM_FrameOf32Writes)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10000);
 
 // Baseline: the same 32 writes into a plain hash map, the floor any in-memory store pays.
 void BM_FrameOf32WritesPlainMap(benchmark::State& state) {

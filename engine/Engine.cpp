@@ -131,6 +131,7 @@ void Engine::destroyNow(Object& o) {
   }
   detail::objectSlots().remove(o.slot_);
   std::replace(objects_.begin(), objects_.end(), &o, (Object*)nullptr);
+  holes_ = true;
   --liveCount_;
   delete &o;
 }
@@ -151,6 +152,8 @@ void Engine::flushDestroyed() {
     for (auto& r : queue)
       if (Object* o = r.get()) destroyNow(*o);
   }
+  if (!holes_) return;  // nothing went away since the last compaction: the lists are dense already
+  holes_ = false;
   compact(objects_);
   compact(updaters_);
   compact(lateUpdaters_);
@@ -169,14 +172,16 @@ void Engine::registerComponent(Component& c) {
   if (c.phases_ & kPhaseFixedUpdate) fixedUpdaters_.push_back(&c);
   if (c.phases_ & kPhaseGUI) guiUpdaters_.push_back(&c);
   // Only types with a Start wait for it; the rest count as started (nothing observable happens either way).
-  if (c.phases_ & kPhaseStart)
+  if (c.phases_ & kPhaseStart) {
     pendingStart_.push_back(Ref<Component>(&c));
-  else
+    startsMayBeReady_ = true;
+  } else
     c.started_ = true;
 }
 
 void Engine::componentActivated(Component& c) {
   if (c.destroyed_) return;
+  if (!c.started_) startsMayBeReady_ = true;
   if (!c.awoken_) {
     c.awoken_ = true;
     guarded(c, "Awake", [&] { c.Awake(); });
@@ -201,6 +206,7 @@ void Engine::objectDeactivated(Object& o) {
 
 void Engine::reportError(const Component& c, const char* what, const char* message) {
   log_.write("Error in " + c.typeName() + "." + what + " on '" + c.gameObject().name() + "': " + message);
+  log_.flush();  // the line most wanted after a crash
 }
 
 // Timed calls ----------------------------------------------------------------------------------------------------
@@ -418,10 +424,12 @@ void Engine::performLoad(int index, LoadMode mode) {
 // Frame ----------------------------------------------------------------------------------------------------------
 
 void Engine::runStarts() {
-  if (pendingStart_.empty()) return;
-  auto pending = std::move(pendingStart_);
-  pendingStart_.clear();
-  for (auto& r : pending) {
+  // A waiting component becomes ready only through componentActivated; without one since the last look (and no
+  // new component), the queue is as it was and is not walked.
+  if (pendingStart_.empty() || !startsMayBeReady_) return;
+  startsMayBeReady_ = false;
+  startScratch_.swap(pendingStart_);  // both keep their capacity: no allocation per frame
+  for (auto& r : startScratch_) {
     Component* c = r.get();
     if (!c || c->destroyed_ || c->started_) continue;
     if (c->enabled_ && c->object_->activeInHierarchy()) {
@@ -431,6 +439,7 @@ void Engine::runStarts() {
       pendingStart_.push_back(r);
     }
   }
+  startScratch_.clear();
 }
 
 void Engine::runPhase(uint8_t phase) {
@@ -478,6 +487,7 @@ void Engine::step(double dt) {
   flushDestroyed();
   if (store_) store_->endFrame();
   input_.endFrame();
+  log_.flush();
 }
 
 void Engine::runFor(double seconds, double dt) {

@@ -67,20 +67,32 @@ class Engine {
   /// First component of type T on any live object (active only unless asked).
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (Object* o : liveObjects())
-      if (includeInactive || o->activeInHierarchy())
-        if (T* t = o->getComponent<T>()) return t;
-    return nullptr;
+    T* found = nullptr;
+    forEachLive([&](Object& o) {
+      if (includeInactive || o.activeInHierarchy()) found = o.getComponent<T>();
+      return found == nullptr;
+    });
+    return found;
   }
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Object* o : liveObjects())
-      if (includeInactive || o->activeInHierarchy())
-        for (T* t : o->getComponents<T>()) out.push_back(t);
+    forEachLive([&](Object& o) {
+      if (includeInactive || o.activeInHierarchy())
+        for (T* t : o.getComponents<T>()) out.push_back(t);
+      return true;
+    });
     return out;
   }
-  /// Every object not yet destroyed, in creation order.
+  /// Calls `fn(Object&)` for every object not yet destroyed, in creation order, until it returns false. Objects
+  /// created meanwhile are not visited; nothing is copied (the per-frame form of liveObjects()).
+  template <class Fn>
+  void forEachLive(Fn&& fn) const {
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Object* o = objects_[i]; o && !o->destroyed() && !fn(*o)) return;
+  }
+  /// Every object not yet destroyed, in creation order (a copy: safe to create or destroy while walking it).
   std::vector<Object*> liveObjects() const;
   size_t objectCount() const { return liveCount_; }
 
@@ -200,8 +212,10 @@ class Engine {
 
   std::vector<Object*> objects_;  // creation order; null once gone
   size_t liveCount_ = 0;
+  bool holes_ = false;  // objects_ or the updater lists hold nulls left by destroyNow
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiUpdaters_;  // null once gone
-  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Component>> pendingStart_, startScratch_;
+  bool startsMayBeReady_ = false;  // a component was added or activated since runStarts last looked
   std::vector<ObjectRef> destroyQueue_;
   struct DelayedDestroy {
     ObjectRef obj;

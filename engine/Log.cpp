@@ -2,29 +2,38 @@
 
 #include <algorithm>
 
+#include "engine/PrivateFile.h"
+
 namespace wh {
 
 Log::~Log() {
   if (file_) std::fclose(file_);
 }
 
-void Log::write(std::string_view line) {
+void Log::write(std::string_view line, bool echo) {
   if (lines_.size() >= kCaptureLimit) lines_.pop_front();
   lines_.emplace_back(line);
   if (file_) {
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fputc('\n', file_);
-    std::fflush(file_);
+    unflushed_ = true;
   }
-  if (verbose_) {
+  if (verbose_ && echo) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
 }
 
-void Log::openFile(const std::filesystem::path& path) {
+bool Log::openFile(const std::filesystem::path& path, std::string& why) {
   if (file_) std::fclose(file_);
-  file_ = std::fopen(path.c_str(), "a");
+  file_ = openPrivateAppend(path, why);
+  return file_ != nullptr;
+}
+
+void Log::flush() {
+  if (!unflushed_) return;
+  unflushed_ = false;
+  std::fflush(file_);
 }
 
 bool Log::contains(std::string_view line) const {

@@ -17,10 +17,13 @@ class Log {
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;
 
-  /// Writes one line to every sink.
-  void write(std::string_view line);
-  /// Also append lines to this file from now on (the data directory's log).
-  void openFile(const std::filesystem::path& path);
+  /// Writes one line to every sink; `echo` false leaves out standard error (for lines already printed there).
+  void write(std::string_view line, bool echo = true);
+  /// Also append lines to this file from now on (the data directory's log); false with `why` set when it cannot
+  /// be opened, and lines then go only to the other sinks.
+  bool openFile(const std::filesystem::path& path, std::string& why);
+  /// Pushes buffered lines to the file (the engine calls it at each frame's end and after an error line).
+  void flush();
   /// Echo lines to standard error.
   void setVerbose(bool verbose) { verbose_ = verbose; }
   /// True when lines are echoed to standard error (`--verbose`): a cue for chattier diagnostics.
@@ -43,6 +46,7 @@ class Log {
   std::deque<std::string> lines_;
   std::FILE* file_ = nullptr;
   bool verbose_ = false;
+  bool unflushed_ = false;  // lines written to file_ since the last flush
 };
 
 }  // namespace wh

@@ -48,6 +48,7 @@ void Object::setParent(Object* p, bool worldPositionStays) {
   }
   transform_.parent_ = p ? &p->transform_ : nullptr;
   if (p) p->children_.push_back(this);
+  transform_.invalidate();
   if (worldPositionStays) {
     transform_.setPosition(pos);
     transform_.setRotation(rot);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -13,6 +15,36 @@
 namespace wh {
 
 class Engine;
+
+namespace detail {
+/// True if `c` is a T (or derived). The answer is remembered per concrete type, so a per-frame lookup casts at most
+/// once per type ever, instead of a dynamic_cast for every component it passes.
+template <class T>
+bool isA(const Component& c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return true;  // every component is a Component
+  } else {
+    // Addresses, not type_info::operator== (which may compare names): one program, one type_info per type. Were
+    // a type to have two, it would only take a second entry.
+    const std::type_info* type = &typeid(c);
+    if (type == &typeid(T)) return true;
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    for (const auto& [t, yes] : known)
+      if (t == type) return yes;
+    const bool yes = dynamic_cast<const T*>(&c) != nullptr;
+    known.emplace_back(type, yes);
+    return yes;
+  }
+}
+/// `c` as a T, once isA said it is one.
+template <class T>
+T* as(Component* c) {
+  if constexpr (requires { static_cast<T*>(c); })
+    return static_cast<T*>(c);
+  else
+    return dynamic_cast<T*>(c);
+}
+}  // namespace detail
 
 /// Which per-frame callbacks a component type overrides (bit flags, so the engine skips the others).
 enum ComponentPhase : uint8_t {
@@ -80,14 +112,14 @@ class Object {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (!c->destroyed_ && detail::isA<T>(*c)) return detail::as<T>(c.get());
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (!c->destroyed_ && detail::isA<T>(*c)) out.push_back(detail::as<T>(c.get()));
     return out;
   }
   /// Searches this object and its descendants, depth first; inactive ones only if asked.

@@ -3,6 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <thread>
+
 extern char** environ;
 
 namespace wh {
@@ -15,9 +18,12 @@ void Application::openURL(const std::string& url) {
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
-    // Reap it later without blocking the frame: xdg-open returns quickly.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // Reaped off the frame thread: xdg-open usually returns at once, but the frame must not wait even when it
+    // does not, and an unreaped child would stay a zombie for the rest of the run.
+    std::thread([pid] {
+      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/store/Db.h"
 #include "engine/store/Files.h"
 #include "engine/store/Value.h"
+#include "engine/store/Wal.h"
 
 namespace wh {
 namespace {
@@ -29,6 +30,9 @@ using Clock = std::chrono::steady_clock;
 
 // Far below SQLite's own row limit, so that one oversized write can never make every later commit fail.
 constexpr size_t kMaxBytes = size_t(64) << 20;
+// Changes kept back from a busy writer beyond this many are handed over even if that means waiting: a bound on
+// memory should the lock be contended frame after frame (it is held only for moments).
+constexpr size_t kMaxCarried = 1 << 14;
 // A failing disk is retried at most this often unless flush() asks (retrying every frame would only burn the disk).
 constexpr auto kRetryPause = std::chrono::seconds(1);
 
@@ -155,8 +159,10 @@ class SqliteStore final : public Store {
   }
   Value& slot(std::string_view key);
   void deliver();
+  void handOver(bool wait);
 
   // Opening (game thread, before the writer starts).
+  void openLocked();
   void openOwned();
   void loadReadOnly();
   void recover(const std::string& reason);
@@ -167,6 +173,7 @@ class SqliteStore final : public Store {
   void save();
   bool openForWriting(DbError& err);
   void setProblem(Problem p, const std::string& message);
+  void neverSave(Problem p, const std::string& message);
   void say(const std::string& message);
 
   const fs::path dir_, dbPath_, lockPath_;
@@ -175,7 +182,7 @@ class SqliteStore final : public Store {
   // Game thread only.
   Map map_;
   std::vector<Map::value_type*> dirty_;  // nodes of an unordered_map stay put when it rehashes
-  std::vector<Op> frameOps_;
+  std::vector<Op> frameOps_;  // changes not yet handed to the writer (this frame's, and any the lock kept back)
   size_t live_ = 0;
   bool clearAll_ = false;
 
@@ -209,14 +216,32 @@ SqliteStore::SqliteStore(const fs::path& dir, Reporter report)
     : dir_(dir), dbPath_(dir / "settings.db"), lockPath_(dir / "settings.lock"), report_(std::move(report)) {
   store::prepareDataDir(dir_);
   std::string why;
+  if (!store::writableDir(dir_, why)) {
+    // Nothing can land here (no lock file, no save, no -wal): play from what is there, changes in memory. The
+    // writer still retries now and then, and saves everything should the directory become writable.
+    {
+      std::lock_guard lk(mu_);
+      status_.notSaving = true;
+    }
+    setProblem(Problem::ReadOnly, "Data directory " + dir_.string() + " is read-only (" + why +
+                                      "); playing on, but progress will not be saved.");
+    loadReadOnly();
+  } else {
+    openLocked();
+  }
+  deliver();
+  writer_ = std::thread([this] { run(); });
+}
+
+void SqliteStore::openLocked() {
+  std::string why;
   switch (lock_.acquire(lockPath_, why)) {
     case LockResult::Held:
       openOwned();
       break;
     case LockResult::HeldByOther:
-      neverWrite_ = true;
-      setProblem(Problem::Locked, "Another copy of the game is using " + dir_.string() +
-                                      "; settings changed in this copy will not be saved.");
+      neverSave(Problem::Locked, "Another copy of the game is using " + dir_.string() +
+                                     "; settings changed in this copy will not be saved.");
       loadReadOnly();
       break;
     case LockResult::Unavailable:
@@ -225,19 +250,18 @@ SqliteStore::SqliteStore(const fs::path& dir, Reporter report)
       loadReadOnly();
       break;
   }
-  deliver();
-  writer_ = std::thread([this] { run(); });
 }
 
 SqliteStore::~SqliteStore() {
   endFrame();  // the game's last frame is over
+  handOver(true);
   {
     std::lock_guard lk(mu_);
     stop_ = true;
   }
   wake_.notify_one();
   writer_.join();
-  if (!unsaved_.empty() && !neverWrite_)
+  if (!unsaved_.empty() && !neverWrite_ && !status_.notSaving)  // the writer has stopped: no lock needed
     say("Could not save " + std::to_string(unsaved_.changes.size()) + " settings changes: " + status_.message);
   lock_.release();
   deliver();
@@ -271,7 +295,7 @@ void SqliteStore::deleteAll() {
 }
 
 void SqliteStore::endFrame() {
-  frameOps_.clear();
+  // Ops of earlier frames that could not be handed over are still in frameOps_, in order: this frame's follow them.
   if (clearAll_) {
     // The table is wiped first; whatever was set again after the wipe goes back in.
     clearAll_ = false;
@@ -291,20 +315,28 @@ void SqliteStore::endFrame() {
     }
   }
   dirty_.clear();
-  if (!frameOps_.empty()) {
-    bool idle;
-    {
-      // If the writer is still busy with earlier frames, this one rides along in its next transaction.
-      std::lock_guard lk(mu_);
-      for (Op& op : frameOps_) pending_.add(std::move(op));
-      idle = writerIdle_;
-    }
-    if (idle) wake_.notify_one();  // a busy writer looks at pending_ again anyway; spare the system call
-  }
+  handOver(frameOps_.size() > kMaxCarried);
   deliver();
 }
 
+void SqliteStore::handOver(bool wait) {
+  if (frameOps_.empty()) return;
+  // The frame never waits for the writer: if it holds the lock just now, the ops ride along with the next frame's.
+  std::unique_lock lk(mu_, std::defer_lock);
+  if (wait)
+    lk.lock();
+  else if (!lk.try_lock())
+    return;
+  // If the writer is still busy with earlier frames, these ride along in its next transaction.
+  for (Op& op : frameOps_) pending_.add(std::move(op));
+  const bool idle = writerIdle_;
+  lk.unlock();
+  frameOps_.clear();
+  if (idle) wake_.notify_one();  // a busy writer looks at pending_ again anyway; spare the system call
+}
+
 bool SqliteStore::flush() {
+  handOver(true);
   bool ok;
   {
     std::unique_lock lk(mu_);
@@ -337,6 +369,15 @@ void SqliteStore::say(const std::string& message) {
   hasOutbox_ = true;
 }
 
+void SqliteStore::neverSave(Problem p, const std::string& message) {
+  neverWrite_ = true;
+  {
+    std::lock_guard lk(mu_);
+    status_.notSaving = true;
+  }
+  setProblem(p, message);
+}
+
 void SqliteStore::setProblem(Problem p, const std::string& message) {
   const bool changed = p != problem_;
   problem_ = p;
@@ -346,6 +387,7 @@ void SqliteStore::setProblem(Problem p, const std::string& message) {
   status_.lockedByOther = p == Problem::Locked;
   status_.writeFailing = p == Problem::WriteFailing;
   if (p != Problem::None) status_.message = message;
+  if (p == Problem::None) status_.notSaving = false;
   if (changed) {
     outbox_.push_back(message);
     hasOutbox_ = true;
@@ -376,9 +418,22 @@ bool SqliteStore::loadFrom(Db& db, DbError& err) {
 }
 
 void SqliteStore::openOwned() {
+  // Nothing would ever be saved, every run, and moving a link aside would not help: the player has to decide.
+  if (const fs::path target = store::danglingTarget(dbPath_); !target.empty())
+    throw StoreError("Settings file " + dbPath_.string() + " is a symbolic link to " + target.string() +
+                     ", which does not exist; create " + target.string() + " or remove the link.");
   struct stat st {};
   if (::stat(dbPath_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return recover("it is not a regular file");
   std::string why;
+  if (std::string whose; store::judgeWal(dbPath_, whose) == store::WalVerdict::Foreign) {
+    // The save itself is sound: only the log goes, before SQLite can replay it.
+    const fs::path moved = store::moveLogAside(dbPath_, why);
+    if (moved.empty())
+      throw StoreError("Found " + dbPath_.string() + "-wal, which " + whose + ", and cannot move it aside (" + why +
+                       "); remove it to play on with the save.");
+    say("Found " + dbPath_.string() + "-wal, which " + whose + "; moved it to " + moved.string() +
+        " and kept the save as it was.");
+  }
   if (!store::createPrivateFile(dbPath_, why)) {
     setProblem(Problem::ReadOnly, "Cannot create " + dbPath_.string() + " (" + why +
                                       "); settings changes are kept for this session only.");
@@ -398,8 +453,11 @@ void SqliteStore::loadReadOnly() {
   // A plain read-only open would create a missing -wal and -shm, with the save's read-only mode, and writes would
   // then keep failing after the save became writable again. Without a log there is nothing beyond the file itself,
   // so it is read as immutable.
-  const bool logPresent =
-      store::somethingAt(dbPath_.string() + "-wal") && store::somethingAt(dbPath_.string() + "-shm");
+  bool logPresent = store::somethingAt(dbPath_.string() + "-wal") && store::somethingAt(dbPath_.string() + "-shm");
+  if (std::string whose; logPresent && store::judgeWal(dbPath_, whose) == store::WalVerdict::Foreign) {
+    say("Ignoring " + dbPath_.string() + "-wal, which " + whose + "; reading the save as it is.");
+    logPresent = false;  // left in place: this copy may not move files of the one holding the lock
+  }
   DbError err;
   for (Db::Mode mode : {Db::Mode::Read, Db::Mode::Immutable}) {
     if (mode == Db::Mode::Read && !logPresent) continue;
@@ -481,14 +539,16 @@ bool SqliteStore::openForWriting(DbError& err) {
 
 void SqliteStore::save() {
   nextTry_ = Clock::now() + kRetryPause;
+  // Without room for the -wal (or a journal) a commit could not be atomic: never write the save in place.
+  if (std::string why; !store::writableDir(dir_, why))
+    return setProblem(Problem::ReadOnly, "Data directory " + dir_.string() + " is read-only (" + why +
+                                             "); playing on, but progress will not be saved.");
   if (!lock_.held()) {
     std::string why;
     const LockResult r = lock_.acquire(lockPath_, why);
-    if (r == LockResult::HeldByOther) {
-      neverWrite_ = true;
-      return setProblem(Problem::Locked, "Another copy of the game is now using " + dir_.string() +
-                                             "; settings changed in this copy will not be saved.");
-    }
+    if (r == LockResult::HeldByOther)
+      return neverSave(Problem::Locked, "Another copy of the game is now using " + dir_.string() +
+                                            "; settings changed in this copy will not be saved.");
     if (r != LockResult::Held)
       return setProblem(Problem::ReadOnly, "Settings in " + dir_.string() + " cannot be saved (" + why +
                                                "); changes are kept and saved once that is possible.");

@@ -25,6 +25,7 @@ struct StoreStatus {
   bool lockedByOther = false;  ///< another running copy of the game holds the lock
   bool writeFailing = false;   ///< the last commit failed (full disk, I/O error); it is retried
   bool recovered = false;      ///< a damaged file was moved aside at open
+  bool notSaving = false;      ///< the player was told nothing will be saved (read-only data directory, another copy)
   std::string message;         ///< last problem, for the player
 };
 
@@ -53,7 +54,8 @@ class Store {
   virtual void deleteKey(std::string_view key) = 0;
   virtual void deleteAll() = 0;
 
-  /// End of a frame: hands this frame's changed keys to the writer thread as one transaction. Never blocks on disk.
+  /// End of a frame: hands this frame's changed keys to the writer thread as one transaction. Never blocks, not even
+  /// on the writer: while it holds its lock, the changes wait for the next frame's hand-over.
   virtual void endFrame() = 0;
   /// Blocks until everything handed over so far is committed (or has failed); true if all committed.
   virtual bool flush() = 0;

@@ -1,27 +1,37 @@
 #include "engine/Transform.h"
 
+#include "engine/Object.h"
+
 namespace wh {
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+void Transform::invalidateSubtree() {
+  stale_ = true;
+  for (Object* child : owner_.children()) child->transform().invalidate();
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+void Transform::recompute() const {
+  if (parent_) {
+    parent_->refresh();
+    // The same expressions as a walk up the chain would use, so cached and uncached poses agree bit for bit.
+    worldPos_ = parent_->worldPos_ + parent_->worldRot_ * (parent_->worldScale_ * localPosition_);
+    worldRot_ = glm::normalize(parent_->worldRot_ * localRotation_);
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    worldPos_ = localPosition_;
+    worldRot_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  stale_ = false;
 }
-
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::setPosition(const Vec3& world) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+  invalidate();
 }
 
 void Transform::setRotation(const Quat& world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-}
-
-Vec3 Transform::transformPoint(const Vec3& local) const {
-  return position() + rotation() * (lossyScale() * local);
+  invalidate();
 }
 
 Vec3 Transform::inverseTransformPoint(const Vec3& world) const {

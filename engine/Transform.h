@@ -1,5 +1,7 @@
 #pragma once
-// Position, rotation and scale of a scene object, local to its parent.
+// Position, rotation and scale of a scene object, local to its parent. The world pose is cached: a change marks
+// the transform and its subtree stale, and the next read recomputes it from the (cached) parent, so getters on the
+// frame path never walk the whole parent chain.
 #include "engine/Math.h"
 
 namespace wh {
@@ -15,18 +17,36 @@ class Transform {
   Transform* parent() const { return parent_; }
 
   /// World-space position, rotation and (lossy) scale through the parent chain.
-  Vec3 position() const;
-  Quat rotation() const;
-  Vec3 lossyScale() const;
+  Vec3 position() const {
+    refresh();
+    return worldPos_;
+  }
+  Quat rotation() const {
+    refresh();
+    return worldRot_;
+  }
+  Vec3 lossyScale() const {
+    refresh();
+    return worldScale_;
+  }
   void setPosition(const Vec3& world);
   void setRotation(const Quat& world);
 
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    invalidate();
+  }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    invalidate();
+  }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    invalidate();
+  }
 
   /// Euler angles in degrees, 0 to 360.
   Vec3 eulerAngles() const { return quatToEuler(rotation()); }
@@ -47,17 +67,36 @@ class Transform {
   void lookAt(const Vec3& worldPoint, const Vec3& up = Vec3(0, 1, 0));
 
   /// Local-to-world point and direction conversions.
-  Vec3 transformPoint(const Vec3& local) const;
+  Vec3 transformPoint(const Vec3& local) const {
+    refresh();
+    return worldPos_ + worldRot_ * (worldScale_ * local);
+  }
   Vec3 inverseTransformPoint(const Vec3& world) const;
   Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
 
  private:
   friend class Object;
+  /// Marks this transform and its subtree stale (a stale transform's subtree is always stale too, so it stops there).
+  void invalidate() {
+    if (!stale_) invalidateSubtree();
+  }
+  void invalidateSubtree();
+  /// Brings the cached world pose up to date.
+  void refresh() const {
+    if (stale_) recompute();
+  }
+  void recompute() const;
+
   Object& owner_;
   Transform* parent_ = nullptr;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_ = identityQuat();
   Vec3 localScale_{1, 1, 1};
+  // The world pose as last computed; valid while !stale_.
+  mutable Vec3 worldPos_{0, 0, 0};
+  mutable Quat worldRot_ = identityQuat();
+  mutable Vec3 worldScale_{1, 1, 1};
+  mutable bool stale_ = true;
 };
 
 }  // namespace wh

@@ -78,6 +78,8 @@ struct Window::Impl {
   SceneRenderer scene;
   FontAtlas fonts;
   Pointer pointer;
+  std::function<void(const WindowInput&)> listener;
+  bool inputIgnored = false;
   audio::SoundOutput sound;
   Gamepads pads;
   std::array<bool, static_cast<size_t>(Key::Count)> keyboardHeld{};  // keys held on the keyboard itself
@@ -264,9 +266,14 @@ void Window::pollEvents(Engine& engine) {
     w.takeWindowSize(engine);
   }
   Input& input = engine.input();
+  auto note = [&w](WindowInput::Kind kind, int key, Vec2 p = {}) {
+    if (w.listener) w.listener({kind, key, p.x, p.y});
+  };
+  using K = WindowInput::Kind;
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     ImGui_ImplSDL2_ProcessEvent(&ev);
+    if (w.inputIgnored && ev.type != SDL_QUIT && ev.type != SDL_WINDOWEVENT) continue;
     switch (ev.type) {
       case SDL_QUIT: engine.app().quit(); break;
       case SDL_WINDOWEVENT:
@@ -276,6 +283,7 @@ void Window::pollEvents(Engine& engine) {
           // Keys released while another window has the focus never reach us: let go of them all.
           w.keyboardHeld.fill(false);
           w.pointer.cancel();
+          note(K::PointerCancel, 0);
         }
         break;
       case SDL_KEYDOWN:
@@ -284,7 +292,7 @@ void Window::pollEvents(Engine& engine) {
           w.followFullscreen(engine);
         }
         if (auto k = keyFor(ev.key.keysym.sym)) {
-          if (!ev.key.repeat) input.pressKey(*k);
+          if (!ev.key.repeat) input.pressKey(*k), note(K::KeyPress, static_cast<int>(*k));
           w.keyboardHeld[static_cast<size_t>(*k)] = true;
         }
         break;
@@ -301,20 +309,44 @@ void Window::pollEvents(Engine& engine) {
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
-        if (ev.button.button == SDL_BUTTON_LEFT)
-          w.pointer.press(drawnElements(engine), w.canvasPoint(ev.button.x, ev.button.y));
+        if (ev.button.button == SDL_BUTTON_LEFT) {
+          const Vec2 p = w.canvasPoint(ev.button.x, ev.button.y);
+          w.pointer.press(drawnElements(engine), p);
+          note(K::PointerPress, 0, p);
+        }
         break;
-      case SDL_MOUSEMOTION: w.pointer.move(w.canvasPoint(ev.motion.x, ev.motion.y)); break;
+      case SDL_MOUSEMOTION: {
+        const Vec2 p = w.canvasPoint(ev.motion.x, ev.motion.y);
+        w.pointer.move(p);
+        note(K::PointerMove, 0, p);
+        break;
+      }
       case SDL_MOUSEBUTTONUP:
-        if (ev.button.button == SDL_BUTTON_LEFT)
-          w.pointer.release(drawnElements(engine), w.canvasPoint(ev.button.x, ev.button.y));
+        if (ev.button.button == SDL_BUTTON_LEFT) {
+          const Vec2 p = w.canvasPoint(ev.button.x, ev.button.y);
+          w.pointer.release(drawnElements(engine), p);
+          note(K::PointerRelease, 0, p);
+        }
         break;
       default: w.pads.handle(ev, engine); break;
     }
   }
-  // A key is held while the keyboard or a gamepad holds it.
-  for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k)
-    input.setKeyHeld(static_cast<Key>(k), w.keyboardHeld[k] || w.pads.holds(static_cast<Key>(k)));
+  // A key is held while the keyboard or a gamepad holds it; a recording notes each change as it reaches the game.
+  if (w.inputIgnored) return;
+  for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k) {
+    const Key key = static_cast<Key>(k);
+    const bool held = w.keyboardHeld[k] || w.pads.holds(key);
+    if (held != input.getKey(key)) note(held ? K::KeyDown : K::KeyUp, static_cast<int>(k));
+    input.setKeyHeld(key, held);
+  }
+}
+
+void Window::setInputListener(std::function<void(const WindowInput&)> listener) {
+  if (impl_) impl_->listener = std::move(listener);
+}
+
+void Window::setInputIgnored(bool ignored) {
+  if (impl_) impl_->inputIgnored = ignored;
 }
 
 void Window::draw(Engine& engine, Pixels* capture) {

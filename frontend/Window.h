@@ -1,11 +1,13 @@
 #pragma once
 // The desktop window of the windowed program: SDL2 window, OpenGL 3.3 context and Dear ImGui. Each frame the
 // program calls pollEvents, steps the engine, then draw.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "frontend/Pixels.h"
 #include "frontend/SceneRenderer.h"
+#include "frontend/WindowModule.h"
 
 namespace wh {
 class Engine;
@@ -48,6 +50,10 @@ class Window {
   /// Handles pending events: keys to the engine's input, taps and drags to UI controls, the window's size to
   /// the screen (and a resolution the game set to the window), closing to a quit request.
   void pollEvents(Engine& engine);
+  /// Called with every key and pointer input pollEvents feeds to the game, in order.
+  void setInputListener(std::function<void(const WindowInput&)> listener);
+  /// While set, the person's keys and mouse reach nothing (a replay is playing); closing the window still quits.
+  void setInputIgnored(bool ignored);
   /// Draws the scene and the UI, starts the frame's sounds and shows the picture; with `capture`, reads the
   /// picture back first. Paces the loop to 60 frames a second by a timer when the display's sync does not.
   void draw(Engine& engine, Pixels* capture = nullptr);

@@ -18,6 +18,7 @@ namespace wh {
 
 namespace {
 constexpr double kTapSpacing = 0.5;  // a player taps about once every half second, not every frame
+constexpr float kLongestStep = 5;    // metres in one frame: anything longer is the vehicle being put back
 }
 
 Autopilot::Autopilot() : tasks_(autopilot::makeTasks()) {}
@@ -131,12 +132,28 @@ void Autopilot::findLevel() {
   }
   if (static_cast<bool>(level_) != inLevel_) {
     inLevel_ = static_cast<bool>(level_);
+    driven_ = 0;
+    lastPlace_.reset();
     for (auto& t : tasks_) t->reset();
   }
 }
 
+void Autopilot::measureDrive() {
+  GameControllerScript* gc = level();
+  if (!gc || gc->currentState != GameControllerScript::GameState::isGamePlay) return;
+  const auto v = vehicle();
+  if (!v) return;
+  const Vec3 here = v->transform->position();
+  if (lastPlace_) {
+    const float step = glm::length(here - *lastPlace_);
+    if (step < kLongestStep) driven_ += step;
+  }
+  lastPlace_ = here;
+}
+
 void Autopilot::Update() {
   findLevel();
+  measureDrive();
   for (auto& t : tasks_)
     if (t->applies(*this)) {
       t->step(*this);

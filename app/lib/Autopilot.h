@@ -47,9 +47,17 @@ class Autopilot : public Component {
   const std::string& phase() const { return phase_; }
 
   // The menu side: a whole-game run ------------------------------------------------------------------------------
-  /// After a level ends, press the dialog's home button (a level clear first asks for the double reward).
+  /// After a level ends, leave it by the dialog: home, or the next level where the level list cannot reach it
+  /// (a level clear first asks for the double reward).
   bool goHome = false;
-  /// Plays the whole game from the start: menus, the highest unlocked level, home, and round again.
+  /// How the whole-game run has gone so far; the menu side reads it to know when the run is over.
+  struct Journey {
+    int lastLevel = 0;         ///< the level that ended last
+    int lossesInARow = 0;      ///< of that level
+    bool gameCompleted = false;  ///< a level without a next level has been cleared
+  } journey;
+  /// Plays the whole game from the start: menus, the highest unlocked level, home, and round again until the
+  /// last level is cleared or the next one is not available.
   void playWholeGame() {
     afterLevel = AfterLevel::Stay;
     goHome = true;
@@ -87,9 +95,12 @@ class Autopilot : public Component {
   void setPhase(const std::string& p);
   /// With a verbose log, one line every 50 frames: where the vehicle is and where it aims.
   void traceDrive(const Vec3& aim, float bearing);
+  /// Metres the vehicle has driven in this level while the clock ran (a recovery's jump back is not driving).
+  float metresDriven() const { return driven_; }
 
  private:
   void findLevel();
+  void measureDrive();
 
   std::string phase_ = "idle";
   std::string lastTapProblem_;
@@ -101,6 +112,8 @@ class Autopilot : public Component {
   double nextLookup_ = 0;
   double nextMenuLookup_ = 0;
   double lastTap_ = -10;
+  float driven_ = 0;
+  std::optional<Vec3> lastPlace_;
   std::vector<std::unique_ptr<autopilot::Task>> tasks_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/lib/Program.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,15 +10,20 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/lib/Autopilot.h"
+#include "app/lib/Replay.h"
 #include "app/lib/Script.h"
+#include "app/lib/WindowLoader.h"
 #include "packages/vehicle/VehicleInput.h"
+#include "content/AssetsDir.h"
 #include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -27,7 +33,6 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/UI.h"
-#include "frontend/Window.h"
 #include "packages/ads/SimulatedAds.h"
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/localization/Localization.h"
@@ -44,6 +49,7 @@ constexpr double kLongestFrame = 0.05;  // windowed: a stall (a dragged window) 
 struct Options {
   bool headless = false;
   std::string dataDir;
+  std::string assetsDir;
   uint64_t seed = 1;
   double maxSeconds = 0;
   std::string script;
@@ -52,6 +58,8 @@ struct Options {
   int level = -1;
   int vehicle = -1;
   bool menu2 = false;
+  std::string record;
+  std::string replay;
 };
 
 fs::path defaultDataDir() {
@@ -60,16 +68,44 @@ fs::path defaultDataDir() {
   return {};
 }
 
-// Creates the data directory (owner-only) and checks that we can write in it.
+// Creates a missing data directory owner-only and checks that we can read it. A directory that is already there
+// keeps its mode whatever it is (a shared one, or one the player made read-only); a read-only one is played from
+// without saving, as the store says.
 std::string prepareDataDir(const fs::path& dir) {
   if (dir.empty()) return "no data directory: set --data-dir, XDG_DATA_HOME or HOME";
-  std::error_code ec;
-  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return dir.string() + " exists and is not a directory";
-  fs::create_directories(dir, ec);
-  if (ec) return "cannot create " + dir.string() + ": " + ec.message();
-  ::chmod(dir.c_str(), 0700);
-  if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0) return "no permission to use " + dir.string();
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return dir.string() + " exists and is not a directory";
+  } else if (errno != ENOENT) {
+    return "cannot use " + dir.string() + ": " + std::strerror(errno);
+  } else {
+    std::error_code ec;
+    if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
+    if (ec) return "cannot create " + dir.string() + ": " + ec.message();
+    if (::mkdir(dir.c_str(), 0700) == 0)
+      ::chmod(dir.c_str(), 0700);  // ours: owner-only whatever the umask
+    else if (errno != EEXIST)  // made by someone else meanwhile: theirs, left as it is
+      return "cannot create " + dir.string() + ": " + std::strerror(errno);
+  }
+  if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | X_OK, AT_EACCESS) != 0)
+    return "no permission to read " + dir.string() + ": " + std::strerror(errno);
   return {};
+}
+
+// The debug log and analytics are best-effort: a file that cannot be opened is said once and the game plays on.
+// In a read-only directory the store has already said that nothing will be saved.
+void openSideFiles(Engine& engine, const fs::path& dir) {
+  const bool dirWritable = ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  auto say = [&](const std::string& line) {
+    std::cerr << "wildhaul: " << line << "\n";
+    engine.log().write("wildhaul: " + line, false);
+  };
+  std::string why;
+  if (!engine.log().openFile(dir / "wildhaul.log", why) && dirWritable)
+    say("cannot open the debug log " + (dir / "wildhaul.log").string() + " (" + why + "); playing on without it");
+  if (!AnalyticsSdk::instance().open(dir / "analytics.jsonl", why) && dirWritable)
+    say("cannot open " + (dir / "analytics.jsonl").string() + " (" + why +
+        "); playing on, analytics events are not recorded");
 }
 
 // Turns the built-in driver on or off; it lives on an object that survives scene loads. With `quitAtEnd` the
@@ -98,17 +134,72 @@ void addFocus(Engine& engine) {
                  {Key::L, "LightsButton"},  {Key::H, "HornButton"}};
 }
 
+// A directory of its own under the temporary directory, removed with everything in it at the end.
+struct ScratchDir {
+  fs::path path;
+  bool make() {
+    std::string tmpl = (fs::temp_directory_path() / "wildhaul-replay-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) return false;
+    path = tmpl;
+    return true;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+};
+
 class Runner {
  public:
   Runner(Engine& e, std::vector<ScriptCommand> cmds, double maxSeconds, bool scripted,
-         frontend::Window* window = nullptr)
+         frontend::GameWindow* window = nullptr)
       : e_(e), cmds_(std::move(cmds)), max_(maxSeconds), scripted_(scripted), window_(window) {}
 
   // Presses or releases the on-screen driving control of that name ("gas", "brake", "left", "right").
   void setHeld(const std::string& control, bool down) {
-    // Any control held while a finger stays on it: the pedals and steering buttons, and the animal's buttons.
-    for (auto* c : e_.findObjectsOfType<HoldControl>())
-      if (c->gameObject().name() == control) c->setPressed(down);
+    act({.kind = down ? ReplayAction::Kind::HoldDown : ReplayAction::Kind::HoldUp, .arg = control});
+  }
+
+  /// Frames run so far.
+  uint64_t frames() const { return frames_; }
+
+  /// Every input fed from now on is noted in `r`, with the frame it came before.
+  void recordInto(Replay& r) {
+    rec_ = &r;
+    if (!window_) {
+      act({.kind = ReplayAction::Kind::FrameTime, .seconds = kFrame});
+      return;
+    }
+    // The window has already fed these to the game; they are only noted.
+    window_->setInputListener([this](const frontend::WindowInput& in) {
+      using W = frontend::WindowInput::Kind;
+      using K = ReplayAction::Kind;
+      ReplayAction a;
+      switch (in.kind) {
+        case W::KeyPress: a.kind = K::Key; break;
+        case W::KeyDown: a.kind = K::KeyDown; break;
+        case W::KeyUp: a.kind = K::KeyUp; break;
+        case W::PointerPress: a.kind = K::Press; break;
+        case W::PointerMove: a.kind = K::Move; break;
+        case W::PointerRelease: a.kind = K::Release; break;
+        case W::PointerCancel: a.kind = K::Cancel; break;
+      }
+      if (a.kind == K::Key || a.kind == K::KeyDown || a.kind == K::KeyUp) a.arg = keyName(static_cast<Key>(in.key));
+      a.x = in.x, a.y = in.y;
+      rec_->entries.push_back({frames_, a});
+    });
+  }
+
+  // Plays a recording's inputs at their frames with their frame times; returns the exit status.
+  int replay(const Replay& r) {
+    if (window_) window_->setInputIgnored(true);  // watching: the person's keys and clicks would change the run
+    size_t next = 0;
+    while (true) {
+      while (next < r.entries.size() && r.entries[next].frame == frames_)
+        if (int rc = act(r.entries[next++].action); rc >= 0) return rc;
+      if (frames_ >= r.frames || e_.app().quitRequested()) return 0;
+      frame();
+    }
   }
 
   // Runs until the end; returns the exit status.
@@ -137,46 +228,102 @@ class Runner {
  private:
   // Headless: a fixed frame time. Windowed: events in, the real time since the last frame, then the picture.
   void frame() {
-    if (!window_) {
-      e_.step(kFrame);
+    if (!window_ || fixedFrame_ > 0) {
+      if (window_) window_->pollEvents(e_);  // a replay in the window: the picture, but the recorded frame times
+      e_.step(fixedFrame_ > 0 ? fixedFrame_ : kFrame);
+      if (window_) window_->draw(e_);
+      ++frames_;
       return;
     }
-    window_->pollEvents(e_);
+    window_->pollEvents(e_);  // a recording notes what it fed, at this frame
     if (e_.app().quitRequested()) return;
     const auto now = std::chrono::steady_clock::now();
-    const double dt = std::chrono::duration<double>(now - lastFrame_).count();
+    const double dt = std::clamp(std::chrono::duration<double>(now - lastFrame_).count(), 0.001, kLongestFrame);
     lastFrame_ = now;
-    e_.step(std::clamp(dt, 0.001, kLongestFrame));
+    if (rec_ && dt != recordedFrame_) {
+      rec_->entries.push_back({frames_, {.kind = ReplayAction::Kind::FrameTime, .seconds = dt}});
+      recordedFrame_ = dt;
+    }
+    e_.step(dt);
     window_->draw(e_);
+    ++frames_;
+  }
+
+  // Feeds one input to the game (and to the recording); returns an exit status to stop with, or -1 to go on.
+  int act(const ReplayAction& a) {
+    if (rec_) rec_->entries.push_back({frames_, a});
+    using K = ReplayAction::Kind;
+    switch (a.kind) {
+      case K::Key: e_.input().pressKey(*keyFromName(a.arg)); break;
+      case K::KeyDown: e_.input().setKeyHeld(*keyFromName(a.arg), true); break;
+      case K::KeyUp: e_.input().setKeyHeld(*keyFromName(a.arg), false); break;
+      case K::Cancel: finger_.cancel(); break;
+      case K::Click:
+        if (const ButtonTap tap = tapButton(e_, a.arg); !tap.tapped) {
+          std::cerr << "wildhaul: click " << a.arg << ": " << tap.problem << "\n";
+          return 3;
+        }
+        break;
+      case K::Tap: tapAt(e_, {a.x, a.y}); break;
+      case K::Press: finger_.press(drawnElements(e_), {a.x, a.y}); break;
+      case K::Move: finger_.move({a.x, a.y}); break;
+      case K::Release: finger_.release(drawnElements(e_), {a.x, a.y}); break;
+      case K::HoldDown:
+      case K::HoldUp:
+        // Any control held while a finger stays on it: the pedals and steering buttons, and the animal's buttons.
+        for (auto* c : e_.findObjectsOfType<HoldControl>())
+          if (c->gameObject().name() == a.arg) c->setPressed(a.kind == K::HoldDown);
+        break;
+      case K::Autopilot: setAutopilot(e_, a.arg == "on"); break;
+      case K::Network:
+        e_.app().internetReachability =
+            a.arg == "on" ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;
+        break;
+      case K::Ads: {
+        auto& ads = ads::SimulatedAds::instance();
+        if (a.arg == "result") {
+          ads::ShowResult r{};
+          ads::parseShowResult(a.arg2, r);
+          ads.setResult(r);
+        } else {
+          ads.setAvailable(a.arg == "ready");
+        }
+        break;
+      }
+      case K::FrameTime: fixedFrame_ = a.seconds; break;
+    }
+    return -1;
   }
 
   // A drag in progress: the finger at its point along the line by now; lifted at the end.
   void followDrag() {
     const double now = e_.time().unscaledTime;
     if (now >= waitUntil_ - 1e-9) {
-      finger_.release(drawnElements(e_), drag_.to);
+      act({.kind = ReplayAction::Kind::Release, .x = drag_.to.x, .y = drag_.to.y});
       dragging_ = false;
       return;
     }
     const float t = drag_.seconds > 0 ? static_cast<float>((now - drag_.start) / drag_.seconds) : 1.0f;
-    finger_.move(drag_.from + (drag_.to - drag_.from) * std::clamp(t, 0.0f, 1.0f));
+    const Vec2 at = drag_.from + (drag_.to - drag_.from) * std::clamp(t, 0.0f, 1.0f);
+    act({.kind = ReplayAction::Kind::Move, .x = at.x, .y = at.y});
   }
 
   // Returns an exit status to stop with, or -1 to go on.
   int execute(const ScriptCommand& c) {
     switch (c.kind) {
       case ScriptCommand::Kind::Wait: waitUntil_ = e_.time().unscaledTime + c.seconds; break;
-      case ScriptCommand::Kind::Key: e_.input().pressKey(*keyFromName(c.arg)); break;
+      case ScriptCommand::Kind::Key: return act({.kind = ReplayAction::Kind::Key, .arg = c.arg});
       case ScriptCommand::Kind::Click:
         if (const ButtonTap tap = tapButton(e_, c.arg); !tap.tapped) {
           std::cerr << "wildhaul: script line " << c.line << ": click " << c.arg << ": " << tap.problem << "\n";
           return 3;
         }
+        if (rec_) rec_->entries.push_back({frames_, {.kind = ReplayAction::Kind::Click, .arg = c.arg}});
         break;
-      case ScriptCommand::Kind::Tap: tapAt(e_, {c.x1, c.y1}); break;
+      case ScriptCommand::Kind::Tap: return act({.kind = ReplayAction::Kind::Tap, .x = c.x1, .y = c.y1});
       case ScriptCommand::Kind::Drag:
         drag_ = {{c.x1, c.y1}, {c.x2, c.y2}, e_.time().unscaledTime, c.seconds};
-        finger_.press(drawnElements(e_), drag_.from);
+        act({.kind = ReplayAction::Kind::Press, .x = drag_.from.x, .y = drag_.from.y});
         dragging_ = true;
         waitUntil_ = e_.time().unscaledTime + c.seconds;
         break;
@@ -186,22 +333,9 @@ class Runner {
         held_ = c.arg;
         waitUntil_ = e_.time().unscaledTime + c.seconds;
         break;
-      case ScriptCommand::Kind::Autopilot: setAutopilot(e_, c.arg == "on"); break;  // the script decides the end
-      case ScriptCommand::Kind::Network:
-        e_.app().internetReachability =
-            c.arg == "on" ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;
-        break;
-      case ScriptCommand::Kind::Ads: {
-        auto& ads = ads::SimulatedAds::instance();
-        if (c.arg == "result") {
-          ads::ShowResult r{};
-          ads::parseShowResult(c.arg2, r);  // the parser already checked the word
-          ads.setResult(r);
-        } else {
-          ads.setAvailable(c.arg == "ready");
-        }
-        break;
-      }
+      case ScriptCommand::Kind::Autopilot: return act({.kind = ReplayAction::Kind::Autopilot, .arg = c.arg});
+      case ScriptCommand::Kind::Network: return act({.kind = ReplayAction::Kind::Network, .arg = c.arg});
+      case ScriptCommand::Kind::Ads: return act({.kind = ReplayAction::Kind::Ads, .arg = c.arg, .arg2 = c.arg2});
       default: break;  // refused before the first frame
     }
     return -1;
@@ -220,7 +354,11 @@ class Runner {
   bool dragging_ = false;
   double max_;
   bool scripted_;
-  frontend::Window* window_;
+  frontend::GameWindow* window_;
+  Replay* rec_ = nullptr;  // the recording being made, if any
+  uint64_t frames_ = 0;    // frames run so far
+  double fixedFrame_ = 0;  // a replay's recorded frame time; 0 for the live one
+  double recordedFrame_ = 0;  // the frame time last noted in a windowed recording
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
 };
 
@@ -231,6 +369,8 @@ int runProgram(int argc, char** argv) {
   CLI::App cli{"Wild Haul: a heavy truck, caged animals, a countdown and a parking bay."};
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed frame time, as fast as possible");
   cli.add_option("--data-dir", opt.dataDir, "Where settings.db, the log and analytics.jsonl live");
+  cli.add_option("--assets-dir", opt.assetsDir,
+                 "Where the game's levels, phrases and music are (default: beside the program, then the source tree)");
   cli.add_option("--seed", opt.seed, "Seed of the run's random source (same input + same seed = same run)")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
@@ -265,11 +405,34 @@ int runProgram(int argc, char** argv) {
   cli.add_option("--vehicle", opt.vehicle, "Drive showroom vehicle V, 0 to 5 (stores \"SelectedVehicle\" = V)")
       ->check(CLI::Range(0, 5));
   cli.add_flag("--menu2", opt.menu2, "Open the second main menu (\"MainMenu1\") after the start-up scene");
+  auto* record = cli.add_option("--record", opt.record, "Record the run's inputs, frame by frame, into FILE");
+  cli.add_option("--replay", opt.replay,
+                 "Play the run recorded in FILE again (into a fresh --data-dir, or a scratch one)")
+      ->excludes(record)
+      ->excludes("--script")
+      ->excludes("--autoplay")
+      ->excludes("--level")
+      ->excludes("--vehicle")
+      ->excludes("--seed")
+      ->excludes("--menu2")
+      ->excludes("--max-seconds");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int rc = cli.exit(e);
     return rc == 0 ? 0 : 2;
+  }
+
+  {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argc > 0) exe = argv[0];
+    setAssetsDir(opt.assetsDir.empty() ? findAssetsDir(exe) : fs::path(opt.assetsDir));
+    if (!isAssetsDir(assetsDir())) {
+      std::cerr << "wildhaul: no game data in " << assetsDir().string()
+                << " (levels/level1.json and localization/phrases.json are needed); set --assets-dir\n";
+      return 2;
+    }
   }
 
   std::vector<ScriptCommand> commands;
@@ -285,31 +448,82 @@ int runProgram(int argc, char** argv) {
     commands = std::get<std::vector<ScriptCommand>>(parsed);
   }
 
+  Replay replay;  // the recording being played, or the one being made
+  if (!opt.replay.empty()) {
+    auto loaded = loadReplay(opt.replay);
+    if (auto* err = std::get_if<ReplayError>(&loaded)) {
+      std::cerr << "wildhaul: " << opt.replay << ": " << err->message << "\n";
+      return 2;
+    }
+    replay = std::move(std::get<Replay>(loaded));
+    opt.seed = replay.start.seed;
+    opt.level = replay.start.level;
+    opt.vehicle = replay.start.vehicle;
+    opt.menu2 = replay.start.menu2;
+    opt.autoplay = replay.start.autoplay;
+  }
+
+  // A replay without a data directory of its own plays in a scratch one, so it never touches the player's save.
+  ScratchDir scratch;
+  if (!opt.replay.empty() && opt.dataDir.empty()) {
+    if (!scratch.make()) {
+      std::cerr << "wildhaul: cannot make a scratch data directory for the replay\n";
+      return 1;
+    }
+    opt.dataDir = scratch.path.string();
+  }
   const fs::path dataDir = opt.dataDir.empty() ? defaultDataDir() : fs::path(opt.dataDir);
   if (std::string why = prepareDataDir(dataDir); !why.empty()) {
     std::cerr << "wildhaul: unusable data directory: " << why << "\n";
     return 1;
   }
+  if (!opt.replay.empty() && !readSave(dataDir).empty()) {
+    std::cerr << "wildhaul: " << dataDir.string() << " holds a save; a replay starts from the recorded one and "
+                 "would overwrite it: give --data-dir a new directory\n";
+    return 2;
+  }
+  if (!opt.record.empty()) {
+    replay.gameVersion = replayGameVersion();
+    replay.start = {opt.seed, opt.level, opt.vehicle, opt.menu2, opt.autoplay};
+    replay.save = readSave(dataDir);
+  }
 
   try {
     Engine engine;
     engine.dataDir = dataDir;
-    engine.log().openFile(dataDir / "wildhaul.log");
     engine.log().setVerbose(opt.verbose);
+    openSideFiles(engine, dataDir);
+    engine.log().write("wildhaul: game data from " + assetsDir().string());
     engine.seed(opt.seed);
-    engine.setStore(Store::open(dataDir, [&engine](const std::string& m) { engine.log().write(m); }));
-    AnalyticsSdk::instance().open(dataDir / "analytics.jsonl");
-    if (!Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json"))
-      throw std::runtime_error("the phrase table " WILDHAUL_ASSETS_DIR "/localization/phrases.json cannot be read");
+    engine.setStore(Store::open(dataDir, [&engine](const std::string& m) {
+      engine.log().write(m, false);  // the store prints its messages itself
+    }));
+    if (!opt.replay.empty())
+      for (const auto& [key, v] : replay.save) {
+        if (v.kind == StoreKind::Int) engine.store().setInt(key, v.i);
+        if (v.kind == StoreKind::Float) engine.store().setFloat(key, v.f);
+        if (v.kind == StoreKind::Text) engine.store().setString(key, v.s);
+      }
+    const fs::path phrases = assetsDir() / "localization" / "phrases.json";
+    if (!Localization::instance().loadPhrases(phrases))
+      throw std::runtime_error("the phrase table " + phrases.string() + " cannot be read");
     PhysicsWorld physics(engine);
     registerGameScenes(engine);
-    frontend::Window window;  // opened before the first scene, which reads the screen size
-    if (!opt.headless && !window.open(engine)) {
-      // A menu nobody sees would wait for taps for ever: say what to do instead.
-      const std::string why = window.noDisplay() ? "no display" : "cannot open a window (" + window.error() + ")";
-      std::cerr << "wildhaul: " << why << ": run with --headless to play without a window\n";
-      engine.log().write("wildhaul: " + why + ": " + window.error());
-      return 1;
+    // Opened before the first scene, which reads the screen size. Its library (SDL, OpenGL, X11) is loaded only
+    // here, so a headless run never maps it.
+    std::unique_ptr<frontend::GameWindow> window;
+    if (!opt.headless) {
+      std::string why;
+      window = loadWindow(why);
+      if (!window || !window->open(engine)) {
+        // A menu nobody sees would wait for taps for ever: say what to do instead.
+        const std::string what = !window                ? "cannot load the window (" + why + ")"
+                                 : window->noDisplay() ? std::string("no display")
+                                                       : "cannot open a window (" + window->error() + ")";
+        std::cerr << "wildhaul: " << what << ": run with --headless to play without a window\n";
+        engine.log().write("wildhaul: " + what + (window ? ": " + window->error() : std::string()), false);
+        return 1;
+      }
     }
     int first = SceneIndex::StartUp;
     if (opt.menu2) startUpMenu = "MainMenu1";
@@ -332,14 +546,23 @@ int runProgram(int argc, char** argv) {
     engine.loadSceneNow(first);
     if (opt.autoplay) {
       setAutopilot(engine, true, opt.level > 0 && opt.script.empty());
-      // Without a level to jump into, the driver plays the whole game: menus, level, home, and round again.
+      // Without a level to jump into, the driver plays the whole game: menus, level, home, and round again,
+      // until the game is played through or the next level is not there yet.
       if (opt.level <= 0)
         if (auto* pilot = engine.findObjectOfType<Autopilot>()) pilot->playWholeGame();
     }
     Runner runner(engine, std::move(commands), opt.maxSeconds, !opt.script.empty(),
-                  window.isOpen() ? &window : nullptr);
-    const int rc = runner.run();
-    if (!engine.store().flush()) std::cerr << "wildhaul: some settings could not be saved\n";
+                  window && window->isOpen() ? window.get() : nullptr);
+    if (!opt.record.empty()) runner.recordInto(replay);
+    const int rc = opt.replay.empty() ? runner.run() : runner.replay(replay);
+    if (!opt.record.empty()) {
+      replay.frames = runner.frames();
+      if (std::string why; !saveReplay(opt.record, replay, why)) {
+        std::cerr << "wildhaul: the recording was not saved: " << why << "\n";
+        return rc == 0 ? 1 : rc;
+      }
+    }
+    if (!engine.store().flush() && !engine.store().status().notSaving) std::cerr << "wildhaul: some settings could not be saved\n";
     AnalyticsSdk::instance().close();
     return rc;
   } catch (const LevelFileError& e) {

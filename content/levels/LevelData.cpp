@@ -1,5 +1,6 @@
 #include "content/levels/LevelData.h"
 
+#include "content/AssetsDir.h"
 #include "content/levels/LevelJson.h"
 
 #include <cmath>
@@ -87,12 +88,7 @@ LevelData loadLevelFile(const std::filesystem::path& file) {
 }
 
 std::filesystem::path levelFilePath(int n) {
-#ifdef WILDHAUL_ASSETS_DIR
-  const std::filesystem::path assets = WILDHAUL_ASSETS_DIR;
-#else
-  const std::filesystem::path assets = "assets";
-#endif
-  return assets / "levels" / ("level" + std::to_string(n) + ".json");
+  return assetsDir() / "levels" / ("level" + std::to_string(n) + ".json");
 }
 
 }  // namespace wh

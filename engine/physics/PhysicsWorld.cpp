@@ -44,8 +44,20 @@ bool layerIn(uint32_t mask, int layer) { return (mask >> (static_cast<unsigned>(
 
 }  // namespace
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 collision algorithms (some 4 MB) and clear them at
+// construction, on top of the zeroed pages the system hands out. A level has a few dozen touching pairs; past the
+// pools Bullet allocates from the heap, so small pools cost nothing in play and spare the start-up that pass.
+namespace {
+btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+}  // namespace
+
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{poolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -147,7 +159,8 @@ PhysicsWorld::~PhysicsWorld() {
   colliders_.clear();
 }
 
-PhysicsWorld* PhysicsWorld::of(const Engine& engine) { return dynamic_cast<PhysicsWorld*>(engine.physics()); }
+// PhysicsWorld is the only physics hook there is (it is final, and sets itself as the engine's hook).
+PhysicsWorld* PhysicsWorld::of(const Engine& engine) { return static_cast<PhysicsWorld*>(engine.physics()); }
 
 Rigidbody* PhysicsWorld::ownerBody(const Object& o) {
   for (const Object* p = &o; p; p = p->parent())
@@ -528,8 +541,6 @@ void PhysicsWorld::step(double dt) {
   dynamics_->stepSimulation(static_cast<btScalar>(dt), 1, static_cast<btScalar>(dt));
   bulletSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   ++steps_;
-  // Bullet refreshes bounds before it moves bodies; refresh them after, so rays see bodies where they are.
-  dynamics_->updateAabbs();
   writeBack();
   reportTriggers();
 }
@@ -537,6 +548,8 @@ void PhysicsWorld::step(double dt) {
 void PhysicsWorld::writeBack() {
   for (BodyRec* b : bodiesByDepth_) {
     if (!b->inWorld || b->kinematic || !b->body->isActive()) continue;
+    // Bullet refreshes bounds before it moves bodies; refresh the moved ones after, so rays see them where they are.
+    dynamics_->updateSingleAabb(b->body.get());
     const btTransform& xf = b->body->getWorldTransform();
     const Quat rot = glm::normalize(toQuat(xf.getRotation()));
     const Vec3 pos = toVec3(xf.getOrigin()) - rot * b->comOffset;
@@ -567,7 +580,15 @@ PhysicsWorld::ColliderRec* PhysicsWorld::colliderAt(const btCollisionObject* o, 
 }
 
 void PhysicsWorld::reportTriggers() {
-  std::vector<Pair> now;
+  // Member buffers, cleared and refilled each step (a step never runs inside another): no allocation per step.
+  std::vector<Pair>& now = nowPairs_;
+  std::vector<Pair>& entered = enteredPairs_;
+  std::vector<Pair>& stayed = stayedPairs_;
+  std::vector<Pair>& exited = exitedPairs_;
+  now.clear();
+  entered.clear();
+  stayed.clear();
+  exited.clear();
   btDispatcher& dispatcher = *dynamics_->getDispatcher();
   for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
     const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
@@ -591,7 +612,6 @@ void PhysicsWorld::reportTriggers() {
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
 
-  std::vector<Pair> entered, stayed, exited;
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < now.size()) {
     if (j == now.size() || (i < pairs_.size() && pairs_[i] < now[j])) {
@@ -605,7 +625,7 @@ void PhysicsWorld::reportTriggers() {
       ++j;
     }
   }
-  pairs_ = std::move(now);
+  pairs_.swap(now);  // `now` keeps the old pairs' buffer for the next step
 
   // Callbacks may deactivate or destroy objects, which drops pairs (with their exits) at once: look each pair
   // up again before reporting it.

@@ -148,6 +148,7 @@ class PhysicsWorld final : public PhysicsHook {
   std::vector<std::unique_ptr<ColliderRec>> colliders_;  // in registration order
   std::vector<std::unique_ptr<BodyRec>> bodies_;         // in registration order
   std::vector<BodyRec*> bodiesByDepth_;                  // parents before children
+  std::vector<Pair> nowPairs_, enteredPairs_, stayedPairs_, exitedPairs_;  ///< reportTriggers' scratch buffers
   std::vector<Pair> pairs_;                              // touching trigger pairs, sorted by serials
   std::vector<Attachment> attachments_;
   uint64_t nextSerial_ = 1;

@@ -6,11 +6,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 #include "engine/store/Files.h"
 
 namespace wh::store {
 namespace {
+
+// The one definition of the table; a save whose table reads otherwise was not made by the game.
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
+// What SQLite adds for the primary key.
+constexpr const char* kKeyIndex = "sqlite_autoindex_prefs_1";
 
 // Floats go into `value` as REAL, which holds every float exactly (±inf and -0 included), so other tools read
 // plain numbers. SQLite stores a NaN REAL as NULL, so a NaN is written as the text "nan:" plus its 32-bit
@@ -160,7 +166,7 @@ bool Db::open(const std::filesystem::path& file, Mode mode, DbError& err) {
     // closing do sync, so settings are on the platter once the game exits.
     ok = exec("PRAGMA journal_mode=WAL", err) && exec("PRAGMA synchronous=NORMAL", err) &&
          exec("PRAGMA journal_size_limit=4194304", err) &&
-         (hasTable_ || (hasTable_ = exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)", err)));
+         (hasTable_ || (hasTable_ = exec(kCreateTable, err))) && tagSave(err);
     const char* upsert =
         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -184,6 +190,25 @@ bool Db::open(const std::filesystem::path& file, Mode mode, DbError& err) {
   return ok;
 }
 
+bool Db::tagSave(DbError& err) {
+  Statement read;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &read.st, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(read.st);
+  if (rc != SQLITE_ROW) return fail(err, rc);
+  int64_t id = sqlite3_column_int64(read.st, 0);
+  sqlite3_reset(read.st);  // a statement still stepping would keep the schema locked
+  if (id == 0) {
+    std::random_device seed;
+    id = std::uniform_int_distribution<int64_t>(1, INT32_MAX)(seed);
+    const std::string set = "PRAGMA user_version = " + std::to_string(id);
+    // Into the file itself at once: the log of a save whose file carries no id cannot be checked (Wal.h).
+    if (!exec(set.c_str(), err) || !exec("PRAGMA wal_checkpoint(TRUNCATE)", err)) return false;
+  }
+  const std::string stamp = "PRAGMA user_version = " + std::to_string(id);
+  rc = sqlite3_prepare_v3(db_, stamp.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stamp_, nullptr);
+  return rc == SQLITE_OK || fail(err, rc);
+}
+
 bool Db::checkSchema(DbError& err) {
   // The first statement to read the file: this is where a non-database shows up.
   Statement info;
@@ -200,9 +225,11 @@ bool Db::checkSchema(DbError& err) {
   if (rc != SQLITE_DONE) return fail(err, rc);
   if (columns > 0) {
     hasTable_ = true;
-    if (columns == 3 && ours) return true;
-    err = {0, true, "its prefs table has a different layout"};
-    return false;
+    if (columns != 3 || !ours) {
+      err = {0, true, "its prefs table has a different layout"};
+      return false;
+    }
+    return onlyOurSchema(err);
   }
   Statement count;
   rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!'", -1,
@@ -215,6 +242,25 @@ bool Db::checkSchema(DbError& err) {
   }
   hasTable_ = false;  // an empty file: a new store (Write mode creates the table)
   return true;
+}
+
+bool Db::onlyOurSchema(DbError& err) {
+  // A trigger, a view or an extra index would run or change with every write (a trigger can delete each one).
+  Statement all;
+  int rc = sqlite3_prepare_v2(db_, "SELECT type, name, ifnull(sql, '') FROM sqlite_schema", -1, &all.st, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(all.st)) == SQLITE_ROW) {
+    rc = SQLITE_OK;
+    const std::string_view type = columnText(all.st, 0), name = columnText(all.st, 1), sql = columnText(all.st, 2);
+    if (type == "table" && name == "prefs") {
+      if (sql == kCreateTable) continue;
+      err = {0, true, "its prefs table is not defined as the game defines it"};
+      return false;
+    }
+    if (type == "index" && name == kKeyIndex) continue;
+    err = {0, true, "it holds a " + std::string(type) + " '" + std::string(name) + "' the game did not create"};
+    return false;
+  }
+  return rc == SQLITE_DONE || fail(err, rc);
 }
 
 bool Db::load(const std::function<void(std::string_view, Value&&)>& row, size_t& skipped, DbError& err) {
@@ -248,7 +294,9 @@ bool Db::commit(const Changes& changes, bool clearFirst, DbError& err) {
     return false;
   }
   if (!exec("BEGIN IMMEDIATE", err)) return false;
-  bool ok = !clearFirst || exec("DELETE FROM prefs", err);
+  bool ok = sqlite3_step(stamp_) == SQLITE_DONE || fail(err, sqlite3_errcode(db_));
+  sqlite3_reset(stamp_);
+  ok = ok && (!clearFirst || exec("DELETE FROM prefs", err));
   std::string nan;
   for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
     const std::string& key = it->first;
@@ -293,7 +341,8 @@ void Db::checkpointIfLarge() {
 void Db::close() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);
-  upsert_ = erase_ = nullptr;
+  sqlite3_finalize(stamp_);
+  upsert_ = erase_ = stamp_ = nullptr;
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   hasTable_ = false;

@@ -55,10 +55,13 @@ class Db {
   bool fail(DbError& err, int code);
   bool exec(const char* sql, DbError& err);
   bool checkSchema(DbError& err);
+  bool onlyOurSchema(DbError& err);
+  bool tagSave(DbError& err);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
+  sqlite3_stmt* stamp_ = nullptr;  // rewrites the save id, so that every commit logs the header page (see Wal.h)
   Mode mode_ = Mode::Read;
   bool hasTable_ = false;
   int walPages_ = 0;

@@ -37,6 +37,12 @@ void prepareDataDir(const fs::path& dir) {
     throw StoreError("No permission to use data directory " + dir.string() + ": " + errnoText(errno));
 }
 
+bool writableDir(const fs::path& dir, std::string& why) {
+  if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return true;
+  why = errnoText(errno);
+  return false;
+}
+
 LockResult DirLock::acquire(const fs::path& lockFile, std::string& why) {
   release();
   int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -81,13 +87,16 @@ bool somethingAt(const fs::path& p) {
   return ::lstat(p.c_str(), &st) == 0 || errno != ENOENT;
 }
 
-fs::path moveAside(const fs::path& file, std::string& why) {
+namespace {
+
+// `name`.broken-YYYYMMDD-HHMMSS, plus -N while that or its -wal/-shm is taken; empty when all are.
+std::string brokenName(const std::string& name, std::string& why) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = file.string() + ".broken-" + stamp;
+  const std::string base = name + ".broken-" + stamp;
   auto taken = [](const std::string& n) {
     return somethingAt(n) || somethingAt(n + "-wal") || somethingAt(n + "-shm");
   };
@@ -99,6 +108,40 @@ fs::path moveAside(const fs::path& file, std::string& why) {
     }
     target = base + "-" + std::to_string(n);
   }
+  return target;
+}
+
+}  // namespace
+
+fs::path moveLogAside(const fs::path& file, std::string& why) {
+  const std::string wal = file.string() + "-wal", shm = file.string() + "-shm";
+  const std::string target = brokenName(wal, why);
+  if (target.empty()) return {};
+  if (::rename(wal.c_str(), target.c_str()) != 0) {
+    why = errnoText(errno);
+    return {};
+  }
+  // The index of the log goes with it; SQLite rebuilds its own.
+  if (somethingAt(shm) && ::rename(shm.c_str(), (target + "-shm").c_str()) != 0 && ::unlink(shm.c_str()) != 0) {
+    why = "cannot move " + shm + ": " + errnoText(errno);
+    return {};
+  }
+  return target;
+}
+
+fs::path danglingTarget(const fs::path& file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+  if (::stat(file.c_str(), &st) == 0 || errno != ENOENT) return {};
+  std::error_code ec;
+  fs::path target = fs::read_symlink(file, ec);
+  if (ec) return {};
+  return target.is_absolute() ? target : file.parent_path() / target;
+}
+
+fs::path moveAside(const fs::path& file, std::string& why) {
+  const std::string target = brokenName(file.string(), why);
+  if (target.empty()) return {};
   if (::rename(file.c_str(), target.c_str()) != 0) {
     why = errnoText(errno);
     return {};

@@ -11,6 +11,9 @@ std::string errnoText(int err);
 /// Makes sure `dir` exists (creating it, mode 0700) and can be searched; throws StoreError otherwise.
 void prepareDataDir(const std::filesystem::path& dir);
 
+/// True if files can be created in `dir` (by what the game runs as); else `why` says what stands in the way.
+bool writableDir(const std::filesystem::path& dir, std::string& why);
+
 /// Outcome of one try at the lock.
 enum class LockResult { Held, HeldByOther, Unavailable };
 
@@ -43,5 +46,11 @@ bool somethingAt(const std::filesystem::path& p);
 /// of the main file, or an empty path with `why` set. A -wal that cannot be moved is deleted, since SQLite would
 /// otherwise replay it into the fresh file.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::string& why);
+
+/// Renames only `file`-wal (and its -shm) the same way, keeping the save; returns the new name of the -wal.
+std::filesystem::path moveLogAside(const std::filesystem::path& file, std::string& why);
+
+/// For a symbolic link at `file` whose target does not exist, that target; else empty.
+std::filesystem::path danglingTarget(const std::filesystem::path& file);
 
 }  // namespace wh::store

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/AssetsDir.h"
 #include "engine/Engine.h"
 #include "frontend/audio/Dsp.h"
 #include "frontend/audio/Mixer.h"
@@ -65,7 +66,7 @@ bool SoundOutput::open(Engine& engine) {
   // The device starts paused: the music is set up before the first callback can run.
   const char* font = std::getenv("WILDHAUL_SOUNDFONT");
   std::string why;
-  d->hasMusic = d->music.load(font && *font ? font : kDefaultSoundFont, WILDHAUL_ASSETS_DIR "/music", why);
+  d->hasMusic = d->music.load(font && *font ? font : kDefaultSoundFont, assetsDir() / "music", why);
   if (!d->hasMusic)
     engine.log().write("wildhaul: no music: " + why + "; the game plays on without it");
   else if (!why.empty())

@@ -7,6 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "game/menu/MenuNotice.h"
 #include "game/play/CustomAnalytics.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -68,7 +69,7 @@ void MainMenuScript::Update() {
   if (PlayerPrefs::GetInt("Finished") == 1) {
     // Cleared first: a broken effect reference must not pay the reward again next frame.
     PlayerPrefs::SetInt("Finished", 0);
-    PlayerPrefs::SetInt("Cash", PlayerPrefs::GetInt("Cash") + 1000);
+    PlayerPrefs::SetInt("Cash", amount::add(PlayerPrefs::GetInt("Cash"), 1000));
     CashAddedEffect->setActive(true);
     if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 1;
   }

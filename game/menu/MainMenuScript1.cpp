@@ -7,6 +7,7 @@
 #include "engine/ui/Gui.h"
 #include "game/menu/MenuNotice.h"
 #include "packages/localization/LocalizedText.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -86,7 +87,7 @@ void MainMenuScript1::Update() {
   if (PlayerPrefs::GetInt("Finished") == 1) {
     // Cleared first: a broken effect reference must not pay the reward again next frame.
     PlayerPrefs::SetInt("Finished", 0);
-    PlayerPrefs::SetInt("Cash", PlayerPrefs::GetInt("Cash") + 500);
+    PlayerPrefs::SetInt("Cash", amount::add(PlayerPrefs::GetInt("Cash"), 500));
     invoke("AfterEffect", 1);
     if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 1;
     CashAddedEffect->setActive(true);

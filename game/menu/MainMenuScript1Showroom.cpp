@@ -5,6 +5,7 @@
 #include "engine/PlayerPrefs.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/MainMenuScript1.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -68,7 +69,7 @@ void MainMenuScript1::buyVehicle() {
     return;
   }
   PlayerPrefs::SetInt(vehicleKey(v), 1);
-  PlayerPrefs::SetInt("Cash", cash - *price);
+  PlayerPrefs::SetInt("Cash", amount::add(cash, -int64_t{*price}));
   updateCashOptions(v);
 }
 

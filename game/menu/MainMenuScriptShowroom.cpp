@@ -8,6 +8,7 @@
 #include "game/menu/MainMenuScript.h"
 #include "packages/localization/LocalizedText.h"
 #include "packages/tween/Tween.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -149,7 +150,7 @@ void MainMenuScript::buyVehicle() {
     return;
   }
   PlayerPrefs::SetInt(ownershipKey(v), 1);
-  PlayerPrefs::SetInt("Cash", cash - *price);
+  PlayerPrefs::SetInt("Cash", amount::add(cash, -int64_t{*price}));
   updateCashOptions(v);
 }
 

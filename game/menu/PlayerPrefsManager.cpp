@@ -4,6 +4,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "packages/prefs/PlayerPrefsX.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -40,11 +41,11 @@ void PlayerPrefsManager::SetDriveMode(int v) { PlayerPrefs::SetInt(DRIVEMODE_KEY
 int PlayerPrefsManager::GetDriveMode() { return PlayerPrefs::GetInt(DRIVEMODE_KEY); }
 
 void PlayerPrefsManager::ChangeCash(int change) {
-  changeClamped<int>(CASH_KEY, change, PlayerPrefs::GetInt, PlayerPrefs::SetInt);
+  PlayerPrefs::SetInt(CASH_KEY, amount::add(PlayerPrefs::GetInt(CASH_KEY), change));
 }
 int PlayerPrefsManager::GetCash() { return PlayerPrefs::GetInt(CASH_KEY); }
 void PlayerPrefsManager::ChangeStars(int change) {
-  changeClamped<int>(STARS_KEY, change, PlayerPrefs::GetInt, PlayerPrefs::SetInt);
+  PlayerPrefs::SetInt(STARS_KEY, amount::add(PlayerPrefs::GetInt(STARS_KEY), change));
 }
 int PlayerPrefsManager::GetStars() { return PlayerPrefs::GetInt(STARS_KEY); }
 

@@ -12,10 +12,15 @@
 #include "game/play/introTabScript.h"
 #include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
+#include "game/Amount.h"
 
 namespace wh {
 
 namespace {
+// By level number; index 0 is the start-up scene and never counts down.
+constexpr std::array<int, 22> kCountdowns = {300, 300, 300, 240, 240, 300, 300, 300, 300, 300, 360,
+                                             300, 300, 300, 320, 300, 300, 300, 300, 300, 300, 800};
+
 // "{0:00}": at least two digits, a negative value keeps its sign in front of the padded digits.
 std::string twoDigits(int v) {
   char buf[16];
@@ -25,8 +30,7 @@ std::string twoDigits(int v) {
 }  // namespace
 
 GameControllerScript::GameControllerScript() {
-  gameTimer = {300, 300, 300, 240, 240, 300, 300, 300, 300, 300, 360,
-               300, 300, 300, 320, 300, 300, 300, 300, 300, 300, 800};
+  gameTimer = kCountdowns;
   bindMethod("UpdateTime", [this] { UpdateTime(); });
   bindMethod("BgMusic", [this] { BgMusic(); });
   bindMethod("PlayMusic", [this] { PlayMusic(); });
@@ -35,6 +39,10 @@ GameControllerScript::GameControllerScript() {
   bindMethod("controlSelectionFunction", [this] { controlSelectionFunction(); });
   bindMethod("minimapAssign", [this] { minimapAssign(); });
   bindMethod("deactiveAnimalText", [this] { deactiveAnimalText(); });
+}
+
+int GameControllerScript::defaultCountdown(int level) {
+  return kCountdowns[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(kCountdowns.size()) - 1))];
 }
 
 int GameControllerScript::levelNumber() const { return engine().activeSceneIndex(); }
@@ -111,13 +119,15 @@ void GameControllerScript::Start() {
 
 void GameControllerScript::Update() {
   if (PlayerPrefs::GetInt("Finished") == 1) {
-    PlayerPrefs::SetInt("Score", PlayerPrefs::GetInt("Score") * 2);
+    PlayerPrefs::SetInt("Score", amount::twice(PlayerPrefs::GetInt("Score")));
     levelClearScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
     PlayerPrefs::SetInt("Finished", 0);
   }
-  mins = static_cast<int>(presentLevelTimer / 60.0f);
-  secs = static_cast<int>(std::fmod(presentLevelTimer, 60.0f));
-  levelTime = twoDigits(mins) + ":" + twoDigits(secs);
+  const int m = static_cast<int>(presentLevelTimer / 60.0f), s = static_cast<int>(std::fmod(presentLevelTimer, 60.0f));
+  // The text changes once a second at most: formatted only then, not every frame.
+  if (m != mins || s != secs || levelTime.empty()) levelTime = twoDigits(m) + ":" + twoDigits(s);
+  mins = m;
+  secs = s;
   gameScore = std::floor(presentLevelTimer * 7.0f);
   if (engine().input().getKeyDown(Key::Escape)) {
     if (currentState == GameState::isPause)

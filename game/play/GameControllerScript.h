@@ -96,6 +96,9 @@ class GameControllerScript : public Component {
   ObjectRef extratrees;
 
   GameControllerScript();
+  /// Seconds on the clock when level `level` starts, from the built-in table (`gameTimer`'s initial value);
+  /// levels past the table use its last entry.
+  static int defaultCountdown(int level);
 
   void Awake() override;
   void Start() override;

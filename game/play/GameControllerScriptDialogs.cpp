@@ -7,6 +7,7 @@
 #include "game/play/GameControllerScript.h"
 #include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -97,6 +98,9 @@ void GameControllerScript::animalPauseElements(int action) {
 void GameControllerScript::LevelClear() {
   Engine& e = engine();
   const int level = levelNumber();
+  // A goal volume calls this from the physics step, before this frame's Update: take the reward from the clock as
+  // it stands now, not as the last frame left it (a tick in between would pay a second that is gone).
+  gameScore = std::floor(presentLevelTimer * 7.0f);
   e.time().timeScale = 0;
   if (InternetStatus()) PlayerPrefs::SetInt("adss_clear", 1);
   if (level >= 15) nextLevelButton->setActive(false);
@@ -107,7 +111,9 @@ void GameControllerScript::LevelClear() {
   setControlsActive(false);
   levelClearDialogue->setActive(true);
   levelClearTime->text = levelTime;
-  const int score = PlayerPrefs::GetInt("Score") + 15 * level + static_cast<int>(std::floor(gameScore)) + 15;
+  // gameScore is a whole number of at most a few thousand; clamped before the cast so no level file can make it UB.
+  const int64_t reward = 15 * int64_t{level} + static_cast<int64_t>(std::clamp(std::floor(gameScore), 0.0f, 1e9f)) + 15;
+  const int score = amount::add(PlayerPrefs::GetInt("Score"), reward);
   PlayerPrefs::SetInt("Score", score);
   PlayerPrefs::SetInt("Cash", score);
   levelClearScore->text = std::to_string(score);

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
+#include "game/Amount.h"
 
 namespace wh {
 
@@ -42,7 +43,7 @@ void CameraShake::Update() {
 
 void CameraShake::DoShake() {
   const int score = PlayerPrefs::GetInt("Score");
-  if (score >= kCost) PlayerPrefs::SetInt("Score", score - kCost);
+  if (score >= kCost) PlayerPrefs::SetInt("Score", amount::add(score, -kCost));
   OriginalPos = transform().position();
   OriginalRot = transform().rotation();
   ShakeDecay = 0.02f;

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/PrivateFile.h"
+
 namespace wh {
 
 AnalyticsSdk& AnalyticsSdk::instance() {
@@ -10,11 +12,11 @@ AnalyticsSdk& AnalyticsSdk::instance() {
   return sdk;
 }
 
-void AnalyticsSdk::open(const std::filesystem::path& file) {
+bool AnalyticsSdk::open(const std::filesystem::path& file, std::string& why) {
   close();
-  if (file.empty()) return;
-  file_ = std::fopen(file.c_str(), "a");
-  if (!file_) throw std::runtime_error("cannot open " + file.string());
+  if (file.empty()) return true;
+  file_ = openPrivateAppend(file, why);
+  return file_ != nullptr;
 }
 
 void AnalyticsSdk::close() {

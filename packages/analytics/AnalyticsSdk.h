@@ -12,8 +12,9 @@ class AnalyticsSdk {
  public:
   static AnalyticsSdk& instance();
 
-  /// Sends events to this file from now on (appending); an empty path keeps them in memory only.
-  void open(const std::filesystem::path& file);
+  /// Sends events to this file from now on (appending); an empty path keeps them in memory only. False with `why`
+  /// set when the file cannot be opened: events are then kept in memory only (analytics is best-effort).
+  bool open(const std::filesystem::path& file, std::string& why);
   void close();
   /// Logs one event at `gameSeconds`; throws std::runtime_error when the event cannot be written.
   void logEvent(const std::string& name, double gameSeconds);

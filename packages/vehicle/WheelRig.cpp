@@ -160,9 +160,17 @@ void WheelRig::updateVisuals(const PhysicsWorld* world, const std::vector<Wheel>
     const btWheelInfo& w = v->getWheelInfo(index_[i]);
     const float rise = restLength_ - w.m_raycastInfo.m_suspensionLength;
     const float spin = std::fmod(w.m_rotation, glm::two_pi<float>());
-    o->transform().setPosition(chassis.transformPoint(rest_[i].position + Vec3(0, rise, 0)));
-    o->transform().setRotation(chassisRot * glm::angleAxis(w.m_steering, Vec3(0, 1, 0)) * rest_[i].rotation *
-                               glm::angleAxis(spin, Vec3(1, 0, 0)));
+    const Vec3 local = rest_[i].position + Vec3(0, rise, 0);
+    const Quat turn =
+        glm::angleAxis(w.m_steering, Vec3(0, 1, 0)) * rest_[i].rotation * glm::angleAxis(spin, Vec3(1, 0, 0));
+    if (o->parent() == &chassis.object()) {
+      // The usual rig: a wheel straight under the chassis takes the chassis-space pose as it is (no world round trip).
+      o->transform().setLocalPosition(local);
+      o->transform().setLocalRotation(turn);
+    } else {
+      o->transform().setPosition(chassis.transformPoint(local));
+      o->transform().setRotation(chassisRot * turn);
+    }
   }
 }
 

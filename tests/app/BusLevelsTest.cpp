@@ -1,5 +1,4 @@
-// The bus levels played through the program by the built-in driver: the stop, the arrival and the same run for
-// the same seed.
+// The bus levels played through the program by the built-in driver with a truck chosen: the stop and the arrival.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,10 +36,12 @@ void PrintTo(const BusLevel& b, std::ostream* os) { *os << "level " << b.level; 
 
 class BusLevels : public ::testing::TestWithParam<BusLevel> {};
 
+// The level matrix (LevelMatrixTest) clears them with the bus chosen and checks the same run for the same seed;
+// here a truck is chosen and the driver's way through the stop or zone is checked step by step.
 TEST_P(BusLevels, TheDriverClearsItWithTheBusWhateverWasChosen) {
   const BusLevel& p = GetParam();
   const std::string n = std::to_string(p.level);
-  TempDir a, b;
+  TempDir a;
   // Vehicle 0 is a truck: the level's fleet puts the bus on the road instead.
   const std::string args = " --level " + n + " --vehicle 0 --autoplay --max-seconds 300 --seed 5";
   auto r = runGame("--headless --data-dir " + a.str() + args);
@@ -52,13 +53,6 @@ TEST_P(BusLevels, TheDriverClearsItWithTheBusWhateverWasChosen) {
     ASSERT_NE(at, log.end()) << "missing, or out of order: " << want;
   }
   EXPECT_TRUE(has(log, "Analytics: Level_Complete_" + n));
-  EXPECT_GT(std::stoi(storedValue(a.path / "settings.db", "Score")), 15 * p.level + 15);
-  // Progress stops at 14: clearing 15 opens nothing more.
-  EXPECT_EQ(storedValue(a.path / "settings.db", "LevelsCleared"), p.level < 15 ? "1" : "");
-
-  ASSERT_EQ(runGame("--headless --data-dir " + b.str() + args).status, 0);
-  EXPECT_EQ(readFile(a.path / "analytics.jsonl"), readFile(b.path / "analytics.jsonl"));
-  EXPECT_EQ(storedValue(a.path / "settings.db", "Score"), storedValue(b.path / "settings.db", "Score"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

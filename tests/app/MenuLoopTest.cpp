@@ -110,10 +110,13 @@ TEST(MenuLoop, TheWholeLoopKeepsProgressAndCashForTheNextRun) {
                         "Level_Complete_Home_1", "Game_Starting_Scene_2", "MainMenu_Start_2"})
     EXPECT_TRUE(contains(events, e)) << e;
   EXPECT_EQ(r.value("LevelsCleared"), "2");
+  // Back in the menu the driver buys the next vehicle up (1500) as soon as the reward pays for it.
+  EXPECT_EQ(r.value("Vehicle 1"), "1");
   const int cash = std::stoi(r.value("Cash"));
-  EXPECT_GT(cash, 30 + 7 * 200);
-  EXPECT_LT(cash, 30 + 7 * 360);
-  EXPECT_EQ(std::stoi(r.value("Score")), 2 * cash) << "the rewarded video doubled the score, not the cash";
+  const int reward = cash + 1500;
+  EXPECT_GT(reward, 30 + 7 * 200);
+  EXPECT_LT(reward, 30 + 7 * 360);
+  EXPECT_EQ(std::stoi(r.value("Score")), 2 * reward) << "the rewarded video doubled the score, not the cash";
 
   // The next run opens in the menu with level 2 unlocked and the reward as cash, and level 2 starts from it.
   res = r.script(kToShowroom + "click ShowroomBack\nclick Level2\nclick ShowroomPlay\nwait 1\nquit\n");
@@ -176,7 +179,8 @@ TEST(MenuLoop, OfflineNothingIsRequestedAndTheNoticesShow) {
   ASSERT_EQ(res.status, 0) << res.output;
   EXPECT_NE(r.log().find("Autopilot: closing the notice"), std::string::npos);
   EXPECT_EQ(r.value("LevelsCleared"), "2");
-  EXPECT_EQ(r.value("Score"), r.value("Cash"));
+  EXPECT_EQ(r.value("Vehicle 1"), "1");
+  EXPECT_EQ(std::stoi(r.value("Score")), std::stoi(r.value("Cash")) + 1500) << "the reward less the vehicle bought";
 }
 
 TEST(MenuLoop, TheLanguageButtonCyclesBackToEnglishAndArabicShapesTheLabels) {

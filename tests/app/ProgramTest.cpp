@@ -106,17 +106,16 @@ TEST(ProgramTest, AScriptDragScrollsTheLevelListBackToItsStart) {
   EXPECT_EQ(storedValue(d.path / "settings.db", "LoadLevel"), "1");
 }
 
-// With every level open the list slides to its end, past the highest level that is built: the driver swipes it
-// back, as a finger would, and plays that level.
-TEST(ProgramTest, TheDriverSwipesTheLevelListToTheLevelItPlays) {
+// With levels open up to the highest that is built, the driver finds that level in the list and plays it.
+TEST(ProgramTest, TheDriverPlaysTheHighestOpenLevel) {
   TempDir d;
   ASSERT_EQ(runGame("--headless --data-dir " + d.str() + " --max-seconds 4").status, 0);
-  setStoredInt(d.path / "settings.db", "LevelsCleared", 14);
+  int highest = 14;  // the highest level of the list that is built, opened with all below it
+  while (highest > 1 && !std::filesystem::exists(wh::levelFilePath(highest))) --highest;
+  setStoredInt(d.path / "settings.db", "LevelsCleared", highest);
   auto r = runGame("--headless --data-dir " + d.str() + " --autoplay --max-seconds 30");
   ASSERT_EQ(r.status, 0) << r.output;
-  int highest = 14;  // the highest level of the list that is built
-  while (highest > 1 && !std::filesystem::exists(wh::levelFilePath(highest))) --highest;
-  const std::string start = "\"Level_" + std::to_string(highest) + "_Start_14\"";
+  const std::string start = "\"Level_" + std::to_string(highest) + "_Start_" + std::to_string(highest) + "\"";
   EXPECT_NE(readFile(d.path / "analytics.jsonl").find(start), std::string::npos) << readFile(d.path / "wildhaul.log");
 }
 

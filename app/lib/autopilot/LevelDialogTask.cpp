@@ -1,7 +1,11 @@
 #include "app/lib/autopilot/LevelDialogTask.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/lib/Autopilot.h"
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Tap.h"
 #include "game/play/GameControllerScript.h"
@@ -51,13 +55,30 @@ void LevelDialogTask::step(Autopilot& pilot) {
       pilot.press(false, false, false, false);
       pilot.setPhase(gc.currentState == State::isLevelClear ? "level cleared" : "level lost");
       const double now = pilot.engine().time().unscaledTime;
-      if (endedAt_ < 0) endedAt_ = now;
+      if (endedAt_ < 0) {
+        endedAt_ = now;
+        reportResult(pilot, gc);
+      }
       if (pilot.afterLevel == Autopilot::AfterLevel::Quit && now - endedAt_ > 1.0) pilot.engine().app().quit();
       if (pilot.goHome) leaveLevel(pilot, gc);
       break;
     }
     default: break;
   }
+}
+
+// One line a level report can read back: the outcome, the clock, the distance and the run's simulated time.
+void LevelDialogTask::reportResult(Autopilot& pilot, const GameControllerScript& gc) {
+  const bool cleared = gc.currentState == State::isLevelClear;
+  Autopilot::Journey& j = pilot.journey;
+  j.lossesInARow = cleared ? 0 : (j.lastLevel == gc.levelNumber() ? j.lossesInARow : 0) + 1;
+  j.lastLevel = gc.levelNumber();
+  char line[160];
+  std::snprintf(line, sizeof line, "Autopilot: level %d %s with %d s left after %.0f m, at %.2f s", gc.levelNumber(),
+                cleared ? "cleared" : "lost",
+                static_cast<int>(std::max(0.0f, gc.presentLevelTimer)), pilot.metresDriven(),
+                pilot.engine().time().unscaledTime);
+  pilot.engine().log().write(line);
 }
 
 void LevelDialogTask::leaveLevel(Autopilot& pilot, const GameControllerScript& gc) {
@@ -74,6 +95,16 @@ void LevelDialogTask::leaveLevel(Autopilot& pilot, const GameControllerScript& g
       pilot.setPhase("closing the notice");
       return;
     }
+  }
+  if (cleared && !pilot.journey.gameCompleted) {
+    // Where progress stops the level list cannot open the next level: only the dialog's next button leads on.
+    // A clear without one is the end of the game.
+    const bool hasNext = gc.nextLevelButton && gc.nextLevelButton->activeInHierarchy();
+    if (hasNext && gc.levelNumber() + 1 > PlayerPrefs::GetInt("LevelsCleared")) {
+      if (pilot.tap("ClearNext")) pilot.setPhase("going on to the next level");
+      return;
+    }
+    if (!hasNext) pilot.journey.gameCompleted = true;
   }
   if (pilot.tap(cleared ? "ClearHome" : "OverHome")) pilot.setPhase("going home");
 }

@@ -21,6 +21,7 @@ class LevelDialogTask : public Task {
 
  private:
   void leaveLevel(Autopilot& pilot, const GameControllerScript& gc);
+  void reportResult(Autopilot& pilot, const GameControllerScript& gc);
   const char* tutorialClose_ = nullptr;  // a tutorial panel's close button seen by applies() in this frame
   double endedAt_ = -1;
   bool rewardAsked_ = false;  // the double reward of this level end was asked for

@@ -8,28 +8,68 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Tap.h"
 #include "game/menu/MainMenuScript.h"
+#include "game/menu/MenuNotice.h"
+#include "packages/localization/LocalizedText.h"
 
 namespace wh::autopilot {
 
+namespace {
+constexpr double kNoticeReading = 1.5;  // the notice is read before the run ends
+constexpr int kLossesToGiveUp = 3;      // the same level lost this often in a row: the driver cannot clear it
+
+bool levelUnavailableShown(Engine& e) {
+  MenuNotice* notice = MenuNotice::current(e);
+  const auto* text = notice ? notice->gameObject().getComponent<LocalizedText>() : nullptr;
+  return text && text->term == "notice.level_unavailable";
+}
+}  // namespace
+
 bool MenuTask::applies(Autopilot& pilot) { return !pilot.level() && pilot.menu(); }
 
-int MenuTask::levelToPlay(const Autopilot& pilot, const MainMenuScript& menu) const {
+int MenuTask::levelToPlay(const MainMenuScript& menu) const {
+  // Not only the levels in the build: a level that is not there yet is tried too, so the menu says so.
   const int listed = static_cast<int>(menu.levelObjects.size());
-  for (int n = std::min(PlayerPrefs::GetInt("LevelsCleared"), listed); n >= 1; --n)
-    if (pilot.engine().hasScene(n)) return n;
-  return 1;
+  return std::max(1, std::min(PlayerPrefs::GetInt("LevelsCleared"), listed));
 }
 
 int MenuTask::vehicleToDrive(const MainMenuScript& menu) const {
-  const int wanted = PlayerPrefs::GetInt("SelectedVehicle");
-  if (wanted < 0 || wanted >= static_cast<int>(menu.vehiclePrices.size())) return 0;
-  if (PlayerPrefs::GetInt("Vehicle " + std::to_string(wanted)) == 1) return wanted;
-  const auto price = MainMenuScript::parsePrice(menu.vehiclePrices[static_cast<size_t>(wanted)]);
-  return price && PlayerPrefs::GetInt("Cash") >= *price ? wanted : 0;
+  const int count = static_cast<int>(menu.vehiclePrices.size());
+  int newest = 0;
+  for (int v = 0; v < count; ++v)
+    if (PlayerPrefs::GetInt("Vehicle " + std::to_string(v)) == 1) newest = v;
+  const int next = newest + 1;
+  if (next >= count) return newest;
+  const auto price = MainMenuScript::parsePrice(menu.vehiclePrices[static_cast<size_t>(next)]);
+  return price && PlayerPrefs::GetInt("Cash") >= *price ? next : newest;
+}
+
+bool MenuTask::runIsOver(Autopilot& pilot) {
+  Engine& e = pilot.engine();
+  const Autopilot::Journey& j = pilot.journey;
+  std::string why;
+  // Once seen, the notice counts even if it goes before the reading is done (it may have come up in the level).
+  if (noticeSince_ < 0 && levelUnavailableShown(e)) noticeSince_ = e.time().unscaledTime;
+  if (noticeSince_ >= 0) {
+    if (e.time().unscaledTime - noticeSince_ < kNoticeReading) {
+      pilot.setPhase("reading the notice");
+      return true;
+    }
+    why = "the next level is not available yet";
+  } else if (j.gameCompleted) {
+    why = "every level is played";
+  } else if (j.lossesInARow >= kLossesToGiveUp) {
+    why = "level " + std::to_string(j.lastLevel) + " was lost " + std::to_string(j.lossesInARow) + " times";
+  } else {
+    return false;
+  }
+  pilot.setPhase("the whole game ends: " + why);
+  e.app().quit();
+  return true;
 }
 
 void MenuTask::step(Autopilot& pilot) {
   MainMenuScript& menu = *pilot.menu();
+  if (pilot.goHome && runIsOver(pilot)) return;
   using Screen = MainMenuScript::MainMenuState;
   if (menu.currentState != Screen::VehicleSelectionScreen) vehicleChoice_ = -1;
   switch (menu.currentState) {
@@ -47,7 +87,7 @@ void MenuTask::step(Autopilot& pilot) {
       pilot.tap("SettingsBack");
       break;
     case Screen::LevelSelectionScreen: {
-      const int level = levelToPlay(pilot, menu);
+      const int level = levelToPlay(menu);
       pilot.setPhase("choosing level " + std::to_string(level));
       // An entry scrolled out of view is brought back by a swipe along the list, as a finger would.
       const Button* entry = drawnButton(drawnElements(pilot.engine()), "Level" + std::to_string(level));

@@ -1,7 +1,8 @@
 #pragma once
-// Walks the main menu as a player would, tap by tap: the level list, the highest unlocked level that is in the
-// build, the showroom's selected vehicle (bought when it is not owned and the cash allows, else the first
-// vehicle), play.
+// Walks the main menu as a player would, tap by tap: the level list, the highest unlocked level, the showroom
+// (the next vehicle up bought as soon as the cash allows, else the newest one owned), play. A whole-game run ends
+// here: when the menu says the level is not available yet, when the last level has been cleared, or when the
+// same level is lost again and again.
 #include "app/lib/autopilot/Task.h"
 
 namespace wh {
@@ -17,9 +18,11 @@ class MenuTask : public Task {
   void step(Autopilot& pilot) override;
 
  private:
-  int levelToPlay(const Autopilot& pilot, const MainMenuScript& menu) const;
+  int levelToPlay(const MainMenuScript& menu) const;
   int vehicleToDrive(const MainMenuScript& menu) const;
-  int vehicleChoice_ = -1;  // decided on entering the showroom
+  bool runIsOver(Autopilot& pilot);
+  int vehicleChoice_ = -1;   // decided on entering the showroom
+  double noticeSince_ = -1;  // when the "not available yet" notice was first seen
 };
 
 }  // namespace wh::autopilot

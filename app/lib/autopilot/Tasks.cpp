@@ -9,6 +9,7 @@
 #include "app/lib/autopilot/ReverseParkTask.h"
 #include "app/lib/autopilot/SkipCutsceneTask.h"
 #include "app/lib/autopilot/StandInZoneTask.h"
+#include "app/lib/autopilot/TutorialTask.h"
 #include "app/lib/autopilot/WalkTask.h"
 
 namespace wh::autopilot {
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<Task>> makeTasks() {
   tasks.push_back(std::make_unique<LoadTask>());
   tasks.push_back(std::make_unique<WalkTask>());
   tasks.push_back(std::make_unique<LevelDialogTask>());
+  tasks.push_back(std::make_unique<TutorialTask>());
   tasks.push_back(std::make_unique<StandInZoneTask>());
   tasks.push_back(std::make_unique<ChainTask>());
   tasks.push_back(std::make_unique<ReleaseTask>());

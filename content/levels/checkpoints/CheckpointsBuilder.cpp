@@ -17,7 +17,8 @@ void buildCheckpoints(LevelBuild& b) {
   root.setActive(false);
   auto& chain = root.addComponent<Checkpoint>();
   chain.toggleWaypoint = b.level.checkpoints.reverse;
-  const auto gate = material("checkpoint", {0.1f, 0.9f, 0.3f, 0.45f});
+  auto gate = material("checkpoint", {0.1f, 0.9f, 0.3f, 0.45f});
+  gate->emission = true;  // the gates glow, so the way reads at a distance and at night
   const auto& points = b.level.checkpoints.points;
   for (size_t i = 0; i < points.size(); ++i) {
     const BoxSpec& s = points[i];

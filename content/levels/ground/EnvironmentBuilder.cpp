@@ -13,6 +13,7 @@ void buildEnvironment(Engine& e) {
   r.shape = Shape::Plane;
   r.size = {800, 0, 800};
   r.material = material("grass", {0.35f, 0.55f, 0.25f, 1});
+  r.material->texture = "grass";
 }
 
 }  // namespace wh

@@ -1,6 +1,8 @@
 #include "content/levels/hud/HudBuilder.h"
 
 #include "content/ui/UiBuilder.h"
+#include "game/play/GoalIndicator.h"
+#include "game/play/SplitTimes.h"
 #include "game/vehicle/SpeedDisplay.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/VehicleInput.h"
@@ -56,6 +58,24 @@ void buildHud(LevelBuild& b) {
   display.controller = g;
   display.value = &ui::valueText(e, &speed, "Speed", "0", {8, 296, 84, 38}, 30);
   label(e, &speed, "SpeedUnit", "hud.speed_unit", {8, 334, 84, 24}, 16);
+
+  // The goal pointer in the free left column under the pause button (the centre under the clock carries the
+  // checkpoints' "+15 Seconds"): arrow and metres to the objective, and a hint when time runs short.
+  Object& goal = e.createObject("GoalIndicator", &hud);
+  auto& pointer = goal.addComponent<GoalIndicator>();
+  pointer.controller = g;
+  pointer.value = &ui::valueText(e, &goal, "GoalDistance", "", {10, 84, 104, 28}, 22);
+  label(e, &goal, "GoalUnit", "hud.distance_unit", {108, 84, 30, 28}, 16);
+  Text& hint = label(e, &goal, "GoalHint", "hud.goal_hint", {160, 138, 480, 26}, 18);
+  hint.color = {1.0f, 0.8f, 0.2f, 1};
+  hint.gameObject().setActive(false);
+  pointer.hint = &hint.gameObject();
+
+  // Split times against the level's best run, under the clock for a few seconds after each gate.
+  Object& splitObject = e.createObject("SplitTimes", &hud);
+  auto& splits = splitObject.addComponent<SplitTimes>();
+  splits.controller = g;
+  splits.value = &ui::valueText(e, &splitObject, "SplitTime", "", {200, 112, 400, 24}, 18);
 }
 
 }  // namespace wh

@@ -125,9 +125,14 @@ Object& dressLevel(Engine& e, const LevelData& L) {
     if (o->name() == "Road" && !o->parent())
       if (auto* r = o->getComponent<Renderer>()) r->visible = false;
   const RoadLayout layout = layoutRoads(L.roads);
-  for (const MeshRef& m : roadMeshes(layout)) meshObject(e, root, "RoadSurface", m, plain);
+  // The road and the ground take the renderer's procedural surfaces over their vertex colours.
+  auto asphalt = std::make_shared<Material>(*plain);
+  asphalt->texture = "asphalt";
+  auto grass = std::make_shared<Material>(*plain);
+  grass->texture = "grass";
+  for (const MeshRef& m : roadMeshes(layout)) meshObject(e, root, "RoadSurface", m, asphalt);
 
-  meshObject(e, root, "GroundCover", groundCoverMesh(L.ground.size, L.scenery.seed), plain);
+  meshObject(e, root, "GroundCover", groundCoverMesh(L.ground.size, L.scenery.seed), grass);
 
   // Water lies just under the road's looks; a road across it runs between a bridge's railings.
   auto water = std::make_shared<Material>();

@@ -1,0 +1,94 @@
+#include "engine/store/Wal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+namespace wh::store {
+namespace {
+
+// Offsets in the SQLite file format.
+constexpr size_t kDbHeader = 100;
+constexpr size_t kPageSizeAt = 16;     // 2 bytes; 1 means 65536
+constexpr size_t kUserVersionAt = 60;  // 4 bytes
+constexpr size_t kWalHeader = 32;
+constexpr size_t kFrameHeader = 24;
+constexpr uint32_t kWalMagicLe = 0x377f0682, kWalMagicBe = 0x377f0683;
+
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+/// A file read with pread; closed on scope exit.
+struct File {
+  int fd;
+  explicit File(const std::filesystem::path& p) : fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~File() {
+    if (fd >= 0) ::close(fd);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  bool read(void* buf, size_t n, off_t at) const { return fd >= 0 && ::pread(fd, buf, n, at) == ssize_t(n); }
+};
+
+struct DbHeader {
+  uint32_t pageSize = 0, id = 0;
+};
+
+bool readDbHeader(const std::filesystem::path& db, DbHeader& h) {
+  std::array<unsigned char, kDbHeader> b{};
+  if (!File(db).read(b.data(), b.size(), 0) || std::memcmp(b.data(), "SQLite format 3", 16) != 0) return false;
+  const uint32_t ps = uint32_t(b[kPageSizeAt]) << 8 | b[kPageSizeAt + 1];
+  h.pageSize = ps == 1 ? 65536 : ps;
+  h.id = be32(&b[kUserVersionAt]);
+  return true;
+}
+
+}  // namespace
+
+uint32_t saveIdOf(const std::filesystem::path& db) {
+  DbHeader h;
+  return readDbHeader(db, h) ? h.id : 0;
+}
+
+WalVerdict judgeWal(const std::filesystem::path& db, std::string& why) {
+  DbHeader h;
+  // A save without an id (older, or killed before its first checkpoint) cannot be told apart: trust its log.
+  if (!readDbHeader(db, h) || h.id == 0) return WalVerdict::Replayable;
+  const File wal(db.string() + "-wal");
+  std::array<unsigned char, kWalHeader> hb{};
+  if (!wal.read(hb.data(), hb.size(), 0)) return WalVerdict::Replayable;  // empty or missing: nothing to replay
+  const uint32_t magic = be32(&hb[0]);
+  if (magic != kWalMagicLe && magic != kWalMagicBe) return WalVerdict::Replayable;  // SQLite ignores it too
+  const uint32_t pageSize = be32(&hb[8]);
+  const uint32_t salt1 = be32(&hb[16]), salt2 = be32(&hb[20]);
+  if (pageSize < 512 || pageSize > 65536) return WalVerdict::Replayable;
+
+  // Frames count while they carry the header's salts (SQLite stops at the first that does not).
+  bool anyFrame = false, headerPage = false;
+  for (off_t at = kWalHeader;; at += off_t(kFrameHeader + pageSize)) {
+    std::array<unsigned char, kFrameHeader> fh{};
+    if (!wal.read(fh.data(), fh.size(), at) || be32(&fh[8]) != salt1 || be32(&fh[12]) != salt2) break;
+    anyFrame = true;
+    if (be32(&fh[0]) != 1) continue;
+    headerPage = true;
+    std::array<unsigned char, 4> id{};
+    if (!wal.read(id.data(), id.size(), at + off_t(kFrameHeader + kUserVersionAt))) break;
+    if (be32(id.data()) != h.id) {
+      why = "belongs to another database";
+      return WalVerdict::Foreign;
+    }
+  }
+  if (!anyFrame) return WalVerdict::Replayable;
+  if (pageSize != h.pageSize) {
+    why = "has another page size than the save";
+    return WalVerdict::Foreign;
+  }
+  if (!headerPage) {
+    why = "holds no change the game made";
+    return WalVerdict::Foreign;
+  }
+  return WalVerdict::Replayable;
+}
+
+}  // namespace wh::store

@@ -1,0 +1,28 @@
+#include "frontend/WindowModule.h"
+
+#include "frontend/Window.h"
+
+namespace wh::frontend {
+namespace {
+
+class LoadedWindow final : public GameWindow {
+ public:
+  bool open(Engine& engine) override { return window_.open(engine); }
+  bool isOpen() const override { return window_.isOpen(); }
+  bool noDisplay() const override { return window_.noDisplay(); }
+  std::string error() const override { return window_.error(); }
+  void pollEvents(Engine& engine) override { window_.pollEvents(engine); }
+  void draw(Engine& engine) override { window_.draw(engine); }
+  void setInputListener(std::function<void(const WindowInput&)> listener) override {
+    window_.setInputListener(std::move(listener));
+  }
+  void setInputIgnored(bool ignored) override { window_.setInputIgnored(ignored); }
+
+ private:
+  Window window_;
+};
+
+}  // namespace
+}  // namespace wh::frontend
+
+extern "C" wh::frontend::GameWindow* wildhaul_create_window() { return new wh::frontend::LoadedWindow(); }
