@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/lib/autopilot/Hazard.h"
 #include "app/lib/autopilot/Task.h"
 #include "engine/Engine.h"
 #include "engine/ui/HitTest.h"
@@ -21,7 +22,7 @@ constexpr double kTapSpacing = 0.5;  // a player taps about once every half seco
 constexpr float kLongestStep = 5;    // metres in one frame: anything longer is the vehicle being put back
 }
 
-Autopilot::Autopilot() : tasks_(autopilot::makeTasks()) {}
+Autopilot::Autopilot() : tasks_(autopilot::makeTasks()), hazards_(autopilot::makeHazards()) {}
 Autopilot::~Autopilot() = default;
 
 void Autopilot::setPhase(const std::string& p) {
@@ -100,6 +101,10 @@ void Autopilot::press(bool gas, bool brake, bool left, bool right) {
   }
 }
 
+void Autopilot::keepClear(const Vehicle& v, Vec3& aim, float& targetSpeed) {
+  for (auto& h : hazards_) h->adjust(*this, v, aim, targetSpeed);
+}
+
 void Autopilot::traceDrive(const Vec3& aim, float bearing) {
   if (!engine().log().verbose() || engine().time().frameCount % 50 != 0) return;
   const auto v = vehicle();
@@ -135,6 +140,7 @@ void Autopilot::findLevel() {
     driven_ = 0;
     lastPlace_.reset();
     for (auto& t : tasks_) t->reset();
+    for (auto& h : hazards_) h->reset();
   }
 }
 

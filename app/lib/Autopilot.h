@@ -24,7 +24,8 @@ class VehicleInputControl;
 }
 namespace autopilot {
 class Task;
-}
+class Hazard;
+}  // namespace autopilot
 
 /// Put it on an object that survives scene loads; it drives whatever level is loaded.
 class Autopilot : public Component {
@@ -81,6 +82,9 @@ class Autopilot : public Component {
   /// The player's vehicle, or nothing before it exists.
   std::optional<Vehicle> vehicle() const;
 
+  /// Bends a forward drive's aim round water, traffic and obstacles and lowers its speed where they ask.
+  void keepClear(const Vehicle& v, Vec3& aim, float& targetSpeed);
+
   /// Holds exactly these on-screen controls this frame.
   void press(bool gas, bool brake, bool left, bool right);
   /// Taps the button named `name` at its centre through the hit test, as a player would: at most one tap every
@@ -115,6 +119,7 @@ class Autopilot : public Component {
   float driven_ = 0;
   std::optional<Vec3> lastPlace_;
   std::vector<std::unique_ptr<autopilot::Task>> tasks_;
+  std::vector<std::unique_ptr<autopilot::Hazard>> hazards_;
 };
 
 }  // namespace wh

@@ -66,6 +66,12 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
   L.checkpoints = readCheckpoints(r, doc);
   L.obstacles = readObstacles(r, doc);
   L.destination = readDestination(r, doc);
+  L.flats = readFlats(r, doc);
+  L.water = readWater(r, doc);
+  L.luggage = readLuggage(r, doc);
+  L.traffic = readTraffic(r, doc);
+  L.zones = readZones(r, doc);
+  L.effects = readEffects(r, doc);
   L.openingCutscene = readOpeningCutscene(r, doc);
   L.busStops = readBusStops(r, doc);
   L.animals = readAnimals(r, doc, L.mode != LevelMode::onlyTruck);

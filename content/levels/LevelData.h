@@ -12,13 +12,19 @@
 #include "content/levels/checkpoints/CheckpointsReader.h"
 #include "content/levels/cutscenes/OpeningCutscene.h"
 #include "content/levels/destination/DestinationReader.h"
+#include "content/levels/effects/EffectsReader.h"
 #include "content/levels/fleet/Fleet.h"
 #include "content/levels/ground/GroundReader.h"
+#include "content/levels/luggage/LuggageReader.h"
 #include "content/levels/obstacles/ObstaclesReader.h"
 #include "content/levels/roads/RoadsReader.h"
 #include "content/levels/spawn/SpawnReader.h"
 #include "content/levels/stops/BusStops.h"
 #include "content/levels/scenery/ScenerySpec.h"
+#include "content/levels/terrain/TerrainCutsReader.h"
+#include "content/levels/traffic/TrafficReader.h"
+#include "content/levels/water/WaterReader.h"
+#include "content/levels/zones/ZonesReader.h"
 
 namespace wh {
 
@@ -43,6 +49,12 @@ struct LevelData {
   CheckpointsSpec checkpoints;
   std::vector<BoxSpec> obstacles;
   DestinationSpec destination;
+  std::vector<FlatSpec> flats;
+  std::vector<WaterVolumeSpec> water;
+  LuggageSpec luggage;
+  TrafficSpec traffic;
+  ZonesSpec zones;
+  EffectsSpec effects;
   std::optional<OpeningCutsceneSpec> openingCutscene;
   std::vector<BusStopSpec> busStops;
   ScenerySpec scenery;

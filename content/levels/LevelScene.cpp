@@ -7,6 +7,11 @@
 #include "content/levels/checkpoints/CheckpointsBuilder.h"
 #include "content/levels/cutscenes/OpeningCutscene.h"
 #include "content/levels/destination/DestinationBuilder.h"
+#include "content/levels/effects/EffectsBuilder.h"
+#include "content/levels/luggage/LuggageBuilder.h"
+#include "content/levels/traffic/TrafficBuilder.h"
+#include "content/levels/water/WaterBuilder.h"
+#include "content/levels/zones/ZonesBuilder.h"
 #include "content/levels/dialogs/ControlDialogBuilder.h"
 #include "content/levels/dialogs/GameOverDialogBuilder.h"
 #include "content/levels/dialogs/LevelClearDialogBuilder.h"
@@ -39,6 +44,10 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildRoads,
     buildObstacles,
     buildScenery,  // after the roads: their flat strips are hidden under the dressed surfaces
+    buildWater,
+    buildTraffic,
+    buildLuggage,
+    buildEffects,
     buildSpawn,
     buildHud,  // sets the HUD and the minimap
     buildDashboard,
@@ -55,6 +64,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildDestination,  // sets the bay, which the checkpoint chain leads to
     buildCheckpoints,
     buildAnimals,  // after the chain: a release level leads it to the release point
+    buildZones,  // the cube arena takes the chain's last step and opens the bay
     buildMarkers,  // over the chain's gates and the bay
     buildOpeningCutscene,
     buildBusStops,  // after the markers: a stop removes the guide arrows

@@ -11,7 +11,8 @@ namespace wh {
 /// Builds the objects of a level into the engine; `vehicles` are the showroom's templates in showroom order.
 void buildLevelScene(Engine& e, const LevelData& level, const std::vector<Template>& vehicles);
 
-/// Builds the shared environment scene ("21_EnvironmentLevels"): ground, light, scenery.
+/// A plain stand-in for the shared environment scene ("21_EnvironmentLevels"): level ground only, for small test
+/// scenes. The game itself builds the whole world (content/environment/EnvironmentScene.h).
 void buildEnvironmentScene(Engine& e);
 
 }  // namespace wh

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace wh::store {
 namespace {
@@ -64,20 +65,44 @@ WalVerdict judgeWal(const std::filesystem::path& db, std::string& why) {
   const uint32_t salt1 = be32(&hb[16]), salt2 = be32(&hb[20]);
   if (pageSize < 512 || pageSize > 65536) return WalVerdict::Replayable;
 
-  // Frames count while they carry the header's salts (SQLite stops at the first that does not).
+  // What SQLite replays: frames that carry the header's salts and a valid running checksum, up to the last frame
+  // that commits a transaction. A frame torn by a kill (its header rewritten over an old frame's page) fails the
+  // checksum and is not looked at, as SQLite would not replay it.
+  const bool bigEndian = magic == kWalMagicBe;
+  auto word = [bigEndian](const unsigned char* p) {
+    return bigEndian ? be32(p) : uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+  };
+  auto sum = [&word](const unsigned char* p, size_t n, uint32_t& s0, uint32_t& s1) {
+    for (size_t i = 0; i + 8 <= n; i += 8) {
+      s0 += word(p + i) + s1;
+      s1 += word(p + i + 4) + s0;
+    }
+  };
+  uint32_t s0 = 0, s1 = 0;
+  sum(hb.data(), 24, s0, s1);
+  if (s0 != be32(&hb[24]) || s1 != be32(&hb[28])) return WalVerdict::Replayable;  // SQLite ignores the whole log
   bool anyFrame = false, headerPage = false;
+  std::vector<unsigned char> page(pageSize);
+  bool pending = false;  // this transaction wrote the header page, holding `pendingId`
+  uint32_t pendingId = 0;
   for (off_t at = kWalHeader;; at += off_t(kFrameHeader + pageSize)) {
     std::array<unsigned char, kFrameHeader> fh{};
     if (!wal.read(fh.data(), fh.size(), at) || be32(&fh[8]) != salt1 || be32(&fh[12]) != salt2) break;
+    if (!wal.read(page.data(), page.size(), at + off_t(kFrameHeader))) break;
+    sum(fh.data(), 8, s0, s1);
+    sum(page.data(), page.size(), s0, s1);
+    if (s0 != be32(&fh[16]) || s1 != be32(&fh[20])) break;
+    if (be32(&fh[0]) == 1) pending = true, pendingId = be32(&page[kUserVersionAt]);
+    if (be32(&fh[4]) == 0) continue;  // not a commit frame: the transaction goes on
     anyFrame = true;
-    if (be32(&fh[0]) != 1) continue;
-    headerPage = true;
-    std::array<unsigned char, 4> id{};
-    if (!wal.read(id.data(), id.size(), at + off_t(kFrameHeader + kUserVersionAt))) break;
-    if (be32(id.data()) != h.id) {
-      why = "belongs to another database";
-      return WalVerdict::Foreign;
+    if (pending) {
+      headerPage = true;
+      if (pendingId != h.id) {
+        why = "belongs to another database";
+        return WalVerdict::Foreign;
+      }
     }
+    pending = false;
   }
   if (!anyFrame) return WalVerdict::Replayable;
   if (pageSize != h.pageSize) {

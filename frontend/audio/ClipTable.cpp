@@ -77,6 +77,7 @@ constexpr std::array kWords{
     WordRule{"chime", "", fx(Effect::CheckpointChime)}, WordRule{"checkpoint", "", fx(Effect::CheckpointChime)},
     WordRule{"menu", "music", music(Tune::Menu)},    WordRule{"win", "level", music(Tune::Win)},
     WordRule{"victory", "", music(Tune::Win)},
+    WordRule{"cheer", "", music(Tune::Win)},  // a cheering crowd: the win fanfare until there is a crowd voice
     WordRule{"music", "", music(Tune::Level)},       WordRule{"instruction", "", fx(Effect::Announcement)},
     WordRule{"radio", "", fx(Effect::RadioChatter)}, WordRule{"brake", "", fx(Effect::AirBrake)},
     WordRule{"reverse", "", fx(Effect::ReverseBeep)}, WordRule{"indicator", "", fx(Effect::IndicatorTick)},

@@ -5,7 +5,8 @@
 
 namespace wh::autopilot {
 
-float followToward(Autopilot& pilot, const Autopilot::Vehicle& v, const Vec3& aim, float targetSpeed, bool stop) {
+float followToward(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3 aim, float targetSpeed, bool stop) {
+  if (!stop) pilot.keepClear(v, aim, targetSpeed);
   // The wanted lock follows the bearing; the buttons move the wheels toward it.
   const float b = bearingTo(*v.transform, aim);
   const SteerPress steer = steerToward(std::clamp(b / 25.0f, -1.0f, 1.0f), v.car->steerInput());

@@ -4,8 +4,9 @@
 
 namespace wh::autopilot {
 
-/// Steers toward `aim` and holds `targetSpeed` (m/s), slower into sharp bends; with `stop` it brakes to a
-/// standstill instead. Returns the bearing to the aim, degrees.
-float followToward(Autopilot& pilot, const Autopilot::Vehicle& v, const Vec3& aim, float targetSpeed, bool stop);
+/// Steers toward `aim` and holds `targetSpeed` (m/s), slower into sharp bends, keeping clear of the hazards (which
+/// may bend the aim and lower the speed); with `stop` it brakes to a standstill instead. Returns the bearing to
+/// the aim it steered at, degrees.
+float followToward(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3 aim, float targetSpeed, bool stop);
 
 }  // namespace wh::autopilot

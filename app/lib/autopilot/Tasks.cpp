@@ -1,6 +1,10 @@
 // The built-in driver's abilities, in the order it asks them: the first that applies acts in a frame.
-// A new ability: its own file beside these, and one line here.
+// A new ability: its own file beside these, and one line here (a task, or a hazard every forward drive keeps
+// clear of).
 #include "app/lib/autopilot/ChainTask.h"
+#include "app/lib/autopilot/CubesTask.h"
+#include "app/lib/autopilot/Hazard.h"
+#include "app/lib/autopilot/KeepOffWater.h"
 #include "app/lib/autopilot/LevelDialogTask.h"
 #include "app/lib/autopilot/LoadTask.h"
 #include "app/lib/autopilot/MenuTask.h"
@@ -9,6 +13,8 @@
 #include "app/lib/autopilot/ReverseParkTask.h"
 #include "app/lib/autopilot/SkipCutsceneTask.h"
 #include "app/lib/autopilot/StandInZoneTask.h"
+#include "app/lib/autopilot/SteerRoundStones.h"
+#include "app/lib/autopilot/TrafficWait.h"
 #include "app/lib/autopilot/TutorialTask.h"
 #include "app/lib/autopilot/WalkTask.h"
 
@@ -26,9 +32,19 @@ std::vector<std::unique_ptr<Task>> makeTasks() {
   tasks.push_back(std::make_unique<StandInZoneTask>());
   tasks.push_back(std::make_unique<ChainTask>());
   tasks.push_back(std::make_unique<ReleaseTask>());
+  tasks.push_back(std::make_unique<CubesTask>());
   tasks.push_back(std::make_unique<ReverseParkTask>());
   tasks.push_back(std::make_unique<ParkTask>());
   return tasks;
+}
+
+std::vector<std::unique_ptr<Hazard>> makeHazards() {
+  std::vector<std::unique_ptr<Hazard>> hazards;
+  // Traffic first: a car to pass is then the thing to steer round; stones and water bend what is left.
+  hazards.push_back(std::make_unique<TrafficWait>());
+  hazards.push_back(std::make_unique<SteerRoundStones>());
+  hazards.push_back(std::make_unique<KeepOffWater>());
+  return hazards;
 }
 
 }  // namespace wh::autopilot

@@ -1,0 +1,44 @@
+#include "app/lib/autopilot/SteerRoundStones.h"
+
+#include <algorithm>
+
+#include "app/lib/autopilot/Avoidance.h"
+#include "engine/Object.h"
+#include "engine/physics/Collider.h"
+
+namespace wh::autopilot {
+
+namespace {
+constexpr float kClearance = 2.3f;   // half a truck and a metre
+constexpr float kReach = 45;         // metres ahead worth looking at
+constexpr float kHeldAbove = 3;      // a stone still held up on the slope is no obstacle yet
+}
+
+void SteerRoundStones::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& aim, float& targetSpeed) {
+  const auto& found = obstacles_.objects(pilot.engine(), [](Object& o) {
+    return o.compareTag("obs") && (o.getComponent<BoxCollider>() || o.getComponent<SphereCollider>());
+  });
+  const Vec2 from(v.reference.x, v.reference.z), to(aim.x, aim.z);
+  const Vec2 dir = glm::length(to - from) > 0.1f ? glm::normalize(to - from) : Vec2(0, 1);
+  std::vector<GroundBox> boxes;
+  for (const ObjectRef& ref : found) {
+    Object* o = ref.get();
+    if (!o) continue;
+    const Transform& t = o->transform();
+    const Vec2 at(t.position().x, t.position().z);
+    const float ahead = glm::dot(at - from, dir);
+    if (ahead < -5 || ahead > kReach || t.position().y - v.reference.y > kHeldAbove) continue;
+    const Vec3 scale = t.lossyScale();
+    Vec2 half;
+    if (const auto* b = o->getComponent<BoxCollider>()) half = {b->size.x * scale.x / 2, b->size.z * scale.z / 2};
+    else half = Vec2(o->getComponent<SphereCollider>()->radius * std::max({scale.x, scale.y, scale.z}));
+    boxes.push_back(GroundBox{at, half, t.eulerAngles().y}.inflated(kClearance));
+  }
+  if (boxes.empty()) return;
+  // The shorter way round: stones lie at the road's edge, so that is the way that stays on the road.
+  const Vec2 via = steerAround(from, to, clusterBoxes(boxes, 3.0f));
+  if (via != to) targetSpeed = std::min(targetSpeed, 6.0f);
+  aim = {via.x, aim.y, via.y};
+}
+
+}  // namespace wh::autopilot

@@ -1,0 +1,93 @@
+#include "content/levels/effects/EffectsBuilder.h"
+
+#include <cmath>
+
+#include "content/Materials.h"
+#include "content/levels/LevelParts.h"
+#include "content/levels/effects/SunLink.h"
+#include "engine/Audio.h"
+#include "game/vehicle/CrowFlyingPatterns.h"
+#include "game/vehicle/DayToNight.h"
+#include "game/vehicle/Lightning.h"
+#include "game/vehicle/RotateGlow.h"
+#include "game/vehicle/lightChange.h"
+#include "game/vehicle/rotate.h"
+#include "game/vehicle/shineEffectManager.h"
+
+namespace wh {
+
+void buildEffects(LevelBuild& b) {
+  const EffectsSpec& F = b.level.effects;
+  Engine& e = b.e;
+  if (F.lightning) {
+    Object& storm = e.createObject("Storm");
+    storm.addComponent<AudioSource>();
+    Object& flash = e.createObject("LightningFlash", &storm);
+    levelBox(e, &flash, "Bolt", {40, 60, 120}, {0.6f, 80, 0.6f}, 0, material("bolt", {0.9f, 0.9f, 1, 1}))
+        .getComponent<Renderer>()->material->emission = true;
+    flash.setActive(false);
+    auto& l = storm.addComponent<Lightning>();
+    l.offMin = F.lightning->offMin;
+    l.offMax = F.lightning->offMax;
+    l.onMin = F.lightning->onMin;
+    l.onMax = F.lightning->onMax;
+    l.Lightning = &flash;
+    l.Thunder = {makeClip("thunder_near", 3.5), makeClip("thunder_far", 5), makeClip("thunder_roll", 6)};
+  }
+  const MaterialRef lampGlass = material("lamp", {1, 0.6f, 0.1f, 1});
+  for (const Vec3& p : F.lamps) {
+    Object& post = levelBox(e, nullptr, "LampPost", p, {0.2f, 3, 0.2f}, 0, material("post", {0.2f, 0.2f, 0.2f, 1}));
+    Object& bulb = levelBox(e, &post, "Lamp", {0, 1.7f, 0}, {0.5f, 0.5f, 0.5f}, 0, lampGlass);
+    bulb.getComponent<Renderer>()->material->emission = true;
+    post.addComponent<lightChange>().light1 = &bulb;
+  }
+  const MaterialRef feathers = material("crow", {0.05f, 0.05f, 0.07f, 1});
+  for (const CrowsSpec& c : F.crows) {
+    std::vector<ObjectRef> wps;
+    for (const Vec3& p : c.points) {
+      Object& w = e.createObject("CrowWayPoint");
+      w.transform().setPosition(p);
+      wps.emplace_back(&w);
+    }
+    Object& crow = levelBox(e, nullptr, "Crow", c.points.back(), {0.9f, 0.15f, 0.4f}, 0, feathers);
+    auto& f = crow.addComponent<CrowFlyingPatterns>();
+    f.TravelLocations = wps;
+    f.speed = c.speed;
+    f.reachDist = c.reachDist;
+  }
+  const MaterialRef glow = material("glow", {0.3f, 0.9f, 1, 0.7f});
+  for (const BoxSpec& g : F.glow) {
+    Object& o = levelBox(e, nullptr, "Glow", g.position, g.size, g.yaw, glow);
+    o.getComponent<Renderer>()->material->emission = true;
+    o.addComponent<RotateGlow>();
+  }
+  for (const OrbitSpec& o : F.orbits) {
+    Object& centre = e.createObject("OrbitCentre");
+    centre.transform().setPosition(o.centre);
+    for (int i = 0; i < o.count; ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(o.count);
+      Object& board = levelBox(e, nullptr, "Board", o.centre + Vec3(o.radius * std::cos(a), 0, o.radius * std::sin(a)),
+                               {2.5f, 1.2f, 0.2f}, -glm::degrees(a), material("board", {0.95f, 0.95f, 0.2f, 1}));
+      auto& r = board.addComponent<rotate>();
+      r.rotationPoint = &centre;
+      r.rotSpeed = o.speed;
+    }
+  }
+  if (F.sunTilt) {
+    Object& sky = e.createObject("SunTilt");
+    auto& tilt = sky.addComponent<DayToNight>();
+    tilt.speed = *F.sunTilt;
+    tilt.setEnabled(false);  // until the environment's sun is there
+    sky.addComponent<SunLink>().tilt = &tilt;
+  }
+  if (!F.shine.empty()) {
+    auto& m = e.createObject("ShineEffects").addComponent<shineEffectManager>();
+    for (const Vec3& p : F.shine) {
+      Object& s = levelBox(e, nullptr, "Shine", p, {0.6f, 0.6f, 0.6f}, 45, material("shine", {1, 1, 0.8f, 0.6f}));
+      s.getComponent<Renderer>()->material->emission = true;
+      m.shineObjects.emplace_back(&s);
+    }
+  }
+}
+
+}  // namespace wh

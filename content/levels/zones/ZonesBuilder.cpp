@@ -1,0 +1,213 @@
+#include "content/levels/zones/ZonesBuilder.h"
+
+#include "content/Materials.h"
+#include "content/levels/LevelParts.h"
+#include "engine/Audio.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/mission/Arena_CubeControls.h"
+#include "game/mission/PeopleActive.h"
+#include "game/mission/cheeringSound.h"
+#include "game/mission/loinWalking.h"
+#include "game/mission/roadAnimals.h"
+#include "game/mission/scriptforCutscene.h"
+#include "game/mission/toggleActivation.h"
+#include "game/mission/triggerStone.h"
+#include "game/mission/weatherEffects.h"
+#include "game/mission/zooApproach.h"
+#include "game/play/Checkpoint.h"
+#include "packages/cutscene/Cutscene.h"
+
+namespace wh {
+
+namespace {
+
+Object& volumeAt(LevelBuild& b, const std::string& name, const BoxSpec& v) {
+  return levelTrigger(b.e, nullptr, name, v.position, v.size, v.yaw);
+}
+
+// The arena: its cubes wait inactive until the chain's last checkpoint opens it; the bay waits for the cubes.
+void buildArena(LevelBuild& b, const CubeArenaSpec& A) {
+  Object& arena = b.e.createObject("CubeArena");
+  const MaterialRef green = material("cube_green", {0.15f, 0.85f, 0.25f, 0.9f});
+  const MaterialRef blue = material("cube_blue", {0.15f, 0.35f, 0.95f, 0.9f});
+  Object& blues = b.e.createObject("BlueCubes", &arena);
+  auto cube = [&](Object* parent, const std::string& tag, const Vec3& p, const MaterialRef& m, int n) {
+    Object& c = levelTrigger(b.e, parent, "Cube " + tag + " " + std::to_string(n), p, Vec3(A.size), 0);
+    c.setTag(tag);
+    auto& r = c.addComponent<Renderer>();
+    r.size = Vec3(A.size);
+    r.material = m;
+    c.addComponent<Level5_Rounds>();
+  };
+  for (size_t i = 0; i < A.green.size(); ++i) cube(&arena, "green", A.green[i], green, static_cast<int>(i) + 1);
+  for (size_t i = 0; i < A.blue.size(); ++i) cube(&blues, "blue", A.blue[i], blue, static_cast<int>(i) + 1);
+  blues.setActive(false);
+  arena.setActive(false);
+
+  auto& controls = b.e.createObject("ArenaControls").addComponent<Arena_CubeControls>();
+  controls.blueCubes = &blues;
+  controls.gameObjective = b.destination;
+  if (Object* chainObj = b.e.findWithTag("CheckPointParent"))
+    if (auto* chain = chainObj->getComponent<Checkpoint>()) chain->parkingSpot = &arena;
+}
+
+Object& crowdAt(LevelBuild& b, const Vec3& at, int n) {
+  Object& crowd = b.e.createObject("Crowd " + std::to_string(n));
+  crowd.transform().setPosition(at);
+  const MaterialRef shirts = material("crowd", {0.9f, 0.5f, 0.2f, 1});
+  for (int i = 0; i < 6; ++i) {
+    Object& p = levelBox(b.e, &crowd, "Fan", {float(i % 3) * 1.2f, 0.9f, float(i / 3) * 1.2f}, {0.5f, 1.8f, 0.5f}, 0, shirts);
+    p.getComponent<Renderer>()->shape = Shape::Capsule;
+  }
+  auto& src = crowd.addComponent<AudioSource>();
+  src.clip = makeClip("crowd_cheering", 12);
+  src.loop = true;
+  src.spatialBlend = 1;
+  src.minDistance = 15;
+  return crowd;
+}
+
+void buildRoadAnimals(LevelBuild& b, const RoadAnimalsSpec& R) {
+  ObjectRef groups[4];
+  const MaterialRef hide = material("animal_group", {0.55f, 0.42f, 0.3f, 1});
+  for (int i = 0; i < 4; ++i) {
+    Object& g = b.e.createObject("RoadAnimals " + std::to_string(i + 1));
+    g.transform().setPosition(R.groups[static_cast<size_t>(i)]);
+    for (int k = 0; k < 3; ++k) levelBox(b.e, &g, "Animal", {float(k) * 2.5f, 0.8f, 0}, {0.9f, 1.4f, 2.0f}, 20.0f * k, hide);
+    g.setActive(i == 0);
+    groups[i] = &g;
+  }
+  auto wire = [&](auto& c) {
+    c.road_1_animals = groups[0];
+    c.road_2_animals = groups[1];
+    c.road_3_animals = groups[2];
+    c.road_4_animals = groups[3];
+  };
+  wire(volumeAt(b, "Road1ON", R.volumes[0]).addComponent<road1ON>());
+  wire(volumeAt(b, "Road2ON", R.volumes[1]).addComponent<road2ON>());
+  wire(volumeAt(b, "Road3ON", R.volumes[2]).addComponent<road3ON>());
+  wire(volumeAt(b, "Road4ON", R.volumes[3]).addComponent<road4ON>());
+  if (R.off) volumeAt(b, "Road4Off", *R.off).addComponent<road4off>().road_4_animals = groups[3];
+}
+
+}  // namespace
+
+void buildZones(LevelBuild& b) {
+  const ZonesSpec& Z = b.level.zones;
+  if (Z.cubes) buildArena(b, *Z.cubes);
+
+  std::vector<Ref<AudioSource>> crowds;
+  for (size_t i = 0; i < Z.cheering.size(); ++i) {
+    const CheeringSpec& c = Z.cheering[i];
+    Object& crowd = crowdAt(b, c.crowd, static_cast<int>(i) + 1);
+    crowds.emplace_back(crowd.getComponent<AudioSource>());
+    auto& cheer = volumeAt(b, "Cheering " + std::to_string(i + 1), c.volume).addComponent<cheeringSound>();
+    cheer.cheering = crowds.back();
+    cheer.soundactivate = c.on;
+  }
+  for (size_t i = 0; i < Z.cheeringOff.size(); ++i) {
+    const CheeringOffSpec& c = Z.cheeringOff[i];
+    auto& off = volumeAt(b, "CheeringOff " + std::to_string(i + 1), c.volume).addComponent<cheeringSoundOff>();
+    off.cube1 = crowds.at(static_cast<size_t>(c.first));
+    off.cube2 = crowds.at(static_cast<size_t>(c.second));
+  }
+
+  const MaterialRef lamp = material("floodlight", {1, 0.95f, 0.7f, 1});
+  for (size_t i = 0; i < Z.blink.size(); ++i) {
+    auto& t = b.e.createObject("Blinkers " + std::to_string(i + 1)).addComponent<toggleActivation>();
+    t.delay = Z.blink[i].delay;
+    for (const Vec3& p : Z.blink[i].lights) {
+      Object& l = levelBox(b.e, nullptr, "Floodlight", p, {0.8f, 0.8f, 0.8f}, 0, lamp);
+      l.getComponent<Renderer>()->shape = Shape::Sphere;
+      l.getComponent<Renderer>()->material->emission = true;
+      l.setActive(false);
+      t.obj.emplace_back(&l);
+    }
+  }
+
+  const MaterialRef rock = material("rock", {0.5f, 0.48f, 0.45f, 1});
+  for (size_t i = 0; i < Z.rockslides.size(); ++i) {
+    const RockslideSpec& R = Z.rockslides[i];
+    auto& slide = volumeAt(b, "Rockslide " + std::to_string(i + 1), R.volume).addComponent<triggerStone>();
+    for (const Vec3& p : R.stones) {
+      Object& s = levelBox(b.e, nullptr, "SnowStone", p, Vec3(2 * R.radius), 0, rock);
+      s.getComponent<Renderer>()->shape = Shape::Sphere;
+      s.setTag("obs");  // traffic stops for a fallen stone as for any obstacle
+      s.addComponent<SphereCollider>(R.radius);
+      auto& rb = s.addComponent<Rigidbody>();
+      rb.isKinematic = true;
+      rb.mass = 800;
+      slide.SnowStone.emplace_back(&s);
+    }
+  }
+
+  const MaterialRef clothes = material("bystander", {0.3f, 0.3f, 0.6f, 1});
+  for (size_t i = 0; i < Z.people.size(); ++i) {
+    Object& spot = b.e.createObject("Bystanders " + std::to_string(i + 1));
+    spot.transform().setPosition(Z.people[i].position);
+    Object& people = b.e.createObject("People", &spot);
+    for (int k = 0; k < 4; ++k)
+      levelBox(b.e, &people, "Person", {float(k) * 1.1f, 0.9f, 0}, {0.5f, 1.8f, 0.5f}, 0, clothes)
+          .getComponent<Renderer>()->shape = Shape::Capsule;
+    people.setActive(false);
+    auto& pa = spot.addComponent<PeopleActive>();
+    pa.people = &people;
+    pa.distanceFromGangster = Z.people[i].distance;
+  }
+
+  for (size_t i = 0; i < Z.leaves.size(); ++i) {
+    Object& leaves = b.e.createObject("FallingLeaves");
+    leaves.transform().setPosition(Z.leaves[i].position);
+    leaves.setActive(false);
+    volumeAt(b, "LeavesOn", Z.leaves[i]).addComponent<effect_activate>().leaves = &leaves;
+  }
+  for (size_t i = 0; i < Z.snowEnd.size(); ++i) {
+    Object& snow = b.e.createObject("Snowfall");
+    snow.transform().setPosition(Z.snowEnd[i].position);
+    volumeAt(b, "SnowOff", Z.snowEnd[i]).addComponent<effect_deactivate>().snow = &snow;
+  }
+  for (size_t i = 0; i < Z.cutsceneSpots.size(); ++i) {
+    auto& in = b.e.createObject("SpotCutscene").addComponent<cutscene::Cutscene>();
+    auto& out = b.e.createObject("SpotCutsceneClose").addComponent<cutscene::Cutscene>();
+    auto& spot = volumeAt(b, "CutsceneSpot", Z.cutsceneSpots[i]).addComponent<scriptforCutscene>();
+    spot.cutscene = &in;
+    spot.close = &out;
+  }
+
+  if (Z.roadAnimals) buildRoadAnimals(b, *Z.roadAnimals);
+  for (const ZooApproachSpec& a : Z.zooApproach) {
+    Object& heading = b.e.createObject("ZooHeading");
+    heading.transform().setEulerAngles({0, a.heading, 0});
+    Object& zoo = levelBox(b.e, nullptr, "ZooScenery", a.zoo, {30, 8, 4}, a.heading, material("zoo_wall", {0.7f, 0.6f, 0.45f, 1}));
+    Object& vol = volumeAt(b, a.kind == "city" ? "ExternalCubecity" : "ExternalCubeForest", a.volume);
+    ExternalCubeForest* c = a.kind == "city" ? &vol.addComponent<ExternalCubecity>() : &vol.addComponent<ExternalCubeForest>();
+    if (auto* city = dynamic_cast<ExternalCubecity*>(c)) city->angleCheck = a.angleCheck;
+    c->cube1 = &heading;
+    c->zoo = &zoo;
+    c->tagtodetect = a.tag;
+    // Without their own groups the approach shows the road groups if the level has them, else placeholders.
+    Object* groups[4] = {};
+    for (int i = 0; i < 4; ++i) {
+      groups[i] = b.e.find("RoadAnimals " + std::to_string(i + 1));
+      if (!groups[i]) {
+        groups[i] = &b.e.createObject("ApproachGroup " + std::to_string(i + 1));
+        groups[i]->setActive(false);
+      }
+    }
+    c->road_1_animals = groups[0];
+    c->road_2_animals = groups[1];
+    c->road_3_animals = groups[2];
+    c->road_4_animals = groups[3];
+  }
+  if (Z.lion) {
+    // Scaled down so 2 units a frame is a walk, as the opening cutscene plays it.
+    Object& stage = b.e.createObject("LionCutscene");
+    stage.transform().setPosition(*Z.lion);
+    stage.transform().setLocalScale({0.01f, 1, 1});
+    Object& lion = levelBox(b.e, &stage, "Lion", {0, 0.9f, 0}, {1.0f, 1.4f, 2.2f}, 90, material("lion", {0.85f, 0.65f, 0.3f, 1}));
+    lion.addComponent<loinWalking>();
+  }
+}
+
+}  // namespace wh

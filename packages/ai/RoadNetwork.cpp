@@ -1,0 +1,83 @@
+#include "packages/ai/RoadNetwork.h"
+
+#include <cmath>
+
+namespace wh::ai {
+
+int RoadNetwork::addNode(const Vec3& p) {
+  nodes.push_back(p);
+  return static_cast<int>(nodes.size()) - 1;
+}
+
+int RoadNetwork::addRoad(const Road& r) {
+  roads.push_back(r);
+  return static_cast<int>(roads.size()) - 1;
+}
+
+int RoadNetwork::startNode(const Leg& l) const {
+  const Road& r = roads.at(static_cast<size_t>(l.road));
+  return l.reverse ? r.to : r.from;
+}
+
+int RoadNetwork::endNode(const Leg& l) const {
+  const Road& r = roads.at(static_cast<size_t>(l.road));
+  return l.reverse ? r.from : r.to;
+}
+
+float RoadNetwork::length(const Leg& l) const {
+  const Vec3 d = nodes.at(static_cast<size_t>(endNode(l))) - nodes.at(static_cast<size_t>(startNode(l)));
+  return std::sqrt(d.x * d.x + d.z * d.z);
+}
+
+Vec3 RoadNetwork::direction(const Leg& l) const {
+  Vec3 d = nodes.at(static_cast<size_t>(endNode(l))) - nodes.at(static_cast<size_t>(startNode(l)));
+  d.y = 0;
+  const float len = glm::length(d);
+  return len > 0 ? d / len : Vec3(0, 0, 1);
+}
+
+float RoadNetwork::laneOffset(const Leg& l, int lane) const {
+  const Road& r = roads.at(static_cast<size_t>(l.road));
+  const float k = static_cast<float>(lane) + 0.5f;
+  // Two-way roads keep to the right of the centre line; one-way roads spread their lanes across it.
+  return r.oneWay ? (k - 0.5f * static_cast<float>(r.lanes)) * r.laneWidth : k * r.laneWidth;
+}
+
+Vec3 RoadNetwork::lanePoint(const Leg& l, int lane, float s) const {
+  const Vec3 a = nodes.at(static_cast<size_t>(startNode(l))), b = nodes.at(static_cast<size_t>(endNode(l)));
+  const float len = length(l);
+  const float t = len > 0 ? s / len : 0;
+  const Vec3 dir = direction(l);
+  const Vec3 right(dir.z, 0, -dir.x);
+  return a + (b - a) * t + right * laneOffset(l, lane);
+}
+
+std::vector<Leg> RoadNetwork::exits(const Leg& l) const {
+  const int node = endNode(l);
+  std::vector<Leg> out;
+  for (int i = 0; i < static_cast<int>(roads.size()); ++i) {
+    const Road& r = roads[static_cast<size_t>(i)];
+    if (i == l.road) continue;
+    if (r.from == node) out.push_back({i, false});
+    if (r.to == node && !r.oneWay) out.push_back({i, true});
+  }
+  if (out.empty() && !roads.at(static_cast<size_t>(l.road)).oneWay) out.push_back({l.road, !l.reverse});
+  return out;
+}
+
+bool RoadNetwork::legBetween(int a, int b, Leg& out) const {
+  for (int i = 0; i < static_cast<int>(roads.size()); ++i) {
+    const Road& r = roads[static_cast<size_t>(i)];
+    if (r.from == a && r.to == b) {
+      out = {i, false};
+      return true;
+    }
+    if (!r.oneWay && r.to == a && r.from == b) {
+      out = {i, true};
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace wh::ai

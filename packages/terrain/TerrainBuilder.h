@@ -1,0 +1,43 @@
+#pragma once
+// Builds a terrain grid from its spec row by row, so the work can run at once or a few rows per frame.
+#include <memory>
+
+#include "packages/terrain/TerrainData.h"
+#include "packages/terrain/TerrainSpec.h"
+
+namespace wh::terrain {
+
+class TerrainLayer;
+
+/// Heights, then layers, for one spec; deterministic for a given spec and seed.
+class TerrainBuilder {
+ public:
+  /// Starts a build; `layer` paints the samples (grass everywhere when null).
+  TerrainBuilder(TerrainSpec spec, const TerrainLayer* layer);
+
+  /// Builds up to `rows` more rows of heights (then of layers); true once the grid is complete.
+  bool step(int rows);
+  /// True when every row has heights and layers.
+  bool done() const { return layerRow_ >= spec_.resolution; }
+  /// Share of the work done, 0..1.
+  float progress() const;
+  /// The finished grid (null before done()).
+  TerrainDataRef result() const { return done() ? data_ : nullptr; }
+
+  /// The height the spec asks for at a local X/Z point (relief, edge hills and cuts; no grid needed).
+  float heightAt(float x, float z) const;
+  /// Distance from a point to the nearest road's centre line, minus half its width (negative on the road).
+  float roadDistance(float x, float z) const;
+
+ private:
+  float noise(float x, float z) const;
+  float lattice(int ix, int iz, uint64_t octave) const;
+  void paintRow(int iz);
+
+  TerrainSpec spec_;
+  const TerrainLayer* layer_;
+  std::shared_ptr<TerrainData> data_;
+  int heightRow_ = 0, layerRow_ = 0;
+};
+
+}  // namespace wh::terrain

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "game/vehicle/Load.h"
+#include "game/vehicle/TimeControl.h"
+#include "game/vehicle/Traffic.h"
+#include "packages/ai/AgentRig.h"
+#include "packages/clock/Timekeeper.h"
+#include "tests/support/TriggerScene.h"
+
+using namespace wh;
+
+namespace {
+
+// A straight road north along x = 0 with traffic cars built as a level builds them: a kinematic box on the
+// root, the "AI" child with the rig, a look-out point on the front and four wheels.
+class TrafficScene : public test::TriggerScene {
+ protected:
+  ai::RoadNetwork* net = nullptr;
+  Object* parent = nullptr;
+
+  void SetUp() override {
+    Object& ground = engine.createObject("Ground");
+    ground.addComponent<BoxCollider>(Vec3(1000, 1, 1000)).center = {0, -0.5f, 0};
+    net = &engine.createObject("Roads").addComponent<ai::RoadNetwork>();
+    net->addNode({0, 0, -500});
+    net->addNode({0, 0, 500});
+    net->addRoad({0, 1, 1, 3.5f, 10, true});  // one lane, one way: the lane runs along x = 0
+    parent = &engine.createObject("TrafficCars");
+  }
+  Traffic& car(float z) {
+    Object& c = engine.createObject("Car", parent);
+    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).center = {0, 1.05f, 0};
+    c.addComponent<Rigidbody>().isKinematic = true;
+    Object& ai = engine.createObject("AI", &c);
+    auto& rig = ai.addComponent<ai::AgentRig>();
+    rig.agent().network = net;
+    rig.agent().body = &c;
+    rig.agent().placeOn({0, false}, z + 500);
+    auto& t = c.addComponent<Traffic>();
+    t.AI = &ai;
+    Object& eye = engine.createObject("Eye", &c);
+    eye.transform().setLocalPosition({0, 1, 2.2f});
+    t.raycastPoint = {&eye};
+    for (int i = 0; i < 4; ++i) t.WheelArrays.emplace_back(&engine.createObject("Wheel", &c));
+    t.WheelSpeed = 360;
+    return t;
+  }
+  float z(const Traffic& t) { return t.transform().position().z; }
+};
+
+TEST_F(TrafficScene, StopsWithinItsRayForEachStoppingTagAndDrivesOnWhenClear) {
+  for (const char* tag : {"Player", "Trailer", "obs", "Traffic"}) {
+    Traffic& t = car(0);
+    Object& thing = body(tag, {0, 1, 40}, {3, 2, 1});
+    engine.runFor(12);
+    // Stopped with the thing less than 10 m ahead of the look-out point, wheels at rest.
+    const float gap = 40 - 0.5f - (z(t) + 2.2f);
+    EXPECT_GT(gap, 0) << tag;
+    EXPECT_LT(gap, 10) << tag;
+    EXPECT_FALSE(t.AI->activeSelf()) << tag;
+    for (ObjectRef& w : t.WheelArrays) EXPECT_EQ(w->transform().localEulerAngles(), Vec3(0)) << tag;
+    const float stopped = z(t);
+    engine.runFor(1);
+    EXPECT_FLOAT_EQ(z(t), stopped) << tag;
+    engine.destroy(thing);
+    engine.runFor(2);
+    EXPECT_TRUE(t.AI->activeSelf()) << tag;
+    EXPECT_GT(z(t), stopped + 2) << tag;
+    EXPECT_NE(t.WheelArrays[0]->transform().localEulerAngles().x, 0) << "wheels spin while it drives";
+    engine.destroy(t.gameObject());
+    engine.step(0.02);
+  }
+}
+
+TEST_F(TrafficScene, OtherTagsDoNotStopIt) {
+  Traffic& t = car(0);
+  body("Untagged", {0, 1, 30}, {0.5f, 0.5f, 0.5f});
+  body("Building", {0, 1, 15}, {0.5f, 0.5f, 0.5f}).getComponent<Rigidbody>()->isKinematic = true;
+  engine.runFor(6);
+  EXPECT_TRUE(t.AI->activeSelf());
+  EXPECT_GT(z(t), 40);
+}
+
+TEST_F(TrafficScene, ARolledCarIsSetUprightAfterJustOverASecondInTotal) {
+  struct Case {
+    float roll;
+    bool reset;
+  };
+  for (const Case& c : {Case{90, true}, Case{180, true}, Case{61, true}, Case{299, true}, Case{60, false},
+                        Case{300, false}, Case{30, false}}) {
+    Traffic& t = car(0);
+    t.raycastPoint.clear();  // no look-out: the agent stays as the scene left it
+    t.AI->setActive(false);
+    t.transform().setEulerAngles({0, 30, c.roll});
+    const float y0 = t.transform().position().y;
+    engine.runFor(0.6);
+    // Upright for a moment: the time tipped over still counts.
+    t.transform().setEulerAngles({0, 30, 0});
+    engine.runFor(0.3);
+    EXPECT_NEAR(t.resetTime, c.reset ? 0.6f : 0.0f, 0.03f) << c.roll;
+    t.transform().setEulerAngles({0, 30, c.roll});
+    engine.runFor(0.38);
+    EXPECT_NEAR(t.transform().eulerAngles().z, c.roll, 0.5f) << "not yet: " << c.roll;
+    engine.runFor(0.1);
+    if (c.reset) {
+      EXPECT_NEAR(t.transform().eulerAngles().z, 0, 0.01f) << c.roll;
+      EXPECT_NEAR(t.transform().eulerAngles().y, 30, 0.1f) << c.roll;
+      EXPECT_NEAR(t.transform().position().y, y0 + 3, 0.01f) << c.roll;
+      EXPECT_FLOAT_EQ(t.resetTime, 0) << c.roll;
+    } else {
+      EXPECT_NEAR(t.transform().position().y, y0, 0.01f) << c.roll;
+    }
+    engine.destroy(t.gameObject());
+    engine.step(0.02);
+  }
+}
+
+TEST_F(TrafficScene, LoadSwitchesFarCarsOffAndNearOnesOnWithinASecond) {
+  Traffic& nearCar = car(0);
+  Traffic& farCar = car(300);
+  auto& load = engine.createObject("Load").addComponent<Load>();
+  load.AICarPerent = parent;
+  load.distance = 100;
+  Object& player = engine.createObject("Truck");
+  player.transform().setPosition({10, 0, -30});
+  Object& playerBody = engine.createObject("Body", &player);
+  playerBody.setTag("Player");
+  engine.step(0.02);
+  ASSERT_EQ(load.AICar.size(), 2u);
+  EXPECT_EQ(nearCar.gameObject().tag(), "Traffic");
+  engine.runFor(3.9);  // nothing is switched in the first four seconds
+  EXPECT_TRUE(farCar.AI->activeSelf());
+  EXPECT_TRUE(farCar.enabled());
+  engine.runFor(0.2);
+  EXPECT_EQ(load.target.get(), &player) << "the root of the player's hierarchy";
+  EXPECT_FALSE(farCar.AI->activeSelf());
+  EXPECT_FALSE(farCar.enabled());
+  EXPECT_TRUE(nearCar.enabled());
+  const float farZ = z(farCar);
+  engine.runFor(3);
+  EXPECT_FLOAT_EQ(z(farCar), farZ) << "a far car stands still";
+  // The player comes near: the car starts within one second.
+  player.transform().setPosition({0, 0, farZ - 40});
+  engine.runFor(1.05);
+  EXPECT_TRUE(farCar.enabled());
+  EXPECT_TRUE(farCar.AI->activeSelf());
+  engine.runFor(1);
+  EXPECT_GT(z(farCar), farZ);
+}
+
+TEST_F(TrafficScene, KeyPLogsAndRunsTheTrafficClockBackwards) {
+  Traffic& t = car(0);
+  engine.createObject("Dev").addComponent<TimeControl>();
+  engine.runFor(1);
+  const float z1 = z(t);
+  engine.input().pressKey(Key::P);
+  engine.step(0.02);
+  EXPECT_TRUE(engine.log().contains("paused"));
+  EXPECT_FLOAT_EQ(clock::Timekeeper::of(engine).clock("Traffic").localTimeScale, -1.0f);
+  engine.runFor(1);
+  EXPECT_NEAR(z(t), z1, 0.1f) << "an agent on a clock running backwards does not drive";
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "packages/ai/AgentRig.h"
+#include "packages/clock/Timekeeper.h"
+
+using namespace wh;
+using namespace wh::ai;
+
+namespace {
+
+// A T junction: a road north from the origin to node 1 at z = 100, then roads west and east from there.
+struct AgentScene : ::testing::Test {
+  Engine engine;
+  std::unique_ptr<PhysicsWorld> physics = std::make_unique<PhysicsWorld>(engine);
+  RoadNetwork* net = nullptr;
+
+  void SetUp() override {
+    Object& ground = engine.createObject("Ground");
+    ground.transform().setPosition({0, 0.6f, 0});  // the ground is above the nodes: cars must find it
+    ground.addComponent<BoxCollider>(Vec3(600, 1, 600)).center = {0, -0.5f, 0};
+    net = &engine.createObject("Roads").addComponent<RoadNetwork>();
+    net->addNode({0, 0, 0});
+    net->addNode({0, 0, 100});
+    net->addNode({-100, 0, 100});
+    net->addNode({100, 0, 100});
+    net->addRoad({0, 1, 1, 3.5f, 12, false});
+    net->addRoad({1, 2, 1, 3.5f, 8, false});
+    net->addRoad({1, 3, 1, 3.5f, 8, false});
+  }
+
+  // A car: kinematic body with a box that holds the ground probe's start, and its "AI" child with the rig.
+  AgentRig& car(const std::string& name) {
+    Object& c = engine.createObject(name);
+    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).center = {0, 1.05f, 0};
+    c.addComponent<Rigidbody>().isKinematic = true;
+    Object& ai = engine.createObject("AI", &c);
+    auto& rig = ai.addComponent<AgentRig>();
+    rig.agent().body = &c;
+    rig.agent().network = net;
+    rig.agent().placeOn({0, false}, 0);
+    return rig;
+  }
+  Vec3 pos(AgentRig& r) { return r.agent().body->transform().position(); }
+};
+
+}  // namespace
+
+TEST_F(AgentScene, KeepsToItsLaneAndTheSpeedLimitAndRestsOnTheGround) {
+  AgentRig& rig = car("Car");
+  float top = 0;
+  for (int i = 0; i < 150; ++i) {  // 3 s: still on the first road
+    engine.step(0.02);
+    top = std::max(top, rig.agent().speed());
+    EXPECT_NEAR(pos(rig).x, 1.75f, 0.05f);  // half a lane right of the centre line
+  }
+  EXPECT_NEAR(top, 7.5f, 0.1f);  // 2.5 m/s² for 3 s, under the 12 m/s limit
+  EXPECT_NEAR(pos(rig).y, 0.6f, 0.05f);
+  engine.runFor(3);
+  EXPECT_NEAR(rig.agent().speed(), 12, 0.3f);
+}
+
+TEST_F(AgentScene, FollowsItsRouteAtJunctionsAndChoosesFreelyFromTheSeedWithout) {
+  AgentRig& west = car("West");
+  west.agent().route = {1, 2};
+  west.agent().loopRoute = false;
+  west.agent().placeOn({0, false}, 0);
+  engine.runFor(20);
+  EXPECT_LT(pos(west).x, -20);
+  EXPECT_NEAR(pos(west).z, 100 + 1.75f, 0.3f);  // right-hand lane of the westbound road (north side)
+  EXPECT_EQ(west.agent().leg(), (Leg{1, false}));
+
+  // Without a route the way at the junction comes from the run's random source: a seed gives one way, the
+  // seeds between them give both.
+  std::set<int> ways;
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
+    Engine e;
+    PhysicsWorld w(e);
+    e.seed(seed);
+    Object& ground = e.createObject("Ground");
+    ground.addComponent<BoxCollider>(Vec3(600, 1, 600)).center = {0, -0.5f, 0};
+    auto& n = e.createObject("Roads").addComponent<RoadNetwork>();
+    n.nodes = net->nodes;
+    n.roads = net->roads;
+    Object& c = e.createObject("Car");
+    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).center = {0, 1.05f, 0};
+    auto& rig = e.createObject("AI", &c).addComponent<AgentRig>();
+    rig.agent().body = &c;
+    rig.agent().network = &n;
+    rig.agent().placeOn({0, false}, 0);
+    e.runFor(25);
+    ways.insert(c.transform().position().x < 0 ? 1 : 2);
+  }
+  EXPECT_EQ(ways.size(), 2u);
+}
+
+TEST_F(AgentScene, HaltsWhileItsObjectIsInactiveAndObeysTheTrafficClock) {
+  AgentRig& rig = car("Car");
+  engine.runFor(2);
+  const float z0 = pos(rig).z;
+  EXPECT_GT(z0, 3);
+  rig.gameObject().setActive(false);
+  engine.runFor(2);
+  EXPECT_FLOAT_EQ(pos(rig).z, z0);
+  rig.gameObject().setActive(true);
+  engine.runFor(1);
+  EXPECT_NEAR(pos(rig).z - z0, 1.25f, 0.1f);  // from rest again: 2.5 m/s² for 1 s
+
+  clock::GlobalClock& traffic = clock::Timekeeper::of(engine).clock("Traffic");
+  for (float scale : {0.0f, -1.0f}) {
+    traffic.localTimeScale = scale;
+    const float z = pos(rig).z;
+    engine.runFor(1);
+    EXPECT_FLOAT_EQ(pos(rig).z, z) << scale;
+  }
+  traffic.localTimeScale = 0.5f;
+  const float speed = rig.agent().speed();
+  const float z = pos(rig).z;
+  engine.runFor(1);
+  EXPECT_NEAR(pos(rig).z - z, 0.5f * (speed + 0.625f), 0.1f);  // half a second of driving
+}
