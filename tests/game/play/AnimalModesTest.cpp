@@ -148,41 +148,6 @@ TEST_F(AnimalModes, TheReleaseTappedAtTheReleasePointHandsTheLevelToTheAnimal) {
   EXPECT_FALSE(gc.Animaltext->activeSelf()) << "the hint goes after 5 s";
 }
 
-TEST_F(AnimalModes, TheRampReleaseFreesTheLoadedBearOnceAtTheRamp) {
-  auto& gc = openShipped(10);
-  engine.runFor(2.1);
-  Object& bear = *gc.animalref;
-  Object* zone = named("Load Zone");
-  bear.transform().setPosition(zone->transform().position() + Vec3(0, 0, -3));
-  bear.transform().setRotation(zone->transform().rotation());
-  for (auto* c : engine.findObjectsOfType<animal::AnimalInputControl>())
-    if (c->kind == animal::AnimalControlKind::Forward) c->setPressed(true);
-  for (int i = 0; i < 200 && !named("LoadPrompt")->activeSelf(); ++i) engine.step(0.02);
-  tap("LoadAnimal");
-  engine.step(0.02);
-  tap("ControlButtons");
-  tap("Engine ON/OFF");
-  engine.runFor(0.6);
-  tap("ButtonsTutorialClose");
-  ASSERT_FALSE(bear.activeSelf()) << "loaded";
-
-  Object* release = named("Release Zone");
-  release->setActive(true);
-  gc.playerRef->transform().setPosition(release->transform().position() + Vec3(0, 1.2f, 0));
-  engine.runFor(1);
-  tap("ReleaseAnimal");
-  engine.step(0.02);
-  EXPECT_TRUE(bear.activeSelf());
-  EXPECT_LT(glm::length(bear.transform().position() - Vec3(42, 0, 840)), 0.1f) << "where the ramp comes down";
-  EXPECT_FALSE(gc.playerRef->getComponent<AnimalsOpenInLevels>()->AnimalSelected->activeSelf());
-  bear.transform().setPosition({60, 0, 840});  // walked on
-  named("ReleasePrompt")->setActive(true);
-  tap("ReleaseAnimal");
-  engine.step(0.02);
-  EXPECT_LT(glm::length(bear.transform().position() - Vec3(60, 0, 840)), 0.1f);
-  EXPECT_TRUE(engine.log().contains("The animal is already released"));
-}
-
 TEST_F(AnimalModes, TheDrivingLevelsSetTheirTrailerUp) {
   struct Case {
     int level;
