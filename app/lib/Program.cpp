@@ -270,7 +270,8 @@ class Runner {
       case K::Release: finger_.release(drawnElements(e_), {a.x, a.y}); break;
       case K::HoldDown:
       case K::HoldUp:
-        for (auto* c : e_.findObjectsOfType<vehicle::VehicleInputControl>())
+        // Any control held while a finger stays on it: the pedals and steering buttons, and the animal's buttons.
+        for (auto* c : e_.findObjectsOfType<HoldControl>())
           if (c->gameObject().name() == a.arg) c->setPressed(a.kind == K::HoldDown);
         break;
       case K::Autopilot: setAutopilot(e_, a.arg == "on"); break;

@@ -1,5 +1,6 @@
 #include "app/lib/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -107,8 +108,12 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       std::istringstream words(rest);
       std::string control, secs, extra;
       words >> control >> secs >> extra;
-      if (control != "gas" && control != "brake" && control != "left" && control != "right")
-        return fail("hold needs a control: gas, brake, left or right");
+      static const char* const kControls[] = {"gas",        "brake",         "left",       "right",
+                                              "AnimalForward", "AnimalBack", "AnimalLeft", "AnimalRight",
+                                              "AnimalRun"};
+      if (std::find(std::begin(kControls), std::end(kControls), control) == std::end(kControls))
+        return fail("hold needs a control: gas, brake, left, right, or the animal's AnimalForward, AnimalBack, "
+                    "AnimalLeft, AnimalRight, AnimalRun");
       auto s = seconds(secs);
       if (!s || !extra.empty()) return fail("hold needs a number of seconds from 0 to 86400 (one day) after the control");
       c.kind = ScriptCommand::Kind::Hold;

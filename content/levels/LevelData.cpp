@@ -75,6 +75,7 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
   L.openingCutscene = readOpeningCutscene(r, doc);
   L.busStops = readBusStops(r, doc);
   L.checkStops = readCheckStops(r, doc);
+  L.animals = readAnimals(r, doc, L.mode != LevelMode::onlyTruck);
   checkInsideGround(r, L);
   L.scenery = readScenery(doc, fileName, L.level);
   return L;

@@ -8,6 +8,7 @@
 
 #include "content/levels/LevelFileError.h"
 #include "content/levels/LevelReader.h"
+#include "content/levels/animals/AnimalsReader.h"
 #include "content/levels/checkpoints/CheckpointsReader.h"
 #include "content/levels/cutscenes/OpeningCutscene.h"
 #include "content/levels/destination/DestinationReader.h"
@@ -59,6 +60,7 @@ struct LevelData {
   std::vector<BusStopSpec> busStops;
   std::vector<BoxSpec> checkStops;
   ScenerySpec scenery;
+  AnimalsSpec animals;
 };
 
 /// Reads and checks a level file; throws LevelFileError on the first problem.

@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelBuild.h"
 #include "content/levels/animals/AnimalModeBuilder.h"
+#include "content/levels/animals/AnimalsBuilder.h"
 #include "content/levels/audio/LevelAudioBuilder.h"
 #include "content/levels/checkpoints/CheckpointsBuilder.h"
 #include "content/levels/cutscenes/OpeningCutscene.h"
@@ -63,6 +64,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildLevelAudio,
     buildDestination,  // sets the bay, which the checkpoint chain leads to
     buildCheckpoints,
+    buildAnimals,  // after the chain: a release level leads it to the release point
     buildZones,  // the cube arena takes the chain's last step and opens the bay
     buildMarkers,  // over the chain's gates and the bay
     buildOpeningCutscene,

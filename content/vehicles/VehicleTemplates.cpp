@@ -5,6 +5,7 @@
 #include "content/models/AnimalModels.h"
 #include "content/models/VehicleModel.h"
 #include "content/models/WheelModel.h"
+#include "content/vehicles/CageCarrier.h"
 #include "engine/Audio.h"
 #include "engine/Render.h"
 #include "game/mission/AnimalsOpenInLevels.h"
@@ -139,24 +140,14 @@ void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& loo
   lights.hornClips = {makeClip("horn_low", 1.2), makeClip("horn_high", 0.9), makeClip("horn_double", 1.4)};
   for (int i = 1; i <= 5; ++i) lights.radioChatterClips.push_back(makeClip("radio_chatter_" + std::to_string(i), 3.0));
 
-  // Caged animals ride on the load bed (or the trailer, where there is one), in the list's order: lion, zebra,
-  // elephant, horse, bear, hippo. Each cage is one mesh, the animal inside it.
+  // Caged animals ride on the load bed (or the trailer, where there is one), with the gate, guide path, marker
+  // and load point the hand-over finds by their tags.
   auto& animals = root.addComponent<AnimalsOpenInLevels>();
-  Object& carrier = trailerObj ? *trailerObj : root;
-  const Vec3 cageAt = trailerObj ? models::trailerModel(key + "_trailer", *s.trailer).cargoAt : model.cargoAt;
-  const std::pair<const char*, Color> kinds[] = {{"Caged Lion", {0.85f, 0.65f, 0.25f, 1}},
-                                                 {"Caged Zebra", {0.95f, 0.95f, 0.95f, 1}},
-                                                 {"Caged Elephant", {0.55f, 0.55f, 0.6f, 1}},
-                                                 {"Caged Horse", {0.45f, 0.3f, 0.15f, 1}},
-                                                 {"Caged Bear", {0.32f, 0.2f, 0.1f, 1}},
-                                                 {"Caged Hippo", {0.5f, 0.42f, 0.45f, 1}}};
-  for (size_t i = 0; i < std::size(kinds); ++i) {
-    const auto& [name, colour] = kinds[i];
-    Object& cage = part(e, carrier, name, cageAt, {1.6f, 1.4f, 2.2f}, mat(name, colour));
-    cage.getComponent<Renderer>()->mesh = models::cageMesh(models::kAnimals[i]);
-    cage.setActive(false);
-    animals.allAnimals.push_back(ObjectRef(&cage));
-  }
+  CagePlacement at;
+  at.cageAt = trailerObj ? models::trailerModel(key + "_trailer", *s.trailer).cargoAt : model.cargoAt;
+  at.rearZ = trailerObj ? s.trailer->bodyCenter.z - s.trailer->bodySize.z / 2 : s.bodyCenter.z - s.bodySize.z / 2;
+  at.groundY = -1.0f;  // about the ground under the wheels; the level puts its loading volume on the real ground
+  buildCageCarrier(e, trailerObj ? *trailerObj : root, at, animals);
 }
 
 vehicle::TruckSpec baseSpec(const std::string& name) {

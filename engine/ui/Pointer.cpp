@@ -61,10 +61,12 @@ void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
     list_ = view;
     listStart_ = view->position();
   }
-  UIElement* target = tapTarget(drawn, p);
-  // A pedal or steering button is held for as long as the pointer stays down.
-  if (target)
-    if (auto* hold = target->gameObject().getComponent<HoldControl>()) {
+  const Hit hit = hitAt(drawn, p);
+  UIElement* target = hit.control;
+  // A pedal or steering button is held for as long as the pointer stays down. It is drawn as an image (the
+  // element that takes the tap), not as a button, so it is looked for on what the tap met.
+  if (hit.top)
+    if (auto* hold = hit.top->gameObject().getComponentInParent<HoldControl>()) {
       hold->setPressed(true);
       hold_ = hold;
       return;

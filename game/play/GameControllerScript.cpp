@@ -82,7 +82,11 @@ void GameControllerScript::Start() {
   child1 = e.findObjectOfType<scriptForGameobjects>();
 
   if (OnlyAnimal) {
-    child1->invoke("activeimage", 0.3);
+    // A level without the trailer side only loses its fade, not the rest of its start.
+    if (child1)
+      child1->invoke("activeimage", 0.3);
+    else
+      debugLog("OnlyAnimal level without scriptForGameobjects: no fade image");
     GameCanvas->setActive(false);
     vehicleFollowAnimal();
     animalref->setActive(true);

@@ -98,6 +98,9 @@ void GameControllerScript::animalPauseElements(int action) {
 void GameControllerScript::LevelClear() {
   Engine& e = engine();
   const int level = levelNumber();
+  // A goal volume calls this from the physics step, before this frame's Update: take the reward from the clock as
+  // it stands now, not as the last frame left it (a tick in between would pay a second that is gone).
+  gameScore = std::floor(presentLevelTimer * 7.0f);
   e.time().timeScale = 0;
   if (InternetStatus()) PlayerPrefs::SetInt("adss_clear", 1);
   if (level >= 15) nextLevelButton->setActive(false);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "content/levels/LevelData.h"
 #include "tests/support/Run.h"
 
 using namespace wh::test;
@@ -128,17 +130,23 @@ TEST(MenuLoop, TheWholeLoopKeepsProgressAndCashForTheNextRun) {
 }
 
 TEST(MenuLoop, ALevelThatIsNotBuiltIsRefusedAndTheMenuStaysUsable) {
+  // The first level of the list that has no file yet (levels are added over time).
+  int missing = 0;
+  for (int n = 2; n <= 14 && !missing; ++n)
+    if (!std::filesystem::exists(wh::levelFilePath(n))) missing = n;
+  if (!missing) GTEST_SKIP() << "every level of the list is built";
+  const std::string n = std::to_string(missing);
   MenuRun r;
   ASSERT_EQ(r.run("--max-seconds 4").status, 0);
   // An edited save unlocks levels that do not exist yet.
-  setStoredInt(r.db(), "LevelsCleared", 9);
+  setStoredInt(r.db(), "LevelsCleared", missing);
   // The list slides toward the highest entry, so level 1 is dragged back into view before it is tapped.
-  auto res = r.script(kToShowroom + "click ShowroomBack\nwait 1.2\nclick Level9\nclick ShowroomPlay\n"
-                                    "click ShowroomBack\nwait 1.2\ndrag 50 230 750 230 0.3\ndrag 50 230 750 230 0.3\n"
-                                    "click Level1\nclick ShowroomPlay\nwait 1\nquit\n");
+  auto res = r.script(kToShowroom + "click ShowroomBack\nwait 1.2\nclick Level" + n + "\nclick ShowroomPlay\n" +
+                      "click ShowroomBack\nwait 1.2\ndrag 50 230 750 230 0.3\ndrag 50 230 750 230 0.3\n" +
+                      "click Level1\nclick ShowroomPlay\nwait 1\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;
-  EXPECT_NE(r.log().find("\nLevel 9 cannot be loaded: there is no such level scene\n"), std::string::npos);
-  EXPECT_EQ(r.events().back(), "Level_1_Start_9");
+  EXPECT_NE(r.log().find("\nLevel " + n + " cannot be loaded: there is no such level scene\n"), std::string::npos);
+  EXPECT_EQ(r.events().back(), "Level_1_Start_" + n);
 }
 
 TEST(MenuLoop, OfflineNothingIsRequestedAndTheNoticesShow) {

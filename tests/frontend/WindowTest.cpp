@@ -16,7 +16,11 @@
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "engine/ui/UI.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "frontend/Window.h"
+#include "packages/animal/AnimalBuilder.h"
+#include "packages/animal/AnimalInput.h"
 #include "tests/support/Run.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -197,3 +201,79 @@ TEST(NoDisplayTest, WindowRefusesAndProgramSaysToRunHeadless) {
 }
 
 }  // namespace
+
+namespace {
+
+// A horse on a field with its forward button, walked in the window by a mouse hold and by a key.
+void walkTheAnimalInTheWindow() {
+  Engine engine;
+  PhysicsWorld physics(engine);
+  Object& field = engine.createObject("Field");
+  field.transform().setPosition({0, -0.5f, 0});
+  field.addComponent<BoxCollider>(Vec3(200, 1, 200));
+  animal::AnimalSpec spec;
+  spec.colour = {0.9f, 0.45f, 0.1f, 1};
+  Object& horse = animal::buildAnimal(engine, spec);
+  Object& cam = engine.createObject("Camera");
+  cam.addComponent<Camera>();
+  cam.transform().setPosition({6, 5, -6});
+  cam.transform().lookAt({0, 1, 0});
+  Object& pad = engine.createObject("AnimalControls");
+  Object& forward = engine.createObject("AnimalForward", &pad);
+  auto& look = forward.addComponent<Image>();
+  look.rect = {690, 300, 100, 80};
+  look.color = {0.95f, 0.85f, 0.55f, 0.6f};
+  forward.addComponent<animal::AnimalInputControl>(animal::AnimalControlKind::Forward);
+
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(engine, options)) << window.error();
+  auto run = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.02) {
+      window.pollEvents(engine);
+      engine.step(0.02);
+    }
+  };
+  run(0.2);
+  Pixels shot;
+  window.draw(engine, &shot);
+  int orange = 0;  // the horse's own colour, lit from any side
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      const Rgb c = rgbAt(shot, x, y);
+      orange += c.r > 90 && c.r > c.g + 30 && c.g > c.b + 15 && c.b < 90;
+    }
+  EXPECT_GT(orange, 300) << "the animal is drawn";
+
+  const float start = horse.transform().position().z;
+  pushMouse(SDL_MOUSEBUTTONDOWN, 740, 340);
+  run(1.0);
+  const float held = horse.transform().position().z;
+  EXPECT_GT(held - start, 1.0f) << "the mouse holds the forward button";
+  pushMouse(SDL_MOUSEBUTTONUP, 740, 340);
+  run(1.0);
+  const float letGo = horse.transform().position().z;
+  run(0.5);
+  EXPECT_NEAR(horse.transform().position().z, letGo, 0.01f) << "let go, it stands";
+
+  pushKey(SDL_KEYDOWN, SDLK_UP);
+  run(1.0);
+  pushKey(SDL_KEYUP, SDLK_UP);
+  const float keyed = horse.transform().position().z;
+  EXPECT_GT(keyed - letGo, 1.0f) << "the arrow key walks it while its button is shown";
+  run(1.0);
+
+  window.close();
+}
+
+}  // namespace
+
+TEST_F(WindowTest, WalksTheAnimalWithTheMouseAndTheKeys) {
+  EXPECT_EXIT(
+      {
+        walkTheAnimalInTheWindow();
+        exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}

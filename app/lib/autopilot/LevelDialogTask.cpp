@@ -44,7 +44,8 @@ void LevelDialogTask::step(Autopilot& pilot) {
       break;
     case State::isPause:
       pilot.setPhase("resuming");
-      pilot.tap("PauseResume");
+      // The animal has its own pause dialog.
+      if (!pilot.tap("PauseResume")) pilot.tap("AnimalPauseResume");
       break;
     case State::isGamePlay:
       if (tutorialClose_) pilot.tap(tutorialClose_);

@@ -6,14 +6,17 @@
 #include "app/lib/autopilot/Hazard.h"
 #include "app/lib/autopilot/KeepOffWater.h"
 #include "app/lib/autopilot/LevelDialogTask.h"
+#include "app/lib/autopilot/LoadTask.h"
 #include "app/lib/autopilot/MenuTask.h"
 #include "app/lib/autopilot/ParkTask.h"
+#include "app/lib/autopilot/ReleaseTask.h"
 #include "app/lib/autopilot/ReverseParkTask.h"
 #include "app/lib/autopilot/SkipCutsceneTask.h"
 #include "app/lib/autopilot/StandInZoneTask.h"
 #include "app/lib/autopilot/SteerRoundStones.h"
 #include "app/lib/autopilot/TrafficWait.h"
 #include "app/lib/autopilot/TutorialTask.h"
+#include "app/lib/autopilot/WalkTask.h"
 
 namespace wh::autopilot {
 
@@ -21,10 +24,14 @@ std::vector<std::unique_ptr<Task>> makeTasks() {
   std::vector<std::unique_ptr<Task>> tasks;
   tasks.push_back(std::make_unique<MenuTask>());
   tasks.push_back(std::make_unique<SkipCutsceneTask>());
+  // The animal's walks come before the dialogs: a level that opens on the animal is walked before it is played.
+  tasks.push_back(std::make_unique<LoadTask>());
+  tasks.push_back(std::make_unique<WalkTask>());
   tasks.push_back(std::make_unique<LevelDialogTask>());
   tasks.push_back(std::make_unique<TutorialTask>());
   tasks.push_back(std::make_unique<StandInZoneTask>());
   tasks.push_back(std::make_unique<ChainTask>());
+  tasks.push_back(std::make_unique<ReleaseTask>());
   tasks.push_back(std::make_unique<CubesTask>());
   tasks.push_back(std::make_unique<ReverseParkTask>());
   tasks.push_back(std::make_unique<ParkTask>());

@@ -16,7 +16,8 @@ SeriesLevel describe(const LevelData& data, int number) {
   l.name = data.name;
   l.fleet = data.fleet;
   l.tutorial = data.tutorial;
-  l.bay = data.destination.kind == DestinationKind::bay;
+  // A level that releases its animal ends in the pen; its bay is never driven to.
+  l.bay = data.destination.kind == DestinationKind::bay && !data.animals.release;
   l.reverseBay = l.bay && data.destination.reverseParking;
   for (const RoadSpec& r : data.roads) l.roadMetres += glm::length(r.to - r.from);
   l.countdown = GameControllerScript::defaultCountdown(number);

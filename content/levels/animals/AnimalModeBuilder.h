@@ -3,7 +3,8 @@
 
 namespace wh {
 
-/// The animal part's hint panel, its (empty) control set and its camera.
+/// The animal part's hint panel, the animal's on-screen controls (`AnimalController`) and the camera that
+/// follows the animal in levels that start with it.
 void buildAnimalMode(LevelBuild& b);
 
 }  // namespace wh

@@ -32,14 +32,15 @@ void projectorOver(LevelBuild& b, Object& objective, const MaterialRef& glow) {
   p.addComponent<ObjectiveProjectorScript>().objectiveTransform = &objective;
 }
 
-// The way a driver takes: spawn, each checkpoint in the order the chain shows them, then the bay.
+// The way a driver takes: spawn, each checkpoint in the order the chain shows them, then the bay (or release point).
 std::vector<Vec3> route(const LevelData& L) {
   std::vector<Vec3> way{L.spawn.position};
   std::vector<Vec3> gates;
   for (const BoxSpec& s : L.checkpoints.points) gates.push_back(s.position);
   if (L.checkpoints.reverse) std::reverse(gates.begin(), gates.end());
   way.insert(way.end(), gates.begin(), gates.end());
-  way.push_back(L.destination.position);
+  // A level that releases an animal ends its drive at the release point; its bay is never used.
+  way.push_back(L.animals.release ? L.animals.release->volume.position : L.destination.position);
   return way;
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace wh {
+
+class truckToAnimalChange;
+
+/// The release point's prompt volume: shows the release prompt while the truck stands in it.
+class truckCubeScript : public Component {
+ public:
+  Ref<truckToAnimalChange> Child1;
+  std::string tagToDetect = "Player";
+
+  void OnEnable() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+};
+
+}  // namespace wh

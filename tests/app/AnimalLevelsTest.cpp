@@ -1,0 +1,137 @@
+// The animal levels played through the program by the built-in driver, with a truck and with the tractor and
+// trailer: the walk into the trailer or the release and the walk into the pen, then the clear.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/support/Run.h"
+
+using namespace wh::test;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t nl = text.find('\n', start);
+    out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return out;
+}
+
+// The "event" of each analytics line (plain search: std::regex trips a false warning in sanitizer builds).
+std::vector<std::string> eventNames(const std::string& jsonl) {
+  std::vector<std::string> out;
+  const std::string key = "\"event\":\"";
+  for (const auto& l : lines(jsonl)) {
+    const size_t at = l.find(key);
+    if (at == std::string::npos) continue;
+    const size_t from = at + key.size(), to = l.find('"', from);
+    if (to != std::string::npos) out.push_back(l.substr(from, to - from));
+  }
+  return out;
+}
+
+struct Play {
+  int level, vehicle;
+  bool loads, releases;  // the level opens on the animal walking into the trailer / releases it to its pen
+  const char* driven;    // the vehicle the level's fleet puts on the road
+};
+void PrintTo(const Play& p, std::ostream* os) { *os << "level " << p.level << ", vehicle " << p.vehicle; }
+
+class AnimalLevel : public ::testing::TestWithParam<Play> {};
+
+// Index of the first line equal to `l`, or the number of lines.
+size_t at(const std::vector<std::string>& log, const std::string& l) {
+  return static_cast<size_t>(std::find(log.begin(), log.end(), l) - log.begin());
+}
+
+TEST_P(AnimalLevel, TheDriverWalksTheAnimalAndClearsTheLevel) {
+  const Play p = GetParam();
+  const std::string n = std::to_string(p.level);
+  TempDir d;
+  auto r = runGame("--headless --data-dir " + d.str() + " --level " + n + " --vehicle " + std::to_string(p.vehicle) +
+                   " --autoplay --max-seconds 300 --seed 7");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(eventNames(readFile(d.path / "analytics.jsonl")),
+            (std::vector<std::string>{"Level_" + n + "_Start", "Level_Complete_" + n}));
+  const auto db = d.path / "settings.db";
+  const int score = std::stoi(storedValue(db, "Score"));
+  EXPECT_GT(score, 15 * p.level + 15 + 7 * 100) << "cleared with time to spare";
+  EXPECT_EQ(storedValue(db, "Cash"), std::to_string(score));
+
+  const auto log = lines(readFile(d.path / "wildhaul.log"));
+  const size_t win = at(log, "You Win");
+  ASSERT_LT(win, log.size());
+  EXPECT_LT(at(log, p.driven), log.size()) << "the fleet's vehicle is placed";
+  EXPECT_LT(at(log, n), win) << "the trailer's level check ran";
+  if (p.loads) {
+    // Into the trailer, the caged animal shows, control goes back to the truck through the control dialog.
+    const size_t walked = at(log, "Autopilot: walking the animal to the trailer");
+    const size_t inTrailer = at(log, "Called Here at AnimalDestroy");
+    const size_t loaded = at(log, "Autopilot: loading the animal");
+    const size_t dialog = at(log, "Autopilot: choosing button controls");
+    EXPECT_LT(walked, inTrailer);
+    EXPECT_LT(inTrailer, loaded);
+    EXPECT_LT(loaded, dialog);
+    EXPECT_LT(dialog, win);
+  }
+  if (p.releases) {
+    const size_t released = at(log, "Autopilot: releasing the animal");
+    const size_t walking = at(log, "Autopilot: walking the animal to its pen");
+    EXPECT_LT(at(log, "100"), released) << "the chain leads to the release point";
+    EXPECT_LT(released, walking);
+    EXPECT_LT(walking, win);
+    EXPECT_EQ(at(log, "The animal is already released"), log.size()) << "released once";
+  } else {
+    EXPECT_EQ(log[win - 1], "5") << "a loading level ends in the bay";
+  }
+  EXPECT_EQ(std::count(log.begin(), log.end(), "You Win"), 1);
+}
+
+std::vector<Play> plays() {
+  std::vector<Play> out;
+  for (int v : {0, 2}) {
+    out.push_back({6, v, false, true, v == 2 ? "Zoo Liner" : "Ranger"});
+    out.push_back({8, v, true, false, v == 2 ? "Zoo Liner" : "Ranger"});
+    out.push_back({9, v, true, false, "Zoo Liner"});  // a trailer level: the truck is replaced by the trailer
+    out.push_back({19, v, true, true, v == 2 ? "Zoo Liner" : "Ranger"});
+  }
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(Levels, AnimalLevel, ::testing::ValuesIn(plays()));
+
+TEST(AnimalLevelDeterminism, SameSeedSameEventsAndScore) {
+  for (const char* level : {"8", "19"}) {
+    TempDir a, b;
+    const std::string args = std::string(" --level ") + level + " --vehicle 2 --autoplay --max-seconds 300 --seed 11";
+    ASSERT_EQ(runGame("--headless --data-dir " + a.str() + args).status, 0);
+    ASSERT_EQ(runGame("--headless --data-dir " + b.str() + args).status, 0);
+    EXPECT_EQ(readFile(a.path / "analytics.jsonl"), readFile(b.path / "analytics.jsonl")) << level;
+    EXPECT_EQ(storedValue(a.path / "settings.db", "Score"), storedValue(b.path / "settings.db", "Score")) << level;
+    EXPECT_EQ(readFile(a.path / "wildhaul.log"), readFile(b.path / "wildhaul.log")) << level;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimalLevelScript, APlayerWalksTheHorseInWithItsButtonsAndTakesTheTruck) {
+  TempDir d;
+  // The horse starts at (14, -48) facing 60 degrees left of north; the loading volume stands behind the truck at
+  // about (0, -4.3): a 42-degree turn to the right, then some 25 s of walking.
+  writeFile(d.path / "walk.txt",
+            "wait 2\nhold AnimalRight 0.42\nhold AnimalForward 26\nclick LoadAnimal\nwait 0.5\n"
+            "click ControlButtons\nclick Engine ON/OFF\nwait 0.5\nquit\n");
+  auto r = runGame("--headless --data-dir " + d.str() + " --level 8 --vehicle 0 --script " + d.str() + "/walk.txt");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto log = lines(readFile(d.path / "wildhaul.log"));
+  EXPECT_NE(std::find(log.begin(), log.end(), "Called Here at AnimalDestroy"), log.end());
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// A gate leaf with a real collider, swung by its state machine, in the way of a walking animal.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/props/GateSwing.h"
+#include "engine/Render.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "packages/animal/AnimalBuilder.h"
+#include "packages/animal/AnimalLocomotion.h"
+
+using namespace wh;
+
+TEST(GateSwing, TheLeafFollowsItsParametersAndOnlyAnOpenGateLetsTheAnimalThrough) {
+  Engine engine;
+  PhysicsWorld physics(engine);
+  Object& field = engine.createObject("Field");
+  field.transform().setPosition({0, -0.5f, 0});
+  field.addComponent<BoxCollider>(Vec3(40, 1, 40));
+  // A fence across the field at z = 6 with a 3 m gate in the middle, hinged at x = -1.5.
+  for (float x : {-11.5f, 11.5f}) {
+    Object& fence = engine.createObject("Fence");
+    fence.transform().setPosition({x, 0.75f, 6});
+    fence.addComponent<BoxCollider>(Vec3(20, 1.5f, 0.1f));
+  }
+  Object& gate = engine.createObject("Gate");
+  gate.transform().setPosition({-1.5f, 0, 6});
+  auto& states = gate.addComponent<Animator>();
+  Object& hinge = engine.createObject("Hinge", &gate);
+  Object& leaf = engine.createObject("Leaf", &hinge);
+  leaf.transform().setLocalPosition({1.5f, 0.75f, 0});
+  leaf.addComponent<BoxCollider>(Vec3(3, 1.5f, 0.1f));
+  auto& swing = gate.addComponent<GateSwing>();
+  swing.opening = {"openzoocage", "FromCloseToOpencage"};
+  swing.closing = {"FromOpenToClosecage"};
+  swing.leaf = &hinge;
+
+  animal::AnimalSpec spec;
+  spec.bodySize = {0.8f, 0.8f, 1.6f};
+  Object& lion = animal::buildAnimal(engine, spec);
+  auto& walker = *lion.getComponent<animal::AnimalLocomotion>();
+  walker.readsControls = false;
+  walker.manualInput.forward = true;
+  engine.runFor(5);
+  EXPECT_LT(lion.transform().position().z, 6) << "the closed gate stops it";
+  EXPECT_FALSE(swing.wantsOpen());
+
+  states.SetBool("openzoocage", true);
+  states.SetBool("FromCloseToOpencage", true);
+  engine.runFor(1);
+  EXPECT_FLOAT_EQ(swing.angle(), 100);
+  engine.runFor(4);
+  EXPECT_GT(lion.transform().position().z, 8) << "through the open gate";
+
+  states.SetBool("FromOpenToClosecage", true);
+  states.SetBool("closezoocage", true);
+  engine.runFor(1);
+  EXPECT_FLOAT_EQ(swing.angle(), 0) << "the closing parameter wins";
+}
