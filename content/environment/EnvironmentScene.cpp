@@ -37,7 +37,7 @@ Object& shape(Engine& e, Object& parent, const std::string& name, Shape s, const
 // Trees stand on the relief, never on a road, a flat or their clearance. They are scenery only: hundreds of
 // static colliders would cost every physics step more than all the traffic, and nobody drives off the road.
 void plantForest(Engine& e, Object& parent, const ForestSpec& f, const terrain::TerrainBuilder& ground,
-                 const terrain::TerrainSpec& spec, float clearance, std::mt19937_64& rng) {
+                 const terrain::TerrainSpec& desc, float clearance, std::mt19937_64& rng) {
   const MaterialRef bark = flat("bark", {0.35f, 0.24f, 0.14f, 1});
   const MaterialRef leaves[] = {flat("leaves_dark", {0.16f, 0.36f, 0.14f, 1}), flat("leaves", {0.24f, 0.46f, 0.18f, 1})};
   std::uniform_real_distribution<float> ux(f.min.x, f.max.x), uz(f.min.y, f.max.y), uh(0.8f, 1.3f);
@@ -46,7 +46,7 @@ void plantForest(Engine& e, Object& parent, const ForestSpec& f, const terrain::
     const float x = ux(rng), z = uz(rng), scale = uh(rng);
     if (ground.roadDistance(x, z) < clearance) continue;
     bool clear = true;
-    for (const terrain::FlatArea& a : spec.flats)
+    for (const terrain::FlatArea& a : desc.flats)
       if (x > a.min.x - clearance && x < a.max.x + clearance && z > a.min.y - clearance && z < a.max.y + clearance)
         clear = false;
     if (!clear) continue;
@@ -67,7 +67,7 @@ void buildEnvironment(Engine& e, const EnvironmentData& env) {
   // Terrain: the area and its collider here; LoadTerrainLayer gives it its layer and generates it at start.
   Object& ground = e.createObject("Terrain", &root);
   auto& area = ground.addComponent<terrain::TerrainArea>();
-  area.spec = env.terrain;
+  area.desc = env.terrain;
   ground.addComponent<terrain::TerrainCollider>();
   ground.addComponent<terrain::TerrainGenerator>();
   auto& loader = e.createObject("TerrainSetup", &root).addComponent<LoadTerrainLayer>();

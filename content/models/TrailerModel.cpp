@@ -72,12 +72,12 @@ TrailerModel build(const std::string& key, const vehicle::TrailerSpec& t) {
 
 }  // namespace
 
-const TrailerModel& trailerModel(const std::string& key, const vehicle::TrailerSpec& spec) {
+const TrailerModel& trailerModel(const std::string& key, const vehicle::TrailerSpec& desc) {
   static std::mutex mu;
   static std::map<std::string, TrailerModel> cache;
   std::lock_guard lock(mu);
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, build(key, spec)).first;
+  if (it == cache.end()) it = cache.emplace(key, build(key, desc)).first;
   return it->second;
 }
 

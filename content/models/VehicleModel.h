@@ -54,7 +54,7 @@ struct TrailerModel {
   std::vector<PlacedMesh> doors;
   Vec3 cargoAt{0, 0, 0};
 };
-/// Builds the trailer of `spec` once per key.
-const TrailerModel& trailerModel(const std::string& key, const vehicle::TrailerSpec& spec);
+/// Builds the trailer of `desc` once per key.
+const TrailerModel& trailerModel(const std::string& key, const vehicle::TrailerSpec& desc);
 
 }  // namespace wh::models

@@ -93,8 +93,8 @@ void main() {
   vec3 h = normalize(uToSun + v);
   float nh = max(dot(n, h), 0.0);
   nh *= nh; nh *= nh; nh *= nh; nh *= nh; nh *= nh; nh *= nh;  // to the 64th
-  float spec = nh * 0.08 * sun;
-  vec3 lit = albedo * (uSunColor * sun + ambient) + uSunColor * spec;
+  float shine = nh * 0.08 * sun;
+  vec3 lit = albedo * (uSunColor * sun + ambient) + uSunColor * shine;
   // Lamps and glowing signs shine by themselves and cut through some of the haze.
   lit = mix(lit, albedo * 1.6, vEmissive);
   float haze = max(dist - uFog.x, 0.0) / (0.6 * (uFog.y - uFog.x));

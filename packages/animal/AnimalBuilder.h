@@ -20,6 +20,6 @@ struct AnimalSpec {
 };
 
 /// Builds the animal with its origin at its feet; the caller places it.
-Object& buildAnimal(Engine& e, const AnimalSpec& spec, Object* parent = nullptr);
+Object& buildAnimal(Engine& e, const AnimalSpec& desc, Object* parent = nullptr);
 
 }  // namespace wh::animal

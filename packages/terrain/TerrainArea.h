@@ -15,7 +15,7 @@ class TerrainArea : public Component {
   static TerrainArea* current(const Engine& engine);
 
   /// What the terrain is generated from.
-  TerrainSpec spec;
+  TerrainSpec desc;
   /// The layer whose rules paint the ground.
   Ref<TerrainLayer> terrainLayer;
 

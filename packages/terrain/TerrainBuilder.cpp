@@ -30,8 +30,8 @@ float rectDistance(Vec2 p, Vec2 lo, Vec2 hi) {
 
 }  // namespace
 
-TerrainBuilder::TerrainBuilder(TerrainSpec spec, const TerrainLayer* layer)
-    : spec_(std::move(spec)), layer_(layer), data_(std::make_shared<TerrainData>()) {
+TerrainBuilder::TerrainBuilder(TerrainSpec desc, const TerrainLayer* layer)
+    : spec_(std::move(desc)), layer_(layer), data_(std::make_shared<TerrainData>()) {
   spec_.resolution = std::max(spec_.resolution, 2);
   data_->resolution = spec_.resolution;
   data_->cellSize = spec_.cellSize;
@@ -46,7 +46,7 @@ float TerrainBuilder::progress() const {
   return static_cast<float>(heightRow_ + layerRow_) / static_cast<float>(2 * spec_.resolution);
 }
 
-// A hash of the lattice point and the seed: the same spec gives the same ground on every run.
+// A hash of the lattice point and the seed: the same desc gives the same ground on every run.
 float TerrainBuilder::lattice(int ix, int iz, uint64_t octave) const {
   uint64_t h = spec_.seed * 0x9E3779B97F4A7C15ull ^ (octave + 1) * 0xC2B2AE3D27D4EB4Full;
   h ^= static_cast<uint64_t>(static_cast<uint32_t>(ix)) * 0x165667B19E3779F9ull;

@@ -1,5 +1,5 @@
 #pragma once
-// Builds a terrain grid from its spec row by row, so the work can run at once or a few rows per frame.
+// Builds a terrain grid from its desc row by row, so the work can run at once or a few rows per frame.
 #include <memory>
 
 #include "packages/terrain/TerrainData.h"
@@ -9,11 +9,11 @@ namespace wh::terrain {
 
 class TerrainLayer;
 
-/// Heights, then layers, for one spec; deterministic for a given spec and seed.
+/// Heights, then layers, for one desc; deterministic for a given desc and seed.
 class TerrainBuilder {
  public:
   /// Starts a build; `layer` paints the samples (grass everywhere when null).
-  TerrainBuilder(TerrainSpec spec, const TerrainLayer* layer);
+  TerrainBuilder(TerrainSpec desc, const TerrainLayer* layer);
 
   /// Builds up to `rows` more rows of heights (then of layers); true once the grid is complete.
   bool step(int rows);
@@ -24,7 +24,7 @@ class TerrainBuilder {
   /// The finished grid (null before done()).
   TerrainDataRef result() const { return done() ? data_ : nullptr; }
 
-  /// The height the spec asks for at a local X/Z point (relief, edge hills and cuts; no grid needed).
+  /// The height the desc asks for at a local X/Z point (relief, edge hills and cuts; no grid needed).
   float heightAt(float x, float z) const;
   /// Distance from a point to the nearest road's centre line, minus half its width (negative on the road).
   float roadDistance(float x, float z) const;

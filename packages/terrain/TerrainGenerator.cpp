@@ -60,9 +60,9 @@ Color layerColor(Layer l) {
 void TerrainGenerator::generate(bool instant) {
   auto* area = gameObject().getComponent<TerrainArea>();
   if (!area) return;
-  builder_ = std::make_unique<TerrainBuilder>(area->spec, area->terrainLayer.get());
+  builder_ = std::make_unique<TerrainBuilder>(area->desc, area->terrainLayer.get());
   if (instant) {
-    builder_->step(2 * area->spec.resolution);
+    builder_->step(2 * area->desc.resolution);
     finish();
   }
 }

@@ -103,8 +103,8 @@ TEST(LevelMatrix, EveryLevelIsClearedWithEveryVehicleOfItsFleetAndTheSameSeedPla
   for (size_t i = 0; i < runs.size(); i += 2) {
     const SeriesLevel& l = levels[levelOf[i]];
     const LevelRunResult &a = runs[i], &b = runs[i + 1];
-    SCOPED_TRACE("level " + std::to_string(l.number) + ", vehicle " + std::to_string(a.spec.vehicle));
-    if (a.spec.vehicle == l.vehicles.front()) reportRuns[levelOf[i]] = a;
+    SCOPED_TRACE("level " + std::to_string(l.number) + ", vehicle " + std::to_string(a.desc.vehicle));
+    if (a.desc.vehicle == l.vehicles.front()) reportRuns[levelOf[i]] = a;
     expectCleared(l, a);
     EXPECT_EQ(a.analytics, b.analytics) << "same level, vehicle and seed: the same analytics";
     EXPECT_EQ(a.score, b.score);

@@ -211,9 +211,9 @@ void walkTheAnimalInTheWindow() {
   Object& field = engine.createObject("Field");
   field.transform().setPosition({0, -0.5f, 0});
   field.addComponent<BoxCollider>(Vec3(200, 1, 200));
-  animal::AnimalSpec spec;
-  spec.colour = {0.9f, 0.45f, 0.1f, 1};
-  Object& horse = animal::buildAnimal(engine, spec);
+  animal::AnimalSpec desc;
+  desc.colour = {0.9f, 0.45f, 0.1f, 1};
+  Object& horse = animal::buildAnimal(engine, desc);
   Object& cam = engine.createObject("Camera");
   cam.addComponent<Camera>();
   cam.transform().setPosition({6, 5, -6});

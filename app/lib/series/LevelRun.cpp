@@ -78,20 +78,20 @@ bool readDriverResult(const std::string& log, LevelRunResult& r) {
   return true;
 }
 
-LevelRunResult runLevel(const fs::path& program, const LevelRunSpec& spec, int countdown) {
+LevelRunResult runLevel(const fs::path& program, const LevelRunSpec& desc, int countdown) {
   LevelRunResult r;
-  r.spec = spec;
+  r.desc = desc;
   ScratchDir dir;
   if (dir.path.empty()) {
     r.problem = "cannot make a scratch directory";
     return r;
   }
-  const double maxSeconds = spec.maxSeconds > 0 ? spec.maxSeconds : countdown * kGameSecondsPerCountdown + kSlackSeconds;
+  const double maxSeconds = desc.maxSeconds > 0 ? desc.maxSeconds : countdown * kGameSecondsPerCountdown + kSlackSeconds;
   char limit[32];
   std::snprintf(limit, sizeof limit, "%.0f", maxSeconds);
   const std::vector<std::string> args = {"--headless", "--autoplay", "--data-dir", dir.path.string(),
-                                         "--level", std::to_string(spec.level), "--vehicle",
-                                         std::to_string(spec.vehicle), "--seed", std::to_string(spec.seed),
+                                         "--level", std::to_string(desc.level), "--vehicle",
+                                         std::to_string(desc.vehicle), "--seed", std::to_string(desc.seed),
                                          "--max-seconds", limit};
   const ChildExit exit = runChild(program, args, dir.path / "output.txt", maxSeconds * kWallPerGameSecond + 60);
   r.status = exit.status;

@@ -18,7 +18,7 @@ struct LevelRunSpec {
 
 /// What the run left behind.
 struct LevelRunResult {
-  LevelRunSpec spec;
+  LevelRunSpec desc;
   int status = -1;           ///< the program's exit status
   std::string problem;       ///< why the run says nothing (no start, killed, no driver's result), else empty
   bool ended = false;        ///< the driver saw the level end
@@ -35,9 +35,9 @@ struct LevelRunResult {
 };
 
 /// Plays one level with `program` (the game's binary).
-LevelRunResult runLevel(const std::filesystem::path& program, const LevelRunSpec& spec, int countdown);
+LevelRunResult runLevel(const std::filesystem::path& program, const LevelRunSpec& desc, int countdown);
 
-/// Plays every spec, `jobs` at a time; results in the order of the specs. `countdowns[i]` belongs to `specs[i]`.
+/// Plays every desc, `jobs` at a time; results in the order of the specs. `countdowns[i]` belongs to `specs[i]`.
 std::vector<LevelRunResult> runLevels(const std::filesystem::path& program, const std::vector<LevelRunSpec>& specs,
                                       const std::vector<int>& countdowns, int jobs);
 

@@ -31,12 +31,12 @@ std::optional<OpeningCutsceneSpec> readOpeningCutscene(const LevelReader& r, con
 }
 
 void buildOpeningCutscene(LevelBuild& b) {
-  const auto& spec = b.level.openingCutscene;
-  if (!spec) return;
+  const auto& desc = b.level.openingCutscene;
+  if (!desc) return;
   Engine& e = b.e;
   Object& holder = e.createObject("OpeningCutscene");
   auto& cut = holder.addComponent<cutscene::Cutscene>();
-  cut.duration = spec->duration;
+  cut.duration = desc->duration;
   cut.skippable = true;
 
   // The camera flies from shot to shot; a higher depth than the chase camera makes it the one drawn.
@@ -47,11 +47,11 @@ void buildOpeningCutscene(LevelBuild& b) {
   auto& flight = e.createObject("CameraFlight").addComponent<cutscene::ActorTrackGroup>();
   flight.trackName = "Camera";
   // Keys are offsets from the actor's rest pose, which is the first shot.
-  const CameraShot& first = spec->shots.front();
+  const CameraShot& first = desc->shots.front();
   const Quat rest = lookRotation(first.lookAt - first.position);
   camera.transform().setPosition(first.position);
   camera.transform().setRotation(rest);
-  for (const CameraShot& shot : spec->shots) {
+  for (const CameraShot& shot : desc->shots) {
     const Quat offset = glm::inverse(rest) * lookRotation(shot.lookAt - shot.position);
     Vec3 turn = quatToEuler(offset);
     for (int k = 0; k < 3; ++k) turn[k] = std::remainder(turn[k], 360.0f);  // the short way round

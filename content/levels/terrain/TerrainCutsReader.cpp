@@ -21,17 +21,17 @@ std::vector<FlatSpec> readFlats(const LevelReader& r, const nlohmann::json& doc)
   return flats;
 }
 
-void addTerrainCuts(const LevelData& level, terrain::TerrainSpec& spec) {
-  for (const RoadSpec& rd : level.roads) spec.roads.push_back({rd.from, rd.to, rd.width, 12, 0});
+void addTerrainCuts(const LevelData& level, terrain::TerrainSpec& desc) {
+  for (const RoadSpec& rd : level.roads) desc.roads.push_back({rd.from, rd.to, rd.width, 12, 0});
   // Water lies on level ground: its bounds on the ground (a turned volume by its turned corners).
   for (const BoxSpec& w : level.water) {
     const float a = glm::radians(w.yaw);
     const Vec2 ex(std::abs(std::cos(a)) * w.size.x / 2 + std::abs(std::sin(a)) * w.size.z / 2,
                   std::abs(std::sin(a)) * w.size.x / 2 + std::abs(std::cos(a)) * w.size.z / 2);
     const Vec2 c(w.position.x, w.position.z);
-    spec.flats.push_back({c - ex, c + ex, 0, 8});
+    desc.flats.push_back({c - ex, c + ex, 0, 8});
   }
-  for (const FlatSpec& f : level.flats) spec.flats.push_back({f.min, f.max, 0, 10});
+  for (const FlatSpec& f : level.flats) desc.flats.push_back({f.min, f.max, 0, 10});
 }
 
 }  // namespace wh

@@ -18,7 +18,7 @@ struct FlatSpec {
 /// Reads `flats` (optional).
 std::vector<FlatSpec> readFlats(const LevelReader& r, const nlohmann::json& doc);
 
-/// Adds the level's roads, water beds and flats to a terrain spec's cuts.
-void addTerrainCuts(const LevelData& level, terrain::TerrainSpec& spec);
+/// Adds the level's roads, water beds and flats to a terrain desc's cuts.
+void addTerrainCuts(const LevelData& level, terrain::TerrainSpec& desc);
 
 }  // namespace wh

@@ -36,9 +36,9 @@ TEST(GateSwing, TheLeafFollowsItsParametersAndOnlyAnOpenGateLetsTheAnimalThrough
   swing.closing = {"FromOpenToClosecage"};
   swing.leaf = &hinge;
 
-  animal::AnimalSpec spec;
-  spec.bodySize = {0.8f, 0.8f, 1.6f};
-  Object& lion = animal::buildAnimal(engine, spec);
+  animal::AnimalSpec desc;
+  desc.bodySize = {0.8f, 0.8f, 1.6f};
+  Object& lion = animal::buildAnimal(engine, desc);
   auto& walker = *lion.getComponent<animal::AnimalLocomotion>();
   walker.readsControls = false;
   walker.manualInput.forward = true;

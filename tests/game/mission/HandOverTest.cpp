@@ -41,9 +41,9 @@ class HandOver : public test::LevelFixture {
     gc = &loadLevel(level);
     Object& forest = engine.createObject("Forest Animals");
     forest.setTag("forestAnimal");
-    animal::AnimalSpec spec;
-    spec.name = "Lion";
-    walker = &animal::buildAnimal(engine, spec, &forest);
+    animal::AnimalSpec desc;
+    desc.name = "Lion";
+    walker = &animal::buildAnimal(engine, desc, &forest);
     walker->setActive(false);
     gc->animalref = walker;
     releasePoint = &engine.createObject("Release Point");

@@ -171,9 +171,9 @@ TEST(LoadTerrainLayerTest, ReplacesTheAreasLayerAndGeneratesAsAsked) {
     PhysicsWorld physics(engine);
     Object& root = engine.createObject("Terrain");
     auto& area = root.addComponent<terrain::TerrainArea>();
-    area.spec.resolution = 33;
-    area.spec.cellSize = 4;
-    area.spec.roads.push_back({{-40, 0}, {40, 0}, 8, 10, 0});
+    area.desc.resolution = 33;
+    area.desc.cellSize = 4;
+    area.desc.roads.push_back({{-40, 0}, {40, 0}, 8, 10, 0});
     Object& oldLayer = engine.createObject("OldLayer", &root);
     area.terrainLayer = &oldLayer.addComponent<terrain::TerrainLayer>();
     root.addComponent<terrain::TerrainCollider>();

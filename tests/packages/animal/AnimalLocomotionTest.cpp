@@ -39,10 +39,10 @@ class Walker : public ::testing::Test {
     for (AnimalControlKind k : {AnimalControlKind::Forward, AnimalControlKind::Back, AnimalControlKind::Left,
                                 AnimalControlKind::Right, AnimalControlKind::Run})
       controls[k] = &engine.createObject("control", &pad).addComponent<AnimalInputControl>(k);
-    AnimalSpec spec;
-    spec.name = "Horse";
-    spec.tag = "horse";
-    animal = &buildAnimal(engine, spec);
+    AnimalSpec desc;
+    desc.name = "Horse";
+    desc.tag = "horse";
+    animal = &buildAnimal(engine, desc);
     animal->transform().setPosition({0, 0.5f, 0});
     walker = animal->getComponent<AnimalLocomotion>();
   }

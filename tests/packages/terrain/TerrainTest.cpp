@@ -38,7 +38,7 @@ struct TerrainScene : ::testing::Test {
   TerrainGenerator& makeTerrain(uint64_t seed) {
     Object& root = engine.createObject("Terrain");
     auto& area = root.addComponent<TerrainArea>();
-    area.spec = smallSpec(seed);
+    area.desc = smallSpec(seed);
     Object& layer = engine.createObject("Layer", &root);
     addStandardLayerItems(layer, 30);
     auto& tl = layer.addComponent<TerrainLayer>();
