@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "packages/terrain/TerrainSpec.h"
+#include "packages/terrain/TerrainPlan.h"
 
 namespace wh {
 

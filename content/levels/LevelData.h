@@ -21,7 +21,7 @@
 #include "content/levels/spawn/SpawnReader.h"
 #include "content/levels/stops/BusStops.h"
 #include "content/levels/stops/CheckStops.h"
-#include "content/levels/scenery/ScenerySpec.h"
+#include "content/levels/scenery/SceneryReader.h"
 #include "content/levels/terrain/TerrainCutsReader.h"
 #include "content/levels/traffic/TrafficReader.h"
 #include "content/levels/water/WaterReader.h"

@@ -2,7 +2,7 @@
 // The terrain's area: the square of world it covers, what it is generated from and the layer that paints it.
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "packages/terrain/TerrainSpec.h"
+#include "packages/terrain/TerrainPlan.h"
 
 namespace wh::terrain {
 

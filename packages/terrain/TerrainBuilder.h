@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "packages/terrain/TerrainData.h"
-#include "packages/terrain/TerrainSpec.h"
+#include "packages/terrain/TerrainPlan.h"
 
 namespace wh::terrain {
 

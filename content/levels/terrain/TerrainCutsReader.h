@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/levels/LevelReader.h"
-#include "packages/terrain/TerrainSpec.h"
+#include "packages/terrain/TerrainPlan.h"
 
 namespace wh {
 

@@ -1,4 +1,4 @@
-#include "content/levels/scenery/ScenerySpec.h"
+#include "content/levels/scenery/SceneryReader.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
