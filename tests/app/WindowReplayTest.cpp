@@ -21,7 +21,13 @@ TEST(WindowReplayTest, APersonsKeysAndClicksInTheWindowReplayExactly) {
     GameWithSound game(x.display, d.path / "sound.raw",
                        {"--data-dir", d.str() + "/live", "--level", "1", "--vehicle", "1", "--autoplay",
                         "--max-seconds", "90", "--record", rec});
-    ASSERT_TRUE(game.listenFor(6));
+    // The person joins in once the drive is under way, however fast this build plays.
+    const auto log = d.path / "live" / "wildhaul.log";
+    for (int i = 0; i < 1200 && game.running(); ++i) {
+      if (readFile(log).find("Autopilot: driving to checkpoint 1") != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(game.listenFor(1));
     game.xdotool("mousemove 400 240 key Escape");  // pause (the driver resumes), then more of a person's input
     ASSERT_TRUE(game.listenFor(1));
     game.tap(400, 240);
@@ -37,8 +43,6 @@ TEST(WindowReplayTest, APersonsKeysAndClicksInTheWindowReplayExactly) {
     EXPECT_NE(text.find(input), std::string::npos) << input;
 
   const auto live = d.path / "live";
-  // Usually the Escape pauses the drive ("Level_Paused_1"); on a loaded machine it may come while the level still
-  // starts. Either way the replay must match the live run.
   ASSERT_NE(readFile(live / "analytics.jsonl").find("Level_Complete_1"), std::string::npos);
   auto r = runGame("--headless --data-dir " + d.str() + "/again --replay " + rec);
   ASSERT_EQ(r.status, 0) << r.output;
