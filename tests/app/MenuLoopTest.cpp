@@ -4,24 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "content/levels/LevelData.h"
+#include "tests/support/LogText.h"
 #include "tests/support/Run.h"
 
 using namespace wh::test;
 
 namespace {
-
-std::vector<std::string> eventNames(const std::string& jsonl) {
-  std::vector<std::string> out;
-  static const std::regex name(R"rx("event":"([^"]+)")rx");
-  for (auto it = std::sregex_iterator(jsonl.begin(), jsonl.end(), name); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1]);
-  return out;
-}
 
 size_t countLines(const std::string& text, const std::string& line) {
   size_t n = 0, at = 0;

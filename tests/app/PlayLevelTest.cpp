@@ -4,23 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/support/LogText.h"
 #include "tests/support/Run.h"
 
 using namespace wh::test;
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t nl = text.find('\n', start);
-    out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return out;
-}
 
 // Every level with every vehicle is cleared in the level matrix (LevelMatrixTest); this is what it leaves aside:
 // the choices stored, the reward paid as cash and the chain's progress told in order.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LogText.h"
 #include "tests/support/Run.h"
 
 using namespace wh::test;
@@ -48,16 +49,6 @@ std::string byKeys() {
          keys({"e"}) + "wait 1\n" + keys({"return", "return"}) + "wait 1\n" + keys({"escape"}) + "wait 1\n" +
          keys({"escape"}) + "wait 0.5\nautopilot on\nwait 120\nautopilot off\nwait 1\n" +
          keys({"down", "down", "right", "right", "return"}) + "wait 3\nquit\n";
-}
-
-std::vector<std::string> eventNames(const std::string& jsonl) {
-  std::vector<std::string> out;
-  size_t at = 0;
-  while ((at = jsonl.find("\"event\":\"", at)) != std::string::npos) {
-    at += 9;
-    out.push_back(jsonl.substr(at, jsonl.find('"', at) - at));
-  }
-  return out;
 }
 
 TEST(PlayerRoad, FromStartUpThroughALevelAndOnWithTapsOrKeysAlone) {

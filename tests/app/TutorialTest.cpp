@@ -5,26 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LogText.h"
 #include "tests/support/Run.h"
 
 using namespace wh::test;
 
 namespace {
-
-std::vector<std::string> logLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::string line;
-  for (char c : text) {
-    if (c == '\n') {
-      out.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) out.push_back(line);
-  return out;
-}
 
 std::string taps(int n) {
   std::string s;
@@ -56,7 +42,7 @@ TEST(Tutorial, StepNineteenRevealsTheCheckpointsAndTheFirstOneContinuesTheWalkTh
   EXPECT_EQ(storedValue(db, "LoadLevel"), "29");
   EXPECT_NE(readFile(d.path / "analytics.jsonl").find("\"Level_29_Start\""), std::string::npos);
 
-  const auto log = logLines(readFile(d.path / "wildhaul.log"));
+  const auto log = lines(readFile(d.path / "wildhaul.log"));
   const auto reveal = std::find(log.begin(), log.end(), ">= 19");
   ASSERT_NE(reveal, log.end()) << readFile(d.path / "wildhaul.log");
   ASSERT_NE(reveal + 1, log.end());

@@ -1,7 +1,6 @@
 #pragma once
 // The game program in a window on a private X server (Xvfb), its sound written to a file by SDL's disk audio
 // driver, and a person's input sent through X with xdotool.
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -15,57 +14,16 @@
 #include <vector>
 
 #include "tests/support/AudioAnalysis.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace wh::test {
 
 /// Sample rate and layout the game asks SDL for: 44.1 kHz interleaved stereo floats.
 inline constexpr int kGameRate = 44100;
 
-/// A private X server; `display` stays empty when none can start.
-class Xvfb {
- public:
-  Xvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      freopen("/dev/null", "w", stdout);
-      freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x480x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    if (pid_ < 0) {
-      close(fds[0]);
-      return;
-    }
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
-      char buf[16];
-      const ssize_t n = read(fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      number.append(buf, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    if (number.find('\n') != std::string::npos) display = ":" + number.substr(0, number.find('\n'));
-  }
-  ~Xvfb() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  Xvfb(const Xvfb&) = delete;
-  Xvfb& operator=(const Xvfb&) = delete;
-
-  std::string display;
-
- private:
-  pid_t pid_ = -1;
+/// A private X server with the game's own 800×480 screen.
+struct Xvfb : VirtualDisplay {
+  Xvfb() : VirtualDisplay("800x480x24") {}
 };
 
 /// One run of the game with its sound going to `audio`.

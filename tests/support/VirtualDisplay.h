@@ -34,7 +34,7 @@ class EnvVar {
 // A private X server (Xvfb) on a display number it picks itself; `display` is empty when none could start.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(const char* screen = "1024x768x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -44,7 +44,7 @@ class VirtualDisplay {
       const std::string fd = std::to_string(fds[1]);
       freopen("/dev/null", "w", stdout);
       freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
              static_cast<char*>(nullptr));
       _exit(127);
     }
