@@ -71,6 +71,8 @@ class Component {
   /// Handle data (for Ref<T>).
   uint32_t slotIndex() const { return slot_; }
   uint32_t slotGeneration() const { return gen_; }
+  /// Dense number of this component's concrete type (for cached type tests).
+  uint32_t typeNumber() const { return typeNumber_; }
 
  private:
   friend class Object;
@@ -83,6 +85,7 @@ class Component {
   bool destroyed_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   uint8_t phases_ = 0;          // which per-frame callbacks this type overrides
+  uint32_t typeNumber_ = 0;
   mutable std::string typeName_;
   std::unordered_map<std::string, std::function<void()>> methods_;
 };

@@ -103,6 +103,7 @@ std::vector<Object*> Engine::findAllWithTag(const std::string& tag) const {
 void Engine::destroyNow(Object& o) {
   if (o.destroyed_) return;
   o.destroyed_ = true;
+  ++structureVersion_;
   const std::vector<Object*> kids = o.children_;
   for (Object* ch : kids) destroyNow(*ch);
   if (physics_) physics_->objectGone(o);
@@ -132,6 +133,7 @@ void Engine::destroyNow(Object& o) {
   detail::objectSlots().remove(o.slot_);
   std::replace(objects_.begin(), objects_.end(), &o, (Object*)nullptr);
   holes_ = true;
+  ++structureVersion_;
   --liveCount_;
   delete &o;
 }
@@ -164,6 +166,7 @@ void Engine::flushDestroyed() {
 // Components -----------------------------------------------------------------------------------------------------
 
 void Engine::registerComponent(Component& c) {
+  ++structureVersion_;
   auto [idx, gen] = detail::componentSlots().add(&c);
   c.slot_ = idx;
   c.gen_ = gen;

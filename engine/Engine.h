@@ -67,21 +67,16 @@ class Engine {
   /// First component of type T on any live object (active only unless asked).
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    T* found = nullptr;
-    forEachLive([&](Object& o) {
-      if (includeInactive || o.activeInHierarchy()) found = o.getComponent<T>();
-      return found == nullptr;
-    });
-    return found;
+    for (Component* c : componentsOfType<T>())
+      if (includeInactive || c->gameObject().activeInHierarchy()) return detail::as<T>(c);
+    return nullptr;
   }
+  /// Every component of type T on live objects (active only unless asked), in creation order.
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    forEachLive([&](Object& o) {
-      if (includeInactive || o.activeInHierarchy())
-        for (T* t : o.getComponents<T>()) out.push_back(t);
-      return true;
-    });
+    for (Component* c : componentsOfType<T>())
+      if (includeInactive || c->gameObject().activeInHierarchy()) out.push_back(detail::as<T>(c));
     return out;
   }
   /// Calls `fn(Object&)` for every object not yet destroyed, in creation order, until it returns false. Objects
@@ -199,6 +194,24 @@ class Engine {
   void flushDestroyed();
   void destroyNow(Object& o);
   void awakeAndEnable(Component& c);
+  /// Live components that are a T, in creation order; kept per queried type until an object or component comes or
+  /// goes, so a per-frame search does not walk every object of a level.
+  template <class T>
+  const std::vector<Component*>& componentsOfType() const {
+    const uint32_t key = detail::typeNumber<T>();
+    if (key >= typeIndex_.size()) typeIndex_.resize(key + 1);
+    TypeIndex& idx = typeIndex_[key];
+    if (idx.built && idx.version == structureVersion_) return idx.found;
+    idx.found.clear();
+    forEachLive([&](Object& o) {
+      for (const auto& c : o.components())
+        if (!c->destroyed_ && detail::isA<T>(*c)) idx.found.push_back(c.get());
+      return true;
+    });
+    idx.version = structureVersion_;
+    idx.built = true;
+    return idx.found;
+  }
 
   Time time_;
   Input input_;
@@ -211,6 +224,13 @@ class Engine {
   PhysicsHook* physics_ = nullptr;
 
   std::vector<Object*> objects_;  // creation order; null once gone
+  struct TypeIndex {
+    uint64_t version = 0;
+    bool built = false;
+    std::vector<Component*> found;
+  };
+  mutable std::vector<TypeIndex> typeIndex_;  // by the queried type's number
+  uint64_t structureVersion_ = 0;  // changes whenever a component is attached or an object destroyed
   size_t liveCount_ = 0;
   bool holes_ = false;  // objects_ or the updater lists hold nulls left by destroyNow
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiUpdaters_;  // null once gone

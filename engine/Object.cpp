@@ -81,10 +81,11 @@ Object& Object::root() {
   return *o;
 }
 
-void Object::attach(std::unique_ptr<Component> c, uint8_t phases) {
+void Object::attach(std::unique_ptr<Component> c, uint8_t phases, uint32_t typeNumber) {
   Component& ref = *c;
   ref.object_ = this;
   ref.phases_ = phases;
+  ref.typeNumber_ = typeNumber;
   components_.push_back(std::move(c));
   engine_.registerComponent(ref);
   if (activeInHierarchy_) engine_.componentActivated(ref);

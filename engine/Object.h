@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a name, a tag, an active flag, a transform with parent and children, and the components
 // they own.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -17,22 +18,26 @@ namespace wh {
 class Engine;
 
 namespace detail {
-/// True if `c` is a T (or derived). The answer is remembered per concrete type, so a per-frame lookup casts at most
-/// once per type ever, instead of a dynamic_cast for every component it passes.
+inline std::atomic<uint32_t> nextTypeNumber{0};
+/// A dense number per concrete component type, given when its first component is attached.
+template <class T>
+uint32_t typeNumber() {
+  static const uint32_t n = nextTypeNumber++;
+  return n;
+}
+/// True if `c` is a T (or derived). The answer is remembered per concrete type, by its dense number, so a
+/// per-frame lookup costs one indexed read and casts at most once per type ever.
 template <class T>
 bool isA(const Component& c) {
   if constexpr (std::is_base_of_v<T, Component>) {
     return true;  // every component is a Component
   } else {
-    // Addresses, not type_info::operator== (which may compare names): one program, one type_info per type. Were
-    // a type to have two, it would only take a second entry.
-    const std::type_info* type = &typeid(c);
-    if (type == &typeid(T)) return true;
-    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
-    for (const auto& [t, yes] : known)
-      if (t == type) return yes;
+    thread_local std::vector<int8_t> known;  // by type number: -1 not asked yet, else the answer
+    const uint32_t n = c.typeNumber();
+    if (n < known.size() && known[n] >= 0) return known[n] != 0;
     const bool yes = dynamic_cast<const T*>(&c) != nullptr;
-    known.emplace_back(type, yes);
+    if (n >= known.size()) known.resize(n + 1, -1);
+    known[n] = yes ? 1 : 0;
     return yes;
   }
 }
@@ -105,7 +110,7 @@ class Object {
   T& addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    attach(std::move(c), phasesOf<T>());
+    attach(std::move(c), phasesOf<T>(), detail::typeNumber<T>());
     return ref;
   }
   /// First component of type T (or derived), or nullptr.
@@ -156,7 +161,7 @@ class Object {
 
  private:
   friend class Engine;
-  void attach(std::unique_ptr<Component> c, uint8_t phases);
+  void attach(std::unique_ptr<Component> c, uint8_t phases, uint32_t typeNumber);
   void refreshHierarchyActive(bool parentActive);
 
   Engine& engine_;

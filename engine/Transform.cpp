@@ -22,6 +22,7 @@ void Transform::recompute() const {
     worldScale_ = localScale_;
   }
   stale_ = false;
+  ++poseVersion_;
 }
 
 void Transform::setPosition(const Vec3& world) {

@@ -31,6 +31,11 @@ class Transform {
   }
   void setPosition(const Vec3& world);
   void setRotation(const Quat& world);
+  /// Changes whenever the world pose may have changed (a cheap "did it move since I looked" test).
+  uint32_t poseVersion() const {
+    refresh();
+    return poseVersion_;
+  }
 
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
@@ -97,6 +102,7 @@ class Transform {
   mutable Quat worldRot_ = identityQuat();
   mutable Vec3 worldScale_{1, 1, 1};
   mutable bool stale_ = true;
+  mutable uint32_t poseVersion_ = 0;
 };
 
 }  // namespace wh

@@ -80,6 +80,7 @@ struct PhysicsWorld::ColliderRec {
   // Pose of `own` as last set.
   Vec3 ownPos{0};
   Quat ownRot = identityQuat();
+  uint32_t ownVersion = 0;  // the transform's pose version when ownPos/ownRot were taken
 };
 
 struct PhysicsWorld::BodyRec {
@@ -441,6 +442,7 @@ void PhysicsWorld::buildOwnObject(ColliderRec& r) {
   const Transform& t = c.transform();
   r.ownPos = t.transformPoint(c.center);
   r.ownRot = t.rotation();
+  r.ownVersion = t.poseVersion();
   const btTransform xf = toBt(r.ownPos, r.ownRot);
   if (c.isTrigger) {
     auto obj = std::make_unique<btCollisionObject>();
@@ -524,6 +526,10 @@ void PhysicsWorld::syncPoses() {
     if (!r->own) continue;
     const Collider& c = *r->collider;
     const Transform& t = c.transform();
+    // Most of a level's colliders are scenery that never moves: one number says so.
+    const uint32_t version = t.poseVersion();
+    if (version == r->ownVersion) continue;
+    r->ownVersion = version;
     const Vec3 pos = t.transformPoint(c.center);
     const Quat rot = t.rotation();
     if (pos == r->ownPos && rot == r->ownRot) continue;
