@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "content/Materials.h"
 #include "engine/Render.h"
 #include "game/vehicle/CrowFlyingPatterns.h"
 #include "game/vehicle/LoadTerrainLayer.h"
@@ -16,30 +17,12 @@ namespace wh {
 
 namespace {
 
-MaterialRef flat(const std::string& name, Color c) {
-  auto m = std::make_shared<Material>();
-  m->name = name;
-  m->color = c;
-  return m;
-}
-
-Object& shape(Engine& e, Object& parent, const std::string& name, Shape s, const Vec3& at, const Vec3& size,
-              const MaterialRef& m) {
-  Object& o = e.createObject(name, &parent);
-  o.transform().setLocalPosition(at);
-  auto& r = o.addComponent<Renderer>();
-  r.shape = s;
-  r.size = size;
-  r.material = m;
-  return o;
-}
-
 // Trees stand on the relief, never on a road, a flat or their clearance. They are scenery only: hundreds of
 // static colliders would cost every physics step more than all the traffic, and nobody drives off the road.
 void plantForest(Engine& e, Object& parent, const ForestSpec& f, const terrain::TerrainBuilder& ground,
                  const terrain::TerrainSpec& desc, float clearance, std::mt19937_64& rng) {
-  const MaterialRef bark = flat("bark", {0.35f, 0.24f, 0.14f, 1});
-  const MaterialRef leaves[] = {flat("leaves_dark", {0.16f, 0.36f, 0.14f, 1}), flat("leaves", {0.24f, 0.46f, 0.18f, 1})};
+  const MaterialRef bark = material("bark", {0.35f, 0.24f, 0.14f, 1});
+  const MaterialRef leaves[] = {material("leaves_dark", {0.16f, 0.36f, 0.14f, 1}), material("leaves", {0.24f, 0.46f, 0.18f, 1})};
   std::uniform_real_distribution<float> ux(f.min.x, f.max.x), uz(f.min.y, f.max.y), uh(0.8f, 1.3f);
   int planted = 0;
   for (int tries = 0; planted < f.count && tries < f.count * 8; ++tries) {
@@ -53,8 +36,8 @@ void plantForest(Engine& e, Object& parent, const ForestSpec& f, const terrain::
     Object& tree = e.createObject("Tree", &parent);
     tree.transform().setPosition({x, ground.heightAt(x, z), z});
     tree.transform().setLocalScale(Vec3(scale));
-    shape(e, tree, "Trunk", Shape::Cylinder, {0, 1.5f, 0}, {0.5f, 3, 0.5f}, bark);
-    shape(e, tree, "Crown", Shape::Sphere, {0, 4.2f, 0}, {3.2f, 3.6f, 3.2f}, leaves[planted % 2]);
+    shapePart(e, tree, "Trunk", Shape::Cylinder, {0, 1.5f, 0}, {0.5f, 3, 0.5f}, bark);
+    shapePart(e, tree, "Crown", Shape::Sphere, {0, 4.2f, 0}, {3.2f, 3.6f, 3.2f}, leaves[planted % 2]);
     ++planted;
   }
 }
@@ -101,7 +84,7 @@ void buildEnvironment(Engine& e, const EnvironmentData& env) {
     plantForest(e, *parent, f, shapeOfGround, env.terrain, env.treeClearance, rng);
   }
 
-  const MaterialRef feathers = flat("crow", {0.05f, 0.05f, 0.07f, 1});
+  const MaterialRef feathers = material("crow", {0.05f, 0.05f, 0.07f, 1});
   for (const std::vector<Vec3>& path : env.crows) {
     Object& flock = e.createObject("Crows", &root);
     std::vector<ObjectRef> points;
@@ -112,7 +95,7 @@ void buildEnvironment(Engine& e, const EnvironmentData& env) {
     }
     Object& crow = e.createObject("Crow", &flock);
     crow.transform().setPosition(path.back());
-    shape(e, crow, "Wings", Shape::Box, {0, 0, 0}, {1.0f, 0.12f, 0.4f}, feathers);
+    shapePart(e, crow, "Wings", Shape::Box, {0, 0, 0}, {1.0f, 0.12f, 0.4f}, feathers);
     auto& fly = crow.addComponent<CrowFlyingPatterns>();
     fly.TravelLocations = points;
     fly.speed = 0.5f;

@@ -1,5 +1,6 @@
 #include "content/vehicles/TrafficCar.h"
 
+#include "content/Materials.h"
 #include "engine/Render.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -7,28 +8,6 @@
 #include "packages/ai/AgentRig.h"
 
 namespace wh {
-
-namespace {
-
-MaterialRef paint(const std::string& name, Color c) {
-  auto m = std::make_shared<Material>();
-  m->name = name;
-  m->color = c;
-  return m;
-}
-
-Object& part(Engine& e, Object& parent, const std::string& name, Shape shape, const Vec3& at, const Vec3& size,
-             const MaterialRef& m) {
-  Object& o = e.createObject(name, &parent);
-  o.transform().setLocalPosition(at);
-  auto& r = o.addComponent<Renderer>();
-  r.shape = shape;
-  r.size = size;
-  r.material = m;
-  return o;
-}
-
-}  // namespace
 
 Traffic& buildTrafficCar(Engine& e, Object* parent, const std::string& name, const TrafficCarLook& look) {
   Object& car = e.createObject(name, parent);
@@ -40,19 +19,19 @@ Traffic& buildTrafficCar(Engine& e, Object* parent, const std::string& name, con
   rb.isKinematic = true;
   rb.mass = 1200;
 
-  const MaterialRef body = paint("traffic_paint", look.paint);
-  part(e, car, "Body", Shape::Box, {0, 0.35f + 0.3f, 0}, {look.width, 0.6f, look.length}, body);
-  part(e, car, "Cabin", Shape::Box, {0, 1.2f, -0.2f}, {look.width * 0.9f, 0.55f, look.length * 0.5f},
-       paint("traffic_glass", {0.25f, 0.35f, 0.45f, 0.85f}));
+  const MaterialRef body = material("traffic_paint", look.paint);
+  shapePart(e, car, "Body", Shape::Box, {0, 0.35f + 0.3f, 0}, {look.width, 0.6f, look.length}, body);
+  shapePart(e, car, "Cabin", Shape::Box, {0, 1.2f, -0.2f}, {look.width * 0.9f, 0.55f, look.length * 0.5f},
+       material("traffic_glass", {0.25f, 0.35f, 0.45f, 0.85f}));
 
   auto& traffic = car.addComponent<Traffic>();
   traffic.WheelSpeed = 720;
-  const MaterialRef tyre = paint("tyre", {0.08f, 0.08f, 0.08f, 1});
+  const MaterialRef tyre = material("tyre", {0.08f, 0.08f, 0.08f, 1});
   const float wx = look.width / 2 - 0.1f, wz = look.length / 2 - 0.75f;
   for (Vec3 at : {Vec3(-wx, 0.35f, wz), Vec3(wx, 0.35f, wz), Vec3(-wx, 0.35f, -wz), Vec3(wx, 0.35f, -wz)}) {
     Object& pivot = e.createObject("Wheel", &car);
     pivot.transform().setLocalPosition(at);
-    Object& w = part(e, pivot, "Tyre", Shape::Cylinder, {0, 0, 0}, {0.7f, 0.25f, 0.7f}, tyre);
+    Object& w = shapePart(e, pivot, "Tyre", Shape::Cylinder, {0, 0, 0}, {0.7f, 0.25f, 0.7f}, tyre);
     w.transform().setLocalEulerAngles({0, 0, 90});
     traffic.WheelArrays.emplace_back(&pivot);
   }
