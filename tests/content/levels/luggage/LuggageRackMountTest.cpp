@@ -54,6 +54,21 @@ TEST_F(RackMount, PutsThePartsAndTheBagsOnTheBusRackWhateverVehicleWasChosen) {
   EXPECT_FALSE(engine.log().containsPart("has no luggage rack"));
 }
 
+TEST(RackLuggage, AStopThatLoadsLuggageNeedsSomeToLoad) {
+  const std::string level = R"({
+  "name": "Stop", "level": 11, "fleet": "bus", "spawn": {"position": [0, 1.2, 0]},
+  "checkpoints": {"points": [{"position": [0, 2, 40]}]},
+  "busStops": [{"position": [0, 0, 20], "loadLuggage": 2}],
+  "destination": {"kind": "hold", "position": [0, 0, 100], "zoneSize": [5, 3, 14]}
+})";
+  try {
+    parseLevel(level, "stop.json");
+    ADD_FAILURE() << "accepted";
+  } catch (const LevelFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("busStops[0].loadLuggage"), std::string::npos) << e.what();
+  }
+}
+
 TEST(RackLuggage, IsRefusedInALevelWhoseFleetHasNoRack) {
   for (const char* fleet : {"any", "trailer"}) {
     try {
