@@ -19,6 +19,7 @@ struct LevelBuild {
   Object* destination = nullptr;      ///< the bay's zone (set by the destination builder)
   Object* arrows = nullptr;           ///< the guide arrows' parent (set by the markers builder)
   Object* chain = nullptr;            ///< the checkpoint chain, its gates as children (set by the checkpoint builder)
+  Object* luggage = nullptr;          ///< the luggage controller's object (set by the luggage builder)
 };
 
 }  // namespace wh

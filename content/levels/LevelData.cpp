@@ -44,6 +44,15 @@ void checkInsideGround(const LevelReader& r, const LevelData& L) {
   check(L.destination.position.x, L.destination.position.z, "destination.position");
 }
 
+// A stop that loads luggage needs some to load, and only the bus has a roof rack to carry it on.
+void checkLuggagePlaced(const LevelReader& r, const LevelData& L) {
+  if (L.luggage.onRack && L.fleet != FleetKind::bus)
+    r.fail("luggage.onRack", "only the bus has a roof rack: the level's fleet must be \"bus\"");
+  for (size_t i = 0; i < L.busStops.size(); ++i)
+    if (L.busStops[i].loadLuggageAt >= 0 && !L.luggage.present())
+      r.fail(LevelReader::at("busStops", i) + ".loadLuggage", "the level has no luggage");
+}
+
 }  // namespace
 
 // The level-wide fields first, then each family's reader in file order. A new feature family adds its reader here.
@@ -77,6 +86,7 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
   L.checkStops = readCheckStops(r, doc);
   L.animals = readAnimals(r, doc, L.mode != LevelMode::onlyTruck);
   checkInsideGround(r, L);
+  checkLuggagePlaced(r, L);
   L.scenery = readScenery(doc, fileName, L.level);
   return L;
 }

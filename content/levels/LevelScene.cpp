@@ -47,10 +47,10 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildScenery,  // after the roads: their flat strips are hidden under the dressed surfaces
     buildWater,
     buildTraffic,
-    buildLuggage,
     buildEffects,
     buildSpawn,
     buildHud,  // sets the HUD and the minimap
+    buildLuggage,  // after the HUD: the count of dropped bags shows on it
     buildDashboard,
     buildObjectivePanel,
     buildControlDialog,

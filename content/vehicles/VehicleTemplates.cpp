@@ -6,6 +6,7 @@
 #include "content/models/VehicleModel.h"
 #include "content/models/WheelModel.h"
 #include "content/vehicles/CageCarrier.h"
+#include "content/vehicles/LuggageRack.h"
 #include "engine/Audio.h"
 #include "engine/Render.h"
 #include "game/mission/AnimalsOpenInLevels.h"
@@ -270,6 +271,9 @@ std::vector<Template> vehicleTemplates() {
       const Entry& en = entries()[i];
       Object& root = vehicle::buildTruck(e, en.plan);
       equip(e, root, en.plan, en.look, "vehicle" + std::to_string(i));
+      // The bus carries its passengers' luggage on the roof.
+      if (en.info.isBus)
+        buildLuggageRack(e, root, en.plan.bodyCenter.y + en.plan.bodySize.y / 2, en.plan.bodyCenter.z);
       return root;
     });
   }

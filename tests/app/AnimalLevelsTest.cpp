@@ -87,6 +87,10 @@ TEST_P(AnimalLevel, TheDriverWalksTheAnimalAndClearsTheLevel) {
     EXPECT_LT(released, walking);
     EXPECT_LT(walking, win);
     EXPECT_EQ(at(log, "The animal is already released"), log.size()) << "released once";
+  } else if (p.level == 8) {
+    // The stable is a holding zone entered backwards: the driver backs in and the zone clears once held.
+    EXPECT_LT(at(log, "Autopilot: backing into the holding zone"), win);
+    EXPECT_LT(win, at(log, "Next Objective"));
   } else {
     EXPECT_EQ(log[win - 1], "5") << "a loading level ends in the bay";
   }

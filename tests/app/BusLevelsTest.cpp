@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/lib/series/LevelRun.h"
 #include "tests/support/Run.h"
 
 using namespace wh::test;
@@ -21,6 +22,19 @@ std::vector<std::string> lines(const std::string& text) {
     }
   }
   if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+// The "event" of each analytics line (plain search: std::regex trips a false warning in sanitizer builds).
+std::vector<std::string> eventNames(const std::string& jsonl) {
+  std::vector<std::string> out;
+  const std::string key = "\"event\":\"";
+  for (const auto& l : lines(jsonl)) {
+    const size_t at = l.find(key);
+    if (at == std::string::npos) continue;
+    const size_t from = at + key.size(), to = l.find('"', from);
+    if (to != std::string::npos) out.push_back(l.substr(from, to - from));
+  }
   return out;
 }
 
@@ -57,10 +71,31 @@ TEST_P(BusLevels, TheDriverClearsItWithTheBusWhateverWasChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bus, BusLevels,
-    ::testing::Values(BusLevel{12, {"Autopilot: standing in the holding zone", "jklmno", "Next Objective", "You Win"}},
+    ::testing::Values(BusLevel{11,
+                               {"Autopilot: standing in the bus stop",
+                                "Autopilot: waiting for the interface to come back",
+                                "Autopilot: carrying luggage, at most 20 km/h", "Autopilot: standing in the parking volume",
+                                "Autopilot: watching the arrival", "You Win"}},
+                      BusLevel{12, {"Autopilot: standing in the holding zone", "jklmno", "Next Objective", "You Win"}},
                       BusLevel{15,
                                {"Autopilot: standing in the bus stop",
                                 "Autopilot: waiting for the interface to come back", "Autopilot: driving to checkpoint 2",
                                 "Autopilot: standing in the parking volume", "You Win"}}));
+
+// The airport shuttle twice with one seed: the same analytics events, the same time left and the same stored score.
+TEST(AirportShuttle, TheSameSeedPlaysTheSame) {
+  const wh::series::LevelRunSpec run{11, 0, 5, 300};
+  const auto results = wh::series::runLevels(WILDHAUL_BINARY, {run, run}, {300, 300}, 2);
+  ASSERT_EQ(results.size(), 2u);
+  for (const auto& r : results) {
+    ASSERT_TRUE(r.problem.empty()) << r.problem << "\n" << r.output;
+    ASSERT_TRUE(r.cleared) << r.log;
+    EXPECT_GE(r.secondsLeft, 60) << "a minute to spare at the driver's pace";
+  }
+  EXPECT_EQ(eventNames(results[0].analytics), eventNames(results[1].analytics));
+  EXPECT_EQ(results[0].secondsLeft, results[1].secondsLeft);
+  EXPECT_EQ(results[0].score, results[1].score);
+  EXPECT_FALSE(results[0].score.empty());
+}
 
 }  // namespace

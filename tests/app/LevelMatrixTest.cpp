@@ -75,6 +75,13 @@ void expectCleared(const SeriesLevel& l, const LevelRunResult& r) {
   EXPECT_EQ(r.levelsCleared, l.number + 1 <= 14 ? "1" : "") << "progress stops at 14";
   EXPECT_EQ(r.score, std::to_string(15 * l.number + 7 * r.secondsLeft + 15));
   if (l.bay) expectFiveContactsHeld(lines(r.log), l.reverseBay);
+  if (l.reverseHold) {
+    // Backed in, never held nose first: the zone clears, then says so.
+    const auto log = lines(r.log);
+    const auto win = std::find(log.begin(), log.end(), "You Win");
+    EXPECT_NE(std::find(log.begin(), win, "Autopilot: backing into the holding zone"), win);
+    EXPECT_NE(std::find(win, log.end(), "Next Objective"), log.end());
+  }
 }
 
 TEST(LevelMatrix, EveryLevelIsClearedWithEveryVehicleOfItsFleetAndTheSameSeedPlaysTheSame) {

@@ -1,6 +1,7 @@
 #pragma once
 // A bay that must be entered backwards: drive on through it facing out, stop past its far end, then back in
-// along its axis, steering the rear onto the line, and stop with the middle of the body on the bay's middle.
+// along its axis (BackIn) and stop with the middle of the body on the bay's middle.
+#include "app/lib/autopilot/BackIn.h"
 #include "app/lib/autopilot/Task.h"
 
 namespace wh::autopilot {
@@ -10,14 +11,10 @@ class ReverseParkTask : public Task {
  public:
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
-  void reset() override {
-    stopping_ = false;
-    backingIn_ = false;
-  }
+  void reset() override { backIn_.reset(); }
 
  private:
-  bool stopping_ = false;   // reached the bay's middle: stay stopped
-  bool backingIn_ = false;  // past the bay and now backing in
+  BackIn backIn_;
 };
 
 }  // namespace wh::autopilot

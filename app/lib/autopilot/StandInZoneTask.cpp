@@ -13,6 +13,7 @@
 #include "game/mission/finalParking.h"
 #include "game/play/Checkpoint.h"
 #include "game/play/GameControllerScript.h"
+#include "game/play/destinationAnimation.h"
 #include "game/play/subObjective.h"
 #include "packages/cutscene/Cutscene.h"
 
@@ -36,6 +37,8 @@ void StandInZoneTask::scan(Autopilot& pilot) {
   for (HoldZone* h : e.findObjectsOfType<HoldZone>()) holds_.emplace_back(h);
   parks_.clear();
   for (finalParking* p : e.findObjectsOfType<finalParking>()) parks_.emplace_back(p);
+  arrivals_.clear();
+  for (destinationAnimation* a : e.findObjectsOfType<destinationAnimation>(true)) arrivals_.emplace_back(a);
 }
 
 bool StandInZoneTask::applies(Autopilot& pilot) {
@@ -46,13 +49,20 @@ bool StandInZoneTask::applies(Autopilot& pilot) {
   scan(pilot);
   for (auto& stop : stops_)
     if (stop && stop->drivingCanvasDeactivate) {
-      waiting_ = true;
+      waiting_ = true, waitingFor_ = "waiting for the interface to come back";
+      return true;
+    }
+  // The bus's arrival scene at a parking volume: the level ends when it has played.
+  for (auto& arrival : arrivals_)
+    if (arrival && arrival->isActiveAndEnabled() && arrival->destination_cutscene &&
+        arrival->destination_cutscene->isPlaying()) {
+      waiting_ = true, waitingFor_ = "watching the arrival";
       return true;
     }
   // An arrival cutscene is playing: the player watches, hands off.
   for (auto& hold : holds_)
     if (auto* bus = dynamic_cast<FinalDestinationhilliBus*>(hold.get()); bus && bus->cutscene && bus->cutscene->isPlaying()) {
-      waiting_ = true;
+      waiting_ = true, waitingFor_ = "waiting for the interface to come back";
       return true;
     }
   const auto v = pilot.vehicle();
@@ -88,7 +98,7 @@ bool StandInZoneTask::applies(Autopilot& pilot) {
 
 void StandInZoneTask::step(Autopilot& pilot) {
   if (waiting_) {
-    pilot.setPhase("waiting for the interface to come back");
+    pilot.setPhase(waitingFor_);
     pilot.press(false, false, false, false);
     return;
   }

@@ -10,6 +10,7 @@
 
 namespace wh {
 class HoldZone;
+class destinationAnimation;
 class finalParking;
 class subObjective;
 }  // namespace wh
@@ -23,7 +24,7 @@ class StandInZoneTask : public Task {
   void step(Autopilot& pilot) override;
   void reset() override {
     zone_ = {};
-    stops_.clear(), holds_.clear(), parks_.clear();
+    stops_.clear(), holds_.clear(), parks_.clear(), arrivals_.clear();
     nextScan_ = 0;
   }
 
@@ -32,9 +33,11 @@ class StandInZoneTask : public Task {
   std::vector<Ref<subObjective>> stops_;  // the level's zones, looked up a few times a second
   std::vector<Ref<HoldZone>> holds_;
   std::vector<Ref<finalParking>> parks_;
+  std::vector<Ref<destinationAnimation>> arrivals_;
   double nextScan_ = 0;
   ObjectRef zone_;          // the zone chosen by applies() in this frame
   bool waiting_ = false;    // the driving interface is hidden: hands off
+  const char* waitingFor_ = "";  // for the phase line while waiting
   const char* what_ = "";  // for the phase line
 };
 

@@ -7,9 +7,11 @@
 #include "app/lib/autopilot/KeepOffWater.h"
 #include "app/lib/autopilot/LevelDialogTask.h"
 #include "app/lib/autopilot/LoadTask.h"
+#include "app/lib/autopilot/LuggageCare.h"
 #include "app/lib/autopilot/MenuTask.h"
 #include "app/lib/autopilot/ParkTask.h"
 #include "app/lib/autopilot/ReleaseTask.h"
+#include "app/lib/autopilot/ReverseHoldTask.h"
 #include "app/lib/autopilot/ReverseParkTask.h"
 #include "app/lib/autopilot/SkipCutsceneTask.h"
 #include "app/lib/autopilot/StandInZoneTask.h"
@@ -33,6 +35,7 @@ std::vector<std::unique_ptr<Task>> makeTasks() {
   tasks.push_back(std::make_unique<ChainTask>());
   tasks.push_back(std::make_unique<ReleaseTask>());
   tasks.push_back(std::make_unique<CubesTask>());
+  tasks.push_back(std::make_unique<ReverseHoldTask>());
   tasks.push_back(std::make_unique<ReverseParkTask>());
   tasks.push_back(std::make_unique<ParkTask>());
   return tasks;
@@ -44,6 +47,7 @@ std::vector<std::unique_ptr<Hazard>> makeHazards() {
   hazards.push_back(std::make_unique<TrafficWait>());
   hazards.push_back(std::make_unique<SteerRoundStones>());
   hazards.push_back(std::make_unique<KeepOffWater>());
+  hazards.push_back(std::make_unique<LuggageCare>());  // last: a cap on whatever speed the others left
   return hazards;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Render.h"
 #include "game/mission/FinalDestination1.h"
 #include "game/mission/FinalDestinationhilliBus.h"
+#include "game/mission/LevelClearCutscene.h"
 #include "game/mission/finalParking.h"
 #include "game/play/destinationAnimation.h"
 #include "packages/cutscene/Cutscene.h"
@@ -57,8 +58,11 @@ cutscene::Cutscene& arrivalCutscene(LevelBuild& b, Object& camera, const char* n
   pan.keys = {{0, {}, {}}, {cut.duration, {0, 1.5f, 0}, {0, 12, 0}}};
   pan.actors = {ObjectRef(&camera)};
   cut.trackGroups = {&pan};
-  cut.cues.push_back({cut.duration, [g = b.g] {
-                        if (g) g->LevelClear();
+  // The cutscene's last event clears the level through the holder of the level controller.
+  auto& clear = cut.gameObject().addComponent<LevelClearCutscene>();
+  clear.mainScript = b.g;
+  cut.cues.push_back({cut.duration, [holder = Ref<LevelClearCutscene>(&clear)] {
+                        if (holder && holder->mainScript) holder->mainScript->LevelClear();
                       }});
   return cut;
 }

@@ -7,6 +7,7 @@
 #include "content/levels/LevelBuild.h"
 #include "content/levels/LevelParts.h"
 #include "engine/Camera.h"
+#include "game/play/luggageController.h"
 #include "game/play/remove_arrowpointers.h"
 #include "game/play/subObjective.h"
 #include "game/play/subObjectiveAnimationActivate.h"
@@ -30,6 +31,8 @@ std::vector<BusStopSpec> readBusStops(const LevelReader& r, const nlohmann::json
     if (list[i].contains("hideInterfaceSeconds"))
       s.hideInterfaceSeconds = r.integer(list[i]["hideInterfaceSeconds"], at + ".hideInterfaceSeconds", 1, 9);
     s.cutsceneSeconds = r.numberOr(list[i], "cutsceneSeconds", at, 8, 1, 30);
+    if (list[i].contains("loadLuggage"))
+      s.loadLuggageAt = r.numberOr(list[i], "loadLuggage", at, 0, 0, s.cutsceneSeconds);
     out.push_back(s);
   }
   return out;
@@ -70,6 +73,11 @@ void buildStop(LevelBuild& b, const BusStopSpec& s, int n, Object* arrows) {
   door.trackName = "Door";
   door.keys = {{0, {}, {}}, {1.0, {}, {0, -80, 0}}, {cut.duration - 1.0, {}, {0, -80, 0}}, {cut.duration, {}, {}}};
   cut.trackGroups = {&door};
+  // The passengers' bags go up onto the roof rack while they board.
+  if (s.loadLuggageAt >= 0 && b.luggage)
+    cut.cues.push_back({s.loadLuggageAt, [lc = Ref<luggageController>(b.luggage->getComponent<luggageController>())] {
+                          if (lc) lc->instantiateLuggageObj();
+                        }});
   Object& people = hidden(e.createObject(name + " passengers"));
   for (int i = 0; i < 5; ++i)
     levelBox(e, &people, "Passenger " + std::to_string(i + 1),

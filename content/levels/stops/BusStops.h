@@ -17,6 +17,7 @@ struct BusStopSpec {
   float busYaw = 0;               ///< and which way it faces, degrees
   int hideInterfaceSeconds = 8;   ///< below the 10 s the stop lives after completing, or it never returns
   double cutsceneSeconds = 8;
+  double loadLuggageAt = -1;      ///< seconds into the cutscene the luggage is loaded (the event "instantiateLuggageObj"); < 0: none
 };
 
 /// Reads `busStops` (absent: none; at most 8).

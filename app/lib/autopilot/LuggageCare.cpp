@@ -1,0 +1,23 @@
+#include "app/lib/autopilot/LuggageCare.h"
+
+#include <algorithm>
+
+#include "engine/Object.h"
+
+namespace wh::autopilot {
+
+void LuggageCare::adjust(Autopilot& pilot, const Autopilot::Vehicle&, Vec3&, float& targetSpeed) {
+  // Only bags still tagged as on board count: a dropped one is not worth going back for.
+  const auto& found = bags_.objects(pilot.engine(), [](Object& o) { return o.compareTag("Luggage"); });
+  const bool carrying = std::any_of(found.begin(), found.end(), [](const ObjectRef& b) {
+    return b && b->compareTag("Luggage");
+  });
+  if (!carrying) return;
+  if (!said_) {
+    pilot.engine().log().write("Autopilot: carrying luggage, at most 20 km/h");
+    said_ = true;
+  }
+  targetSpeed = std::min(targetSpeed, kLuggageKmh / 3.6f);
+}
+
+}  // namespace wh::autopilot
