@@ -97,8 +97,11 @@ std::vector<Play> plays() {
   std::vector<Play> out;
   for (int v : {0, 2}) {
     out.push_back({6, v, false, true, v == 2 ? "Zoo Liner" : "Ranger"});
+    out.push_back({7, v, false, true, v == 2 ? "Zoo Liner" : "Ranger"});  // through town traffic
     out.push_back({8, v, true, false, v == 2 ? "Zoo Liner" : "Ranger"});
     out.push_back({9, v, true, false, "Zoo Liner"});  // a trailer level: the truck is replaced by the trailer
+    out.push_back({10, v, true, true, v == 2 ? "Zoo Liner" : "Ranger"});  // loaded, the storm road, the ramp
+    out.push_back({13, v, false, true, "Zoo Liner"});  // the weigh station and the causeway first
     out.push_back({19, v, true, true, v == 2 ? "Zoo Liner" : "Ranger"});
   }
   return out;
@@ -106,7 +109,7 @@ std::vector<Play> plays() {
 INSTANTIATE_TEST_SUITE_P(Levels, AnimalLevel, ::testing::ValuesIn(plays()));
 
 TEST(AnimalLevelDeterminism, SameSeedSameEventsAndScore) {
-  for (const char* level : {"8", "19"}) {
+  for (const char* level : {"8", "10", "19"}) {
     TempDir a, b;
     const std::string args = std::string(" --level ") + level + " --vehicle 2 --autoplay --max-seconds 300 --seed 11";
     ASSERT_EQ(runGame("--headless --data-dir " + a.str() + args).status, 0);
