@@ -227,12 +227,14 @@ void buildAnimals(LevelBuild& b) {
 
   const bool walks = A.start.has_value();
   if (!walks && !A.release) return;  // a trailer set-up only (levels that just carry the cage)
-  // The objective says what the animal part asks: walk it in first, or release it at the end of the drive.
+  // The objective says what the animal part asks: walk it in first, release it at the end of the drive, or both.
   for (ObjectRef& o : gc.objectiveElements)
     if (Object* panel = o.get())
       if (Object* text = panel->findChild("ObjectiveText"))
         if (auto* words = text->getComponent<LocalizedText>())
-          words->setTerm(A.release ? "objective.release_animal" : "objective.load_animal");
+          words->setTerm(walks && A.release ? "objective.load_release_animal"
+                         : A.release        ? "objective.release_animal"
+                                            : "objective.load_animal");
 
   // The walking animal, as the child of the free-animal group the release side looks up.
   Object& forest = e.createObject("Forest Animals");

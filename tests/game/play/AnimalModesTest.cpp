@@ -12,6 +12,7 @@
 #include "packages/vehicle/CarController.h"
 #include "game/mission/AnimalsOpenInLevels.h"
 #include "packages/animal/AnimalInput.h"
+#include "packages/localization/LocalizedText.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/ChaseCamera.h"
 #include "tests/support/LevelFixture.h"
@@ -186,6 +187,20 @@ TEST_F(AnimalModes, TheRampReleaseFreesTheLoadedBearOnceAtTheRamp) {
   engine.step(0.02);
   EXPECT_LT(glm::length(bear.transform().position() - Vec3(-610, 0, 428)), 0.1f);
   EXPECT_TRUE(engine.log().contains("The animal is already released"));
+}
+
+TEST_F(AnimalModes, TheObjectiveSaysWhatTheAnimalPartAsks) {
+  struct Case {
+    int level;
+    const char* term;
+  };
+  for (const Case& c : {Case{6, "objective.release_animal"}, Case{8, "objective.load_animal"},
+                        Case{10, "objective.load_release_animal"}, Case{13, "objective.release_animal"}}) {
+    auto& gc = openShipped(c.level);
+    Object* text = gc.objectiveElements.front()->findChild("ObjectiveText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getComponent<LocalizedText>()->term, c.term) << "level " << c.level;
+  }
 }
 
 TEST_F(AnimalModes, TheDrivingLevelsSetTheirTrailerUp) {
