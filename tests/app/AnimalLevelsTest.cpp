@@ -91,6 +91,7 @@ TEST_P(AnimalLevel, TheDriverWalksTheAnimalAndClearsTheLevel) {
     EXPECT_EQ(log[win - 1], "5") << "a loading level ends in the bay";
   }
   EXPECT_EQ(std::count(log.begin(), log.end(), "You Win"), 1);
+  EXPECT_EQ(at(log, "collision with water"), log.size()) << "clear of the flooded fields and the lake";
 }
 
 std::vector<Play> plays() {
