@@ -11,6 +11,12 @@ namespace wh::animal {
 namespace {
 constexpr float kGravity = 9.81f;
 
+bool partOf(const Object* o, const Object& whole) {
+  for (; o; o = o->parent())
+    if (o == &whole) return true;
+  return false;
+}
+
 float approach(float from, float to, float step) {
   return from < to ? std::min(from + step, to) : std::max(from - step, to);
 }
@@ -38,6 +44,24 @@ bool AnimalLocomotion::groundAt(const Vec3& at, float& y, float& upness) {
   y = hit->point.y;
   upness = hit->normal.y;
   return true;
+}
+
+bool AnimalLocomotion::surfaceAbove(const Vec3& at, float& y) {
+  PhysicsWorld* world = PhysicsWorld::of(engine());
+  if (!world) return false;
+  // Down from high over the feet; the animal's own collider is passed through (a ray from inside a shape does
+  // not hit it), so only the ground it stands buried in is found.
+  Vec3 from = at + Vec3(0, body.maxDrop, 0);
+  for (int tries = 0; tries < 4; ++tries) {
+    auto hit = world->raycast(from, {0, -1, 0}, from.y - at.y);
+    if (!hit) return false;
+    if (!partOf(hit->object, gameObject())) {
+      y = hit->point.y;
+      return true;
+    }
+    from = hit->point - Vec3(0, 0.01f, 0);
+  }
+  return false;
 }
 
 Vec3 AnimalLocomotion::clearMove(const Vec3& from, const Vec3& move, const Quat& heading) {
@@ -107,8 +131,14 @@ void AnimalLocomotion::FixedUpdate() {
     speed_ = glm::length(move) > 0 ? 0.0f : speed_;
     next = at;
     if (!groundAt(next, groundY, upness)) {
-      // Somehow off every surface (teleported into the void): back to the last place that had ground.
-      t.setPosition(lastSafe_);
+      // Placed inside the ground (a release point lower than the hill it lies on): up onto its surface.
+      // Otherwise somehow off every surface (teleported into the void): back to the last place that had ground.
+      if (surfaceAbove(at, groundY)) {
+        lastSafe_ = {at.x, groundY, at.z};
+        t.setPosition(lastSafe_);
+      } else {
+        t.setPosition(lastSafe_);
+      }
       resetMotion();
       return;
     }

@@ -62,6 +62,8 @@ class AnimalLocomotion : public Component {
   Vec3 clearMove(const Vec3& from, const Vec3& move, const Quat& heading);
   /// Height and up-facing of the ground under a point, probed from above the feet.
   bool groundAt(const Vec3& at, float& y, float& upness);
+  /// Height of a surface over the feet that hides the ground below them (an animal placed inside a hill).
+  bool surfaceAbove(const Vec3& at, float& y);
   float speed_ = 0;
   float fallSpeed_ = 0;
   bool grounded_ = false;

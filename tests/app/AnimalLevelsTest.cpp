@@ -95,14 +95,18 @@ TEST_P(AnimalLevel, TheDriverWalksTheAnimalAndClearsTheLevel) {
     EXPECT_EQ(log[win - 1], "5") << "a loading level ends in the bay";
   }
   EXPECT_EQ(std::count(log.begin(), log.end(), "You Win"), 1);
+  EXPECT_EQ(at(log, "collision with water"), log.size()) << "clear of the flooded fields and the lake";
 }
 
 std::vector<Play> plays() {
   std::vector<Play> out;
   for (int v : {0, 2}) {
     out.push_back({6, v, false, true, v == 2 ? "Zoo Liner" : "Ranger"});
+    out.push_back({7, v, false, true, v == 2 ? "Zoo Liner" : "Ranger"});  // through town traffic
     out.push_back({8, v, true, false, v == 2 ? "Zoo Liner" : "Ranger"});
     out.push_back({9, v, true, false, "Zoo Liner"});  // a trailer level: the truck is replaced by the trailer
+    out.push_back({10, v, true, true, v == 2 ? "Zoo Liner" : "Ranger"});  // loaded, the storm road, the ramp
+    out.push_back({13, v, false, true, "Zoo Liner"});  // the weigh station and the causeway first
     out.push_back({19, v, true, true, v == 2 ? "Zoo Liner" : "Ranger"});
   }
   return out;
@@ -110,7 +114,7 @@ std::vector<Play> plays() {
 INSTANTIATE_TEST_SUITE_P(Levels, AnimalLevel, ::testing::ValuesIn(plays()));
 
 TEST(AnimalLevelDeterminism, SameSeedSameEventsAndScore) {
-  for (const char* level : {"8", "19"}) {
+  for (const char* level : {"8", "10", "19"}) {
     TempDir a, b;
     const std::string args = std::string(" --level ") + level + " --vehicle 2 --autoplay --max-seconds 300 --seed 11";
     ASSERT_EQ(runGame("--headless --data-dir " + a.str() + args).status, 0);

@@ -10,7 +10,6 @@
 #include "content/ui/UiBuilder.h"
 #include "engine/Audio.h"
 #include "engine/physics/Collider.h"
-#include "game/mission/AnimalsOpenInLevels.h"
 #include "game/mission/ChangePositionAnimal.h"
 #include "game/mission/ZebraSound.h"
 #include "game/mission/animalDestroy.h"
@@ -127,7 +126,7 @@ void buildLoading(LevelBuild& b, scriptForGameobjects& trailer, Object& walker) 
 }
 
 // Levels that release the animal: the release point (led to by the chain), its prompt and the hand-over.
-void buildRelease(LevelBuild& b, Object& walker) {
+void buildRelease(LevelBuild& b, scriptForGameobjects& trailer, Object& walker) {
   Engine& e = b.e;
   const AnimalsSpec& A = b.level.animals;
   const ReleaseSpec& R = *A.release;
@@ -153,13 +152,13 @@ void buildRelease(LevelBuild& b, Object& walker) {
   if (R.byRamp) ramp = &side.addComponent<truckparkingAnimation>();
   ObjectRef freed(&walker);
   const PlaceSpec at = R.animalAt;
-  release.parkingImage = &prompt(e, "ReleasePrompt", "ReleaseAnimal", "animal.release", [dropRef, ramp, g, freed, at] {
+  release.parkingImage = &prompt(e, "ReleasePrompt", "ReleaseAnimal", "animal.release", [dropRef, ramp, freed, at] {
     if (!ramp) {
       dropRef->changeAnimalPosition();
       return;
     }
-    // The ramp's animation frees the forest animal where the ramp comes down; the truck's cage empties. Once it
-    // is out, another tap would put it back at the ramp mid-walk: it stays where the player walked it.
+    // The ramp's animation frees the forest animal where the ramp comes down. Once it is out, another tap would
+    // put it back at the ramp mid-walk: it stays where the player walked it.
     if (Object* a = freed.get(); a && a->activeInHierarchy()) {
       debugLog("The animal is already released");
       return;
@@ -168,10 +167,15 @@ void buildRelease(LevelBuild& b, Object& walker) {
       a->transform().setPosition(at.position);
       a->transform().setEulerAngles({0, at.yaw, 0});
     }
-    if (Object* truck = g->playerRef.get())
-      if (auto* cage = truck->getComponent<AnimalsOpenInLevels>()) cage->CloseAnimal();
     ramp->callAnimalEvent();
   });
+  if (ramp) {
+    // The ramp's own list empties the cage: the bear in the trailer goes as the free one comes out.
+    Ref<scriptForGameobjects> inTrailer(&trailer);
+    release.onTriggerEvent.addListener([inTrailer] {
+      if (Object* a = inTrailer ? inTrailer->animal.get() : nullptr) a->setActive(false);
+    });
+  }
   release.onTriggerEvent.addListener([g] {
     GameControllerScript& gc = *g;
     gc.toggleKinematics();  // the truck waits where it stopped
@@ -223,12 +227,14 @@ void buildAnimals(LevelBuild& b) {
 
   const bool walks = A.start.has_value();
   if (!walks && !A.release) return;  // a trailer set-up only (levels that just carry the cage)
-  // The objective says what the animal part asks: walk it in first, or release it at the end of the drive.
+  // The objective says what the animal part asks: walk it in first, release it at the end of the drive, or both.
   for (ObjectRef& o : gc.objectiveElements)
     if (Object* panel = o.get())
       if (Object* text = panel->findChild("ObjectiveText"))
         if (auto* words = text->getComponent<LocalizedText>())
-          words->setTerm(A.release ? "objective.release_animal" : "objective.load_animal");
+          words->setTerm(walks && A.release ? "objective.load_release_animal"
+                         : A.release        ? "objective.release_animal"
+                                            : "objective.load_animal");
 
   // The walking animal, as the child of the free-animal group the release side looks up.
   Object& forest = e.createObject("Forest Animals");
@@ -251,7 +257,7 @@ void buildAnimals(LevelBuild& b) {
       guide(e, shown, A.path);
       shown.setActive(false);
     }
-    buildRelease(b, walker);
+    buildRelease(b, trailer, walker);
   }
   buildPen(b);
 }

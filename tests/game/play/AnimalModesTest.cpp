@@ -12,6 +12,7 @@
 #include "packages/vehicle/CarController.h"
 #include "game/mission/AnimalsOpenInLevels.h"
 #include "packages/animal/AnimalInput.h"
+#include "packages/localization/LocalizedText.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/ChaseCamera.h"
 #include "tests/support/LevelFixture.h"
@@ -148,13 +149,69 @@ TEST_F(AnimalModes, TheReleaseTappedAtTheReleasePointHandsTheLevelToTheAnimal) {
   EXPECT_FALSE(gc.Animaltext->activeSelf()) << "the hint goes after 5 s";
 }
 
+TEST_F(AnimalModes, TheRampReleaseFreesTheLoadedBearOnceAtTheRamp) {
+  auto& gc = openShipped(10);
+  engine.runFor(2.1);
+  Object& bear = *gc.animalref;
+  Object* zone = named("Load Zone");
+  bear.transform().setPosition(zone->transform().position() + Vec3(0, 0, -3));
+  bear.transform().setRotation(zone->transform().rotation());
+  for (auto* c : engine.findObjectsOfType<animal::AnimalInputControl>())
+    if (c->kind == animal::AnimalControlKind::Forward) c->setPressed(true);
+  for (int i = 0; i < 200 && !named("LoadPrompt")->activeSelf(); ++i) engine.step(0.02);
+  for (auto* c : engine.findObjectsOfType<animal::AnimalInputControl>()) c->setPressed(false);
+  tap("LoadAnimal");
+  engine.step(0.02);
+  tap("ControlButtons");
+  tap("Engine ON/OFF");
+  engine.runFor(1.1);
+  tap("ButtonsTutorialClose");
+  ASSERT_FALSE(bear.activeSelf()) << "loaded";
+  auto& cage = *gc.playerRef->getComponent<AnimalsOpenInLevels>();
+  ASSERT_TRUE(cage.allAnimals[4]->activeSelf()) << "the bear shows in the trailer";
+
+  Object* release = named("Release Zone");
+  release->setActive(true);
+  gc.playerRef->transform().setPosition(release->transform().position() + Vec3(0, 1.2f, 0));
+  engine.runFor(1);
+  tap("ReleaseAnimal");
+  engine.step(0.02);
+  EXPECT_TRUE(bear.activeSelf());
+  EXPECT_LT(glm::length(bear.transform().position() - Vec3(-632, 0, 428)), 0.1f) << "where the ramp comes down";
+  EXPECT_FALSE(cage.allAnimals[4]->activeSelf()) << "the ramp's list empties the trailer";
+  EXPECT_TRUE(gc.AnimalController->activeSelf());
+  EXPECT_EQ(chase(gc.cameraObj).target.get(), &bear);
+  bear.transform().setPosition({-610, 0, 428});  // walked on
+  named("ReleasePrompt")->setActive(true);
+  tap("ReleaseAnimal");
+  engine.step(0.02);
+  EXPECT_LT(glm::length(bear.transform().position() - Vec3(-610, 0, 428)), 0.1f);
+  EXPECT_TRUE(engine.log().contains("The animal is already released"));
+}
+
+TEST_F(AnimalModes, TheObjectiveSaysWhatTheAnimalPartAsks) {
+  struct Case {
+    int level;
+    const char* term;
+  };
+  for (const Case& c : {Case{6, "objective.release_animal"}, Case{8, "objective.load_animal"},
+                        Case{10, "objective.load_release_animal"}, Case{13, "objective.release_animal"}}) {
+    auto& gc = openShipped(c.level);
+    Object* text = gc.objectiveElements.front()->findChild("ObjectiveText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getComponent<LocalizedText>()->term, c.term) << "level " << c.level;
+  }
+}
+
 TEST_F(AnimalModes, TheDrivingLevelsSetTheirTrailerUp) {
   struct Case {
     int level;
     int shown;  // caged animal shown after the first second, -1 none
-    bool open;
+    bool open, close;
   };
-  for (const Case& c : {Case{1, -1, true}, Case{2, 0, false}, Case{3, 1, false}, Case{4, 2, false}}) {
+  // Level 3 and 13 leave the trailer's gate to the scene: the level check sets neither.
+  for (const Case& c : {Case{1, -1, true, false}, Case{2, 0, false, true}, Case{3, 1, false, false},
+                        Case{4, 2, false, true}, Case{7, 1, false, true}, Case{13, 5, false, false}}) {
     auto& gc = openShipped(c.level);
     engine.runFor(1.1);
     auto& cage = *gc.playerRef->getComponent<AnimalsOpenInLevels>();
@@ -162,7 +219,7 @@ TEST_F(AnimalModes, TheDrivingLevelsSetTheirTrailerUp) {
       EXPECT_EQ(cage.allAnimals[static_cast<size_t>(i)]->activeSelf(), i == c.shown) << "level " << c.level;
     const Animator& gate = *engine.findWithTag("CageGate")->getComponent<Animator>();
     EXPECT_EQ(gate.GetBool("open"), c.open) << "level " << c.level;
-    EXPECT_EQ(gate.GetBool("close"), !c.open && c.level != 3) << "level " << c.level;
+    EXPECT_EQ(gate.GetBool("close"), c.close) << "level " << c.level;
     EXPECT_FALSE(engine.findWithTag("Truckmap")) << "a driving level hides the truck's marker";
   }
 }

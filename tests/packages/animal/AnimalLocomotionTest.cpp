@@ -136,6 +136,20 @@ TEST_F(Walker, FencesClosedGatesAndTheFieldsEdgeStopIt) {
   }
 }
 
+TEST_F(Walker, AnAnimalPlacedUnderTheGroundsSurfaceClimbsOntoItAndWalksOn) {
+  // Ground whose surface is 2.3 m over the feet with nothing below them, as a terrain's hill is to a release
+  // point laid out at road height (a ray from under a surface does not meet it): a plate beyond the field.
+  solid("Hillside", {0, 2.2f, 35}, {20, 0.2f, 20});
+  run(0.5);
+  animal->transform().setPosition({0, 0, 35});
+  run(0.1);
+  EXPECT_NEAR(at().y, 2.3f, 0.05f) << "stands on the surface, not frozen under it";
+  hold(AnimalControlKind::Forward);
+  run(1);
+  EXPECT_GT(at().z, 36) << "and walks on";
+  EXPECT_NEAR(at().y, 2.3f, 0.05f);
+}
+
 TEST_F(Walker, AnAnimalPutIntoTheVoidComesBackToItsLastGround) {
   hold(AnimalControlKind::Forward);
   run(1);

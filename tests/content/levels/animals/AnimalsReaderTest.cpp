@@ -29,8 +29,11 @@ TEST(AnimalsReader, TheShippedAnimalLevelsDescribeTheirWalks) {
     size_t gates;
   };
   for (const Case& c : {Case{6, LevelMode::onlyTruck, 0, false, true, false, 1},
+                        Case{7, LevelMode::onlyTruck, 1, false, true, false, 1},
+                        Case{13, LevelMode::onlyTruck, 5, false, true, false, 1},
                         Case{8, LevelMode::OnlyAnimal, 3, true, false, false, 0},
                         Case{9, LevelMode::OnlyAnimal, 2, true, false, false, 0},
+                        Case{10, LevelMode::dual, 4, true, true, false, 1},
                         Case{19, LevelMode::dual, 0, true, true, true, 4}}) {
     const LevelData L = loadLevelFile(levelFilePath(c.level));
     const AnimalsSpec& A = L.animals;
@@ -47,6 +50,10 @@ TEST(AnimalsReader, TheShippedAnimalLevelsDescribeTheirWalks) {
   EXPECT_EQ(loadLevelFile(levelFilePath(8)).animals.tag, "horse") << "the checkpoints count the horse";
   for (int level : {1, 2, 3, 4}) EXPECT_TRUE(loadLevelFile(levelFilePath(level)).animals.present) << level;
   EXPECT_TRUE(loadLevelFile(levelFilePath(2)).animals.zoo.has_value());
+  const AnimalsSpec bear = loadLevelFile(levelFilePath(10)).animals;
+  EXPECT_TRUE(bear.release->byRamp) << "the bear comes down the trailer's ramp";
+  EXPECT_EQ(bear.pen->blinkGate, "bearGate");
+  for (int level : {7, 13}) EXPECT_TRUE(loadLevelFile(levelFilePath(level)).animals.release->dropAt) << level;
 }
 
 TEST(AnimalsReader, BadAnimalPartsNameTheFieldAndTheReason) {
