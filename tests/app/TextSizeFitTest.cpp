@@ -9,6 +9,7 @@
 #include "frontend/FontAtlas.h"
 #include "frontend/TextFit.h"
 #include "game/access/AccessSettings.h"
+#include "packages/localization/LocalizedText.h"
 #include "tests/support/GameWalk.h"
 
 using namespace wh;
@@ -191,9 +192,10 @@ TEST(TextSizeFit, EveryTextFitsAtTheLargestSizeInEveryLanguage) {
           if (other == a.text || isAncestor(&other->gameObject(), &a.text->gameObject()) ||
               isAncestor(&a.text->gameObject(), &other->gameObject()) || dynamic_cast<const Image*>(other))
             continue;
-          if (!overlap(a.text->rect, other->rect))
+          if (!overlap(a.text->rect, other->rect)) {
             EXPECT_FALSE(overlap(a.box, other->rect)) << a.text->gameObject().name() << " runs into "
                                                         << other->gameObject().name();
+          }
         }
     }
   }

@@ -23,6 +23,7 @@ std::string phrase(const std::string& key, const std::string& lang) {
 struct Seen {
   bool atStart = false;
   std::string startText, hornText;
+  std::string objectiveWords, hornWord;  // what the phrase table says, in the player's language
   std::set<std::string> reachableWithCaption, reachableWithout;
 };
 
@@ -37,6 +38,8 @@ Seen playLevelOne(bool captions, const std::string& language) {
   Localization::instance().setCurrentLanguage(language);
   w.engine.loadSceneNow(1);
   Seen s;
+  s.objectiveWords = phrase("objective.park", language);
+  s.hornWord = phrase("caption.horn", language);
   w.run(0.6);  // the instructions are spoken as the level starts
   s.atStart = w.shown("CaptionText");
   if (Object* t = w.engine.find("CaptionText")) s.startText = t->getComponent<Text>()->text;
@@ -60,8 +63,9 @@ TEST(Captions, SpokenInstructionsAndTheHornAreCaptionedInThePlayersLanguage) {
     SCOPED_TRACE(lang);
     const Seen s = playLevelOne(true, lang);
     EXPECT_TRUE(s.atStart);
-    EXPECT_EQ(s.startText, phrase("objective.park", lang)) << "the instructions say what the objective panel says";
-    EXPECT_EQ(s.hornText, phrase("caption.horn", lang));
+    EXPECT_FALSE(s.hornWord.empty());
+    EXPECT_EQ(s.startText, s.objectiveWords) << "the instructions say what the objective panel says";
+    EXPECT_EQ(s.hornText, s.hornWord);
     EXPECT_FALSE(s.reachableWithout.empty());
     EXPECT_EQ(s.reachableWithCaption, s.reachableWithout) << "the caption covers no button";
   }

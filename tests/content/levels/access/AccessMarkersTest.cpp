@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/levels/access/MarkerSymbols.h"
+#include "engine/Render.h"
 #include "game/access/AccessSettings.h"
 #include "packages/minimap/MiniMap.h"
 #include "tests/support/LevelFixture.h"
