@@ -13,15 +13,16 @@ constexpr Color rgb255(int r, int g, int b) {
 Color markerColor(MarkerKind kind, bool safe) {
   // The safe colours were picked for the largest smallest difference (CIELAB) between any two kinds, under normal
   // vision and under each of the three simulated deficiencies; light and dark ones mix so lightness tells them
-  // apart where hue cannot.
+  // apart where hue cannot. The dark ones go to what is seen against the sky (the projector, the guide arrows),
+  // the bright ones to markings on the ground.
   switch (kind) {
     case MarkerKind::Checkpoint: return safe ? rgb255(0, 158, 115) : Color{0.1f, 0.9f, 0.3f, 1};
     case MarkerKind::Bay: return safe ? rgb255(240, 228, 66) : Color{1.0f, 0.85f, 0.1f, 1};
-    case MarkerKind::Projector: return safe ? rgb255(220, 40, 200) : Color{1.0f, 0.8f, 0.1f, 1};
-    case MarkerKind::GuideArrow: return safe ? rgb255(213, 94, 0) : Color{1.0f, 0.55f, 0.05f, 1};
+    case MarkerKind::Projector: return safe ? rgb255(20, 30, 110) : Color{1.0f, 0.8f, 0.1f, 1};
+    case MarkerKind::GuideArrow: return safe ? rgb255(140, 20, 20) : Color{1.0f, 0.55f, 0.05f, 1};
     case MarkerKind::HoldZone: return safe ? rgb255(255, 170, 220) : Color{0.95f, 0.55f, 0.1f, 1};
-    case MarkerKind::BusStop: return safe ? rgb255(20, 30, 110) : Color{0.2f, 0.6f, 1.0f, 1};
-    case MarkerKind::Release: return safe ? rgb255(140, 20, 20) : Color{1.0f, 0.55f, 0.1f, 1};
+    case MarkerKind::BusStop: return safe ? rgb255(220, 40, 200) : Color{0.2f, 0.6f, 1.0f, 1};
+    case MarkerKind::Release: return safe ? rgb255(213, 94, 0) : Color{1.0f, 0.55f, 0.1f, 1};
   }
   return {1, 1, 1, 1};
 }
