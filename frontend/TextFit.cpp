@@ -11,8 +11,15 @@ namespace {
 
 constexpr float kSmallest = 8;  // canvas pixels: below this a text is not worth drawing smaller
 
-bool isCjk(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF); }
-bool isArabic(char32_t c) { return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF); }
+// Scripts written without spaces between words: a line may break between any two of their characters.
+bool isCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
+}
+// Arabic letters, plain or in their shaped presentation forms.
+bool isArabic(char32_t c) {
+  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
 
 // A piece a line may break before: a word, or one CJK character; `spaced` when a space separates it from the
 // piece before.

@@ -74,7 +74,8 @@ class Painter {
     ImFont* font = font_;
     return cache[key] = fitText(t.text, t.rect, static_cast<float>(std::max(t.fontSize, 1)), s_.textScale,
                                 [font](float size, std::string_view line) {
-                                  return font->CalcTextSizeA(size, FLT_MAX, 0, line.data(), line.data() + line.size()).x;
+                                  const char* b = line.data();
+                                  return font->CalcTextSizeA(size, FLT_MAX, 0, b, b + line.size()).x;
                                 });
   }
 

@@ -25,7 +25,9 @@ MeshRef hoop() {
     const float a = 6.2831853f * static_cast<float>(i) / kSteps;
     circle.push_back({1.1f + 0.16f * std::cos(a), 0.16f * std::sin(a)});
   }
-  return mesh::MeshBuilder("marker_hoop").add(mesh::lathe(circle, 28, kPaint), placement({0, 0, 0}, {90, 0, 0})).build();
+  return mesh::MeshBuilder("marker_hoop")
+      .add(mesh::lathe(circle, 28, kPaint), placement({0, 0, 0}, {90, 0, 0}))
+      .build();
 }
 
 // A chevron pointing down into the bay.
@@ -39,7 +41,9 @@ MeshRef chevron() {
 
 // A cone hanging point down over the objective.
 MeshRef downCone() {
-  return mesh::MeshBuilder("marker_cone").add(mesh::cone(0.7f, 0, 2.0f, 16, kPaint), placement({0, 1, 0}, {180, 0, 0})).build();
+  return mesh::MeshBuilder("marker_cone")
+      .add(mesh::cone(0.7f, 0, 2.0f, 16, kPaint), placement({0, 1, 0}, {180, 0, 0}))
+      .build();
 }
 
 // An arrow along +z: a shaft and a head.
@@ -52,7 +56,9 @@ MeshRef arrow() {
 
 // A diamond (an upright octahedron).
 MeshRef diamond() {
-  return mesh::MeshBuilder("marker_diamond").add(mesh::lathe({{0, -0.9f}, {0.65f, 0}, {0, 0.9f}}, 4, kPaint, false)).build();
+  return mesh::MeshBuilder("marker_diamond")
+      .add(mesh::lathe({{0, -0.9f}, {0.65f, 0}, {0, 0.9f}}, 4, kPaint, false))
+      .build();
 }
 
 // A round sign on a short post, its face across the road.
