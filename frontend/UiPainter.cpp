@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <map>
 #include <string_view>
+#include <tuple>
 
 #include "engine/Object.h"
+#include "frontend/TextFit.h"
 
 namespace wh::frontend {
 
@@ -48,22 +51,32 @@ class Painter {
   // Each line centred in the rectangle; Arabic arrives shaped and in visual order, so it is drawn as given.
   void text(const Text& t) {
     if (t.text.empty() || !font_) return;
-    const float size = px(static_cast<float>(std::max(t.fontSize, 1)));
-    std::vector<std::string_view> lines;
-    std::string_view rest = t.text;
-    for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
-      lines.push_back(rest.substr(0, nl));
-    lines.push_back(rest);
-    const float lineHeight = size * 1.15f;
+    const FittedText& f = fitted(t);
+    const float size = px(f.size);
+    const float lineHeight = size * FittedText::kLineSpacing;
     const Vec2 centre = s_.mapping.toWindow({t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2});
-    float y = centre.y - lineHeight * static_cast<float>(lines.size()) / 2 + (lineHeight - size) / 2;
-    for (std::string_view line : lines) {
+    float y = centre.y - lineHeight * static_cast<float>(f.lines.size()) / 2 + (lineHeight - size) / 2;
+    for (const std::string& line : f.lines) {
       const char* b = line.data();
       const char* e = b + line.size();
       const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0, b, e);
       list_.AddText(font_, size, ImVec2(centre.x - extent.x / 2, y), rgba(t.color), b, e);
       y += lineHeight;
     }
+  }
+
+  // The layout of a text at the chosen size, kept while the text, its place and the size stay the same.
+  const FittedText& fitted(const Text& t) {
+    static std::map<std::tuple<std::string, float, float, int, float>, FittedText> cache;
+    const auto key = std::tuple{t.text, t.rect.w, t.rect.h, t.fontSize, s_.textScale};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() > 2048) cache.clear();  // a running timer makes new texts every second
+    ImFont* font = font_;
+    return cache[key] = fitText(t.text, t.rect, static_cast<float>(std::max(t.fontSize, 1)), s_.textScale,
+                                [font](float size, std::string_view line) {
+                                  const char* b = line.data();
+                                  return font->CalcTextSizeA(size, FLT_MAX, 0, b, b + line.size()).x;
+                                });
   }
 
   // A linear fill from the left; the sprite itself is not drawn (pictures are names only).

@@ -17,6 +17,7 @@ struct PaintState {
   Vec2 pointer{-1, -1};              ///< canvas position of the mouse, for hover highlights
   const Button* pressed = nullptr;   ///< a button held down by the pointer
   const Button* focused = nullptr;   ///< the button the keyboard or gamepad focus is on, drawn outlined
+  float textScale = 1;               ///< the player's text size (1, 1.25, 1.5): texts grow as far as they fit
 };
 
 /// Draws `drawn` (back to front) with `font`.

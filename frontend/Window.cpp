@@ -17,6 +17,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Focus.h"
+#include "game/access/AccessSettings.h"
 #include "game/menu/DisplaySettings.h"
 #include "packages/minimap/MiniMap.h"
 #include "frontend/FontAtlas.h"
@@ -385,6 +386,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
   PaintState state;
   state.mapping = w.mapping();
   state.pressed = w.pointer.pressedButton();
+  if (engine.hasStore()) state.textScale = access::textScale(engine.store());
   if (const auto* focus = engine.findObjectOfType<FocusNavigator>()) state.focused = focus->focused();
   if (SDL_GetMouseFocus() == w.window) {
     int x = 0, y = 0;

@@ -1,6 +1,8 @@
 #include "content/levels/LevelScene.h"
 
 #include "content/levels/LevelBuild.h"
+#include "content/levels/access/AccessMarkersBuilder.h"
+#include "content/levels/access/CaptionsBuilder.h"
 #include "content/levels/animals/AnimalModeBuilder.h"
 #include "content/levels/animals/AnimalsBuilder.h"
 #include "content/levels/audio/LevelAudioBuilder.h"
@@ -70,6 +72,8 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildOpeningCutscene,
     buildBusStops,  // after the markers: a stop removes the guide arrows
     buildCheckStops,
+    buildAccessMarkers,  // after every builder that places a marker
+    buildCaptions,
     buildRecovery,
     buildWalkthrough,  // last: it points at the controls and the chain built above
 };

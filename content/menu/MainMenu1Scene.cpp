@@ -9,6 +9,7 @@
 #include "content/Materials.h"
 #include "content/menu/LockedByCover.h"
 #include "content/menu/MenuAdObject.h"
+#include "content/menu/AccessScreen.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/TimedSteps.h"
 #include "content/ui/UiBuilder.h"
@@ -257,6 +258,7 @@ void buildSettingsScreen(Engine& e, Menu& m, Ref<Menu> g, ChangeLanguage& langua
   button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 325, 160, 45},
          [engine] { toggleFullscreen(*engine); });
   button(e, &s, "SettingsBack", "common.back", {120, 390, 160, 45}, [g] { g->setting_back(); });
+  buildAccessScreen(e, s, {300, 390, 210, 45});
   s.setActive(false);
 }
 

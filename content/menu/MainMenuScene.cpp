@@ -9,6 +9,7 @@
 #include "content/menu/ShowWhileLocked.h"
 #include "content/menu/TimedSteps.h"
 #include "content/menu/MenuAdObject.h"
+#include "content/menu/AccessScreen.h"
 #include "content/menu/MenuParts.h"
 #include "content/ui/UiBuilder.h"
 #include "content/models/SceneryModels.h"
@@ -111,6 +112,7 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 335, 160, 45},
          [engine] { toggleFullscreen(*engine); });
   button(e, &s, "SettingsBack", "common.back", {120, 385, 160, 45}, [g] { g->setting_back(); });
+  buildAccessScreen(e, s, {300, 385, 210, 45});
   s.setActive(false);
 }
 

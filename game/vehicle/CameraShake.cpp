@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "game/Amount.h"
+#include "game/access/AccessSettings.h"
 
 namespace wh {
 
@@ -27,14 +28,19 @@ void CameraShake::Start() { Shaking = false; }
 void CameraShake::Update() {
   if (ShakeIntensity > 0) {
     std::mt19937_64& rng = engine().random();
-    transform().setPosition(OriginalPos + insideUnitSphere(rng) * ShakeIntensity);
+    const Vec3 pos = OriginalPos + insideUnitSphere(rng) * ShakeIntensity;
     std::uniform_real_distribution<float> jitter(-ShakeIntensity, ShakeIntensity);
     Quat q = OriginalRot;
     q.x += jitter(rng) * 0.2f;
     q.y += jitter(rng) * 0.2f;
     q.z += jitter(rng) * 0.2f;
     q.w += jitter(rng) * 0.2f;
-    transform().setRotation(q);  // normalised by the transform
+    // With shake switched off the draws are still made, so the rest of the run is the same either way; only
+    // the camera stays still.
+    if (!engine().hasStore() || access::cameraShakes(engine().store())) {
+      transform().setPosition(pos);
+      transform().setRotation(q);  // normalised by the transform
+    }
     ShakeIntensity -= ShakeDecay;
   } else if (Shaking) {
     Shaking = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/menu/DisplaySettings.h"
+#include "game/access/AccessSettings.h"
 
 #include <functional>
 #include <map>
@@ -176,8 +177,10 @@ const std::vector<Screen>& screens() {
        menu("MainMenu", {"PlayButton", "Level1", "ShowroomNext", "ShowroomBuy"})},
       {"menu offline notice", "NoInternetCanvas", offline(menu("MainMenu", {"FreeCash"}))},
       {"menu no-video notice", "NoAdsAvailable", noVideos(menu("MainMenu", {"FreeCash"}))},
+      {"menu accessibility", "AccessScreen", menu("MainMenu", {"SettingsButton", "AccessButton"})},
       {"menu2", "PlayScreen", menu("MainMenu1")},
       {"menu2 settings", "SettingsScreen", menu("MainMenu1", {"SettingsButton"})},
+      {"menu2 accessibility", "AccessScreen", menu("MainMenu1", {"SettingsButton", "AccessButton"})},
       {"menu2 level list", "LevelScreen", menu("MainMenu1", {"PlayButton"})},
       {"menu2 showroom", "ShowroomScreen", menu("MainMenu1", {"PlayButton", "LevelsPlay"})},
       {"menu2 offline notice", "NoInternetCanvas", offline(menu("MainMenu1", {"FreeCashButton"}))},
@@ -225,6 +228,12 @@ const std::vector<Press>& presses() {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
        }},
       {"menu settings", "SettingsBack", showsOnly("PlayScreen", "SettingsScreen")},
+      {"menu settings", "AccessButton", showsOnly("AccessScreen", "")},
+      {"menu accessibility", "AccessTextSize", stored(access::kTextSizeKey, 125)},
+      {"menu accessibility", "AccessPalette", stored(access::kPaletteKey, 1)},
+      {"menu accessibility", "AccessShake", stored(access::kNoShakeKey, 1)},
+      {"menu accessibility", "AccessCaptions", stored(access::kCaptionsKey, 1)},
+      {"menu accessibility", "AccessBack", both(showsOnly("SettingsScreen", "AccessScreen"), showsOnly("SettingsBack", ""))},
       {"menu level list", "Level1", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
       {"menu level list, all open, at its end", "Level13", stored("LoadLevel", 13)},
@@ -274,6 +283,12 @@ const std::vector<Press>& presses() {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
        }},
       {"menu2 settings", "SettingsBack", showsOnly("PlayScreen", "SettingsScreen")},
+      {"menu2 settings", "AccessButton", showsOnly("AccessScreen", "")},
+      {"menu2 accessibility", "AccessTextSize", stored(access::kTextSizeKey, 125)},
+      {"menu2 accessibility", "AccessPalette", stored(access::kPaletteKey, 1)},
+      {"menu2 accessibility", "AccessShake", stored(access::kNoShakeKey, 1)},
+      {"menu2 accessibility", "AccessCaptions", stored(access::kCaptionsKey, 1)},
+      {"menu2 accessibility", "AccessBack", showsOnly("SettingsScreen", "AccessScreen")},
       {"menu2 level list", "Level1", showsOnly("Level1Selected", "")},
       {"menu2 level list", "FreeRoamUnlock", both(stored("freeroam", 1), showsOnly("FreeRoamTile", "FreeRoamCover"))},
       {"menu2 level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},

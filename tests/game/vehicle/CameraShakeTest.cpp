@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "game/access/AccessSettings.h"
 #include "tests/support/MemoryStore.h"
 
 using namespace wh;
@@ -69,6 +70,33 @@ TEST_F(CameraShakeTest, RotationJittersAroundTheStartRotation) {
   EXPECT_GT(moved, 0.0f);
   EXPECT_LT(moved, 40.0f);  // each component within 0.1 of the start rotation's
   EXPECT_NEAR(std::fabs(glm::dot(shake.OriginalRot, facing)), 1.0f, 1e-6f);
+}
+
+// Switched off, the camera never moves, yet the shake still costs its points and takes the same random draws,
+// so everything after it in the run is what it would have been.
+TEST_F(CameraShakeTest, SwitchedOffTheCameraStaysStillAndTheRunIsUnchanged) {
+  auto shakeOnce = [&](bool off) {
+    engine.store().setInt(access::kNoShakeKey, off ? 1 : 0);
+    engine.store().setInt("Score", 250);
+    engine.seed(9);
+    cam.transform().setPosition(home);
+    cam.transform().setRotation(facing);
+    shake.DoShake();
+    bool moved = false;
+    for (int i = 0; i < 30; ++i) {
+      engine.step(0.02);
+      moved = moved || cam.transform().position() != home;
+    }
+    return std::tuple{moved, engine.store().getInt("Score"), engine.random()()};
+  };
+  const auto [movedOn, scoreOn, nextOn] = shakeOnce(false);
+  const auto [movedOff, scoreOff, nextOff] = shakeOnce(true);
+  EXPECT_TRUE(movedOn);
+  EXPECT_FALSE(movedOff);
+  EXPECT_EQ(cam.transform().rotation(), facing);
+  EXPECT_EQ(scoreOff, 150);
+  EXPECT_EQ(scoreOn, scoreOff);
+  EXPECT_EQ(nextOn, nextOff) << "the random source is where it would be with the shake on";
 }
 
 }  // namespace
