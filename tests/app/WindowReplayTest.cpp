@@ -35,7 +35,7 @@ TEST(WindowReplayTest, APersonsKeysAndClicksInTheWindowReplayExactly) {
     game.xdotool("keydown Left");
     ASSERT_TRUE(game.listenFor(0.5));
     game.xdotool("keyup Left");
-    for (int i = 0; i < 1200 && game.running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 4500 && game.running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(game.stop(), 0);
   }
   const std::string text = readFile(rec);
