@@ -17,6 +17,7 @@ class LoadedWindow final : public GameWindow {
     window_.setInputListener(std::move(listener));
   }
   void setInputIgnored(bool ignored) override { window_.setInputIgnored(ignored); }
+  void setOverlay(Engine* overlay) override { window_.setOverlay(overlay); }
 
  private:
   Window window_;

@@ -23,7 +23,9 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
 #include "game/localization/ChangeLanguage.h"
+#include "engine/PlayerPrefs.h"
 #include "game/menu/DisplaySettings.h"
+#include "game/play/BestRunGhost.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/RotateVehicle.h"
 
@@ -111,6 +113,9 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 335, 160, 45},
          [engine] { toggleFullscreen(*engine); });
   button(e, &s, "SettingsBack", "common.back", {120, 385, 160, 45}, [g] { g->setting_back(); });
+  // The game's own: the best run's ghost beside the player while a level is driven again.
+  ui::onOffSwitch(e, &s, "GhostSwitch", BestRunGhost::kSwitchKey, "settings.ghost_switch", {300, 385, 240, 45},
+                  [] { PlayerPrefs::SetInt(BestRunGhost::kSwitchKey, BestRunGhost::enabled() ? 1 : 0); });
   s.setActive(false);
 }
 
