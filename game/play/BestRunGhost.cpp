@@ -1,5 +1,7 @@
 #include "game/play/BestRunGhost.h"
 
+#include <cstdio>
+
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Render.h"
@@ -17,6 +19,12 @@ MaterialRef faded(const MaterialRef& m, float opacity) {
   copy->opacity = opacity;
   copy->emission = false;  // lamps of a ghost would light nothing and read as a real vehicle's
   return copy;
+}
+
+std::string seconds(float s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f s", static_cast<double>(s));
+  return buf;
 }
 
 GhostPose poseOf(const Object& o, float t) { return {t, o.transform().position(), o.transform().rotation()}; }
@@ -69,8 +77,8 @@ void BestRunGhost::buildGhost(Object& player) {
     }
   }
   ghost_ = &root;
-  say(engine(), "the best run of level " + std::to_string(best_.level) + " (" + std::to_string(best_.clearSeconds) +
-                    " s) drives beside the player");
+  say(engine(), "the best run of level " + std::to_string(best_.level) + " (" + seconds(best_.clearSeconds) +
+                    ") drives beside the player");
 }
 
 void BestRunGhost::keepIfBetter(GameControllerScript& gc, float clearSeconds) {
@@ -82,8 +90,7 @@ void BestRunGhost::keepIfBetter(GameControllerScript& gc, float clearSeconds) {
     say(engine(), "the best run of level " + std::to_string(run_.level) + " was not kept: " + why);
     return;
   }
-  say(engine(), "kept the best run of level " + std::to_string(run_.level) + " (" + std::to_string(clearSeconds) +
-                    " s)");
+  say(engine(), "kept the best run of level " + std::to_string(run_.level) + " (" + seconds(clearSeconds) + ")");
 }
 
 void BestRunGhost::LateUpdate() {

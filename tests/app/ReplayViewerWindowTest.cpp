@@ -1,0 +1,45 @@
+// The replay viewer in a real window: a person's clicks on the playback bar, through X, change the speed and
+// restart the recording, which starts the program afresh at the chosen speed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/GameWithSound.h"
+#include "tests/support/Run.h"
+
+using namespace wh::test;
+
+namespace {
+
+std::string commandLine(pid_t pid) {
+  std::string text = readFile("/proc/" + std::to_string(pid) + "/cmdline");
+  std::replace(text.begin(), text.end(), '\0', ' ');
+  return text;
+}
+
+TEST(WindowReplayTest, ThePlaybackBarsButtonsSetTheSpeedAndRestartTheRecording) {
+  if (!haveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  Xvfb x;
+  if (x.display.empty()) GTEST_SKIP() << "no X server (Xvfb) can be started here";
+  TempDir d;
+  const std::string rec = d.str() + "/run.rec";
+  auto r = runGame("--headless --data-dir " + d.str() + "/live --level 3 --autoplay --record " + rec);
+  ASSERT_EQ(r.status, 0) << r.output;
+
+  GameWithSound game(x.display, d.path / "sound.raw", {"--replay", rec, "--replay-speed", "0.5"});
+  ASSERT_TRUE(game.listenFor(1)) << "the replay plays in the window";
+  game.tap(480, 454);  // 4x
+  ASSERT_TRUE(game.listenFor(0.5));
+  game.tap(541, 454);  // restart
+  bool restarted = false;
+  for (int i = 0; i < 600 && game.running() && !restarted; ++i) {
+    restarted = commandLine(game.pid()).find("--replay-speed 4") != std::string::npos;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(restarted) << commandLine(game.pid());
+  EXPECT_EQ(commandLine(game.pid()).find("0.5"), std::string::npos) << "the old speed is not passed on";
+  ASSERT_TRUE(game.listenFor(1)) << "the restarted replay plays";
+  EXPECT_EQ(game.stop(), 0);
+}
+
+}  // namespace
