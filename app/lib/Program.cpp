@@ -617,7 +617,8 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
                   window && window->isOpen() ? window.get() : nullptr);
     if (!opt.record.empty()) runner.recordInto(replay);
     if (viewer && window && window->isOpen()) window->setOverlay(&*overlay);
-    int rc = opt.replay.empty() ? runner.run() : runner.replay(replay, window && window->isOpen() ? viewer.get() : nullptr);
+    ReplayViewer* watching = window && window->isOpen() ? viewer.get() : nullptr;
+    int rc = opt.replay.empty() ? runner.run() : runner.replay(replay, watching);
     if (window) window->setOverlay(nullptr);
     if (rc == kRestartReplay) {
       restart = true;
@@ -659,11 +660,16 @@ int runProgram(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    const bool dataDir = a == "--data-dir" || a.rfind("--data-dir=", 0) == 0;
+    if (dataDir)
+      std::cerr << "wildhaul: the replay starts again in a scratch data directory; "
+                << (a == "--data-dir" && i + 1 < argc ? argv[i + 1] : a.substr(11).c_str())
+                << " keeps what the first playing saved\n";
     if (a == "--data-dir" || a == "--replay-speed") {
       ++i;
       continue;
     }
-    if (a.rfind("--data-dir=", 0) == 0 || a.rfind("--replay-speed=", 0) == 0) continue;
+    if (dataDir || a.rfind("--replay-speed=", 0) == 0) continue;
     args.push_back(a);
   }
   args.push_back("--replay-speed");
