@@ -1,5 +1,6 @@
 // The replay viewer in a real window: a person's clicks on the playback bar, through X, change the speed and
-// restart the recording, which starts the program afresh at the chosen speed.
+// restart the recording, which starts the program afresh at the chosen speed (in a scratch directory: the given one
+// holds the first playing's save).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +27,9 @@ TEST(WindowReplayTest, ThePlaybackBarsButtonsSetTheSpeedAndRestartTheRecording) 
   auto r = runGame("--headless --data-dir " + d.str() + "/live --level 3 --autoplay --record " + rec);
   ASSERT_EQ(r.status, 0) << r.output;
 
-  GameWithSound game(x.display, d.path / "sound.raw", {"--replay", rec, "--replay-speed", "0.5"});
+  // Watched into a directory of its own, which then holds the first playing's save.
+  GameWithSound game(x.display, d.path / "sound.raw",
+                     {"--data-dir", d.str() + "/watch", "--replay", rec, "--replay-speed", "0.5"});
   ASSERT_TRUE(game.listenFor(1)) << "the replay plays in the window";
   game.tap(480, 454);  // 4x
   ASSERT_TRUE(game.listenFor(0.5));
@@ -38,7 +41,9 @@ TEST(WindowReplayTest, ThePlaybackBarsButtonsSetTheSpeedAndRestartTheRecording) 
   }
   EXPECT_TRUE(restarted) << commandLine(game.pid());
   EXPECT_EQ(commandLine(game.pid()).find("0.5"), std::string::npos) << "the old speed is not passed on";
-  ASSERT_TRUE(game.listenFor(1)) << "the restarted replay plays";
+  EXPECT_EQ(commandLine(game.pid()).find("--data-dir"), std::string::npos) << "the saved directory is left alone";
+  ASSERT_TRUE(game.listenFor(1)) << "the restarted replay plays (in a scratch directory, not refused)";
+  EXPECT_TRUE(std::filesystem::exists(d.path / "watch" / "settings.db"));
   EXPECT_EQ(game.stop(), 0);
 }
 
