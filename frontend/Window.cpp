@@ -374,6 +374,10 @@ void Window::setInputIgnored(bool ignored) {
   if (impl_) impl_->inputIgnored = ignored;
 }
 
+void Window::setSoundHeld(bool held) {
+  if (impl_) impl_->sound.setHeld(held);
+}
+
 void Window::setOverlay(Engine* overlay) {
   if (!impl_) return;
   impl_->overlay = overlay;

@@ -18,6 +18,7 @@ class LoadedWindow final : public GameWindow {
   }
   void setInputIgnored(bool ignored) override { window_.setInputIgnored(ignored); }
   void setOverlay(Engine* overlay) override { window_.setOverlay(overlay); }
+  void setSoundHeld(bool held) override { window_.setSoundHeld(held); }
 
  private:
   Window window_;

@@ -37,6 +37,8 @@ class GameWindow {
   virtual void setInputIgnored(bool ignored) = 0;
   /// Controls above the game's UI that take the person's input while the game's is ignored (Window::setOverlay).
   virtual void setOverlay(Engine* overlay) = 0;
+  /// Silences the game's sound while set (Window::setSoundHeld).
+  virtual void setSoundHeld(bool held) = 0;
 };
 
 /// Name of the library's factory, `extern "C" GameWindow* wildhaul_create_window()`.

@@ -213,6 +213,7 @@ class Runner {
   int watch(const Replay& r, ReplayViewer& viewer) {
     size_t next = 0;
     double played = 0;
+    bool silent = false;
     auto last = std::chrono::steady_clock::now();
     while (true) {
       window_->pollEvents(e_);
@@ -233,6 +234,7 @@ class Runner {
         if (e_.app().quitRequested()) return 0;
       }
       if (frames_ >= r.frames && !viewer.paused()) viewer.setPaused(true);
+      if (viewer.paused() != silent) window_->setSoundHeld(silent = viewer.paused());  // a still picture is silent
       viewer.showProgress(played);
       window_->draw(e_);
     }

@@ -44,6 +44,21 @@ TEST(WindowReplayTest, ThePlaybackBarsButtonsSetTheSpeedAndRestartTheRecording) 
   EXPECT_EQ(commandLine(game.pid()).find("--data-dir"), std::string::npos) << "the saved directory is left alone";
   ASSERT_TRUE(game.listenFor(1)) << "the restarted replay plays (in a scratch directory, not refused)";
   EXPECT_TRUE(std::filesystem::exists(d.path / "watch" / "settings.db"));
+
+  // Space pauses: the picture stands still and the sound goes quiet. First a second with the engine heard.
+  bool heard = false;
+  for (int i = 0; i < 60 && !heard; ++i) {
+    const size_t from = game.frames();
+    ASSERT_TRUE(game.listenFor(1));
+    heard = rms(game.sound(), from, game.frames()) > 1e-3;
+  }
+  ASSERT_TRUE(heard) << "the replay is heard while it plays";
+  game.xdotool("key space");
+  ASSERT_TRUE(game.listenFor(0.5));
+  const size_t pausedFrom = game.frames();
+  ASSERT_TRUE(game.listenFor(1));
+  const auto sound = game.sound();
+  EXPECT_LT(rms(sound, pausedFrom, game.frames()), 1e-5) << "and not while it is paused";
   EXPECT_EQ(game.stop(), 0);
 }
 
