@@ -23,6 +23,9 @@ struct Material {
   /// A procedural surface laid over the colour in world space, 4 m a tile: "grass", "dirt", "sand", "asphalt"
   /// (ground and roads); empty for a plain colour.
   std::string texture;
+  /// The whole surface drawn see-through at this opacity, painted parts included (the best-run ghost); 1 for the
+  /// material's own colour alone to decide.
+  float opacity = 1;
 };
 using MaterialRef = std::shared_ptr<Material>;
 

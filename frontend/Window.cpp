@@ -81,6 +81,8 @@ struct Window::Impl {
   Pointer pointer;
   std::function<void(const WindowInput&)> listener;
   bool inputIgnored = false;
+  Engine* overlay = nullptr;  // controls drawn above the game that take the person's input while it is ignored
+  Pointer overlayPointer;
   audio::SoundOutput sound;
   Gamepads pads;
   std::array<bool, static_cast<size_t>(Key::Count)> keyboardHeld{};  // keys held on the keyboard itself
@@ -114,6 +116,26 @@ struct Window::Impl {
     if (pacer.syncPaces()) return;
     std::this_thread::sleep_until(pacer.next(shown));
     lastShown = Clock::now();
+  }
+
+  // The person's mouse and keys to the overlay's controls, through the same hit test as the game's.
+  void feedOverlay(const SDL_Event& ev) {
+    Engine& o = *overlay;
+    switch (ev.type) {
+      case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.button == SDL_BUTTON_LEFT)
+          overlayPointer.press(drawnElements(o), canvasPoint(ev.button.x, ev.button.y));
+        break;
+      case SDL_MOUSEMOTION: overlayPointer.move(canvasPoint(ev.motion.x, ev.motion.y)); break;
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.button == SDL_BUTTON_LEFT)
+          overlayPointer.release(drawnElements(o), canvasPoint(ev.button.x, ev.button.y));
+        break;
+      case SDL_KEYDOWN:
+        if (auto k = keyFor(ev.key.keysym.sym); k && !ev.key.repeat) o.input().pressKey(*k);
+        break;
+      default: break;
+    }
   }
 
   CanvasMapping mapping() const {
@@ -274,7 +296,10 @@ void Window::pollEvents(Engine& engine) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     ImGui_ImplSDL2_ProcessEvent(&ev);
-    if (w.inputIgnored && ev.type != SDL_QUIT && ev.type != SDL_WINDOWEVENT) continue;
+    if (w.inputIgnored && ev.type != SDL_QUIT && ev.type != SDL_WINDOWEVENT) {
+      if (w.overlay) w.feedOverlay(ev);
+      continue;
+    }
     switch (ev.type) {
       case SDL_QUIT: engine.app().quit(); break;
       case SDL_WINDOWEVENT:
@@ -350,6 +375,16 @@ void Window::setInputIgnored(bool ignored) {
   if (impl_) impl_->inputIgnored = ignored;
 }
 
+void Window::setSoundHeld(bool held) {
+  if (impl_) impl_->sound.setHeld(held);
+}
+
+void Window::setOverlay(Engine* overlay) {
+  if (!impl_) return;
+  impl_->overlay = overlay;
+  impl_->overlayPointer.cancel();
+}
+
 void Window::draw(Engine& engine, Pixels* capture) {
   if (!impl_) return;
   Impl& w = *impl_;
@@ -358,8 +393,10 @@ void Window::draw(Engine& engine, Pixels* capture) {
   w.sound.update(engine);
 
   const std::vector<UIElement*> drawn = drawnElements(engine);
-  for (const UIElement* e : drawn)
-    if (auto* t = dynamic_cast<const Text*>(e)) w.fonts.require(t->text);
+  const std::vector<UIElement*> over = w.overlay ? drawnElements(*w.overlay) : std::vector<UIElement*>{};
+  for (const auto* list : {&drawn, &over})
+    for (const UIElement* e : *list)
+      if (auto* t = dynamic_cast<const Text*>(e)) w.fonts.require(t->text);
   if (w.fonts.stale()) w.rebuildFonts();
 
   int fbWidth = 0, fbHeight = 0;
@@ -397,6 +434,12 @@ void Window::draw(Engine& engine, Pixels* capture) {
   paintMinimaps(*ImGui::GetBackgroundDrawList(), engine, state.mapping,
                 [&](const minimap::MiniMap& map) { return &map == mapped ? mapTexture : 0u; });
   paintGui(*ImGui::GetBackgroundDrawList(), engine.gui().draws(), state);
+  if (!over.empty()) {
+    PaintState overState = state;
+    overState.pressed = w.overlayPointer.pressedButton();
+    overState.focused = nullptr;
+    paintUi(*ImGui::GetBackgroundDrawList(), w.fonts.font(), over, overState);
+  }
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   w.scene.finish();

@@ -54,6 +54,11 @@ class Window {
   void setInputListener(std::function<void(const WindowInput&)> listener);
   /// While set, the person's keys and mouse reach nothing (a replay is playing); closing the window still quits.
   void setInputIgnored(bool ignored);
+  /// Controls drawn above the game's UI (a replay's playback bar), in an engine of their own; while the game's
+  /// input is ignored they take the person's pointer and keys. Null removes them.
+  void setOverlay(Engine* overlay);
+  /// Silences the game's sound while set (a watched replay is paused), where it was when let go again.
+  void setSoundHeld(bool held);
   /// Draws the scene and the UI, starts the frame's sounds and shows the picture; with `capture`, reads the
   /// picture back first. Paces the loop to 60 frames a second by a timer when the display's sync does not.
   void draw(Engine& engine, Pixels* capture = nullptr);

@@ -17,6 +17,8 @@ class LoadedWindow final : public GameWindow {
     window_.setInputListener(std::move(listener));
   }
   void setInputIgnored(bool ignored) override { window_.setInputIgnored(ignored); }
+  void setOverlay(Engine* overlay) override { window_.setOverlay(overlay); }
+  void setSoundHeld(bool held) override { window_.setSoundHeld(held); }
 
  private:
   Window window_;

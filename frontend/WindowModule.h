@@ -35,6 +35,10 @@ class GameWindow {
   virtual void setInputListener(std::function<void(const WindowInput&)> listener) = 0;
   /// While set, the person's keys and mouse reach nothing (a replay is playing); closing the window still quits.
   virtual void setInputIgnored(bool ignored) = 0;
+  /// Controls above the game's UI that take the person's input while the game's is ignored (Window::setOverlay).
+  virtual void setOverlay(Engine* overlay) = 0;
+  /// Silences the game's sound while set (Window::setSoundHeld).
+  virtual void setSoundHeld(bool held) = 0;
 };
 
 /// Name of the library's factory, `extern "C" GameWindow* wildhaul_create_window()`.

@@ -16,10 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/lib/Autopilot.h"
 #include "app/lib/Replay.h"
+#include "app/lib/ReplayViewer.h"
 #include "app/lib/Script.h"
 #include "app/lib/WindowLoader.h"
 #include "packages/vehicle/VehicleInput.h"
@@ -45,6 +47,7 @@ namespace {
 
 constexpr double kFrame = 0.02;  // headless frame time: one physics step per frame
 constexpr double kLongestFrame = 0.05;  // windowed: a stall (a dragged window) is not played out at once
+constexpr int kRestartReplay = -2;       // the viewer asked to play the recording again from its start
 
 struct Options {
   bool headless = false;
@@ -60,6 +63,7 @@ struct Options {
   bool menu2 = false;
   std::string record;
   std::string replay;
+  double replaySpeed = 1;
 };
 
 fs::path defaultDataDir() {
@@ -191,14 +195,48 @@ class Runner {
   }
 
   // Plays a recording's inputs at their frames with their frame times; returns the exit status.
-  int replay(const Replay& r) {
+  int replay(const Replay& r, ReplayViewer* viewer = nullptr) {
     if (window_) window_->setInputIgnored(true);  // watching: the person's keys and clicks would change the run
+    if (viewer) return watch(r, *viewer);
     size_t next = 0;
     while (true) {
       while (next < r.entries.size() && r.entries[next].frame == frames_)
         if (int rc = act(r.entries[next++].action); rc >= 0) return rc;
       if (frames_ >= r.frames || e_.app().quitRequested()) return 0;
       frame();
+    }
+  }
+
+  // The same in the window with the viewer's controls: each wall-clock frame runs as many recorded frames as the
+  // speed grants (none while paused), then draws once. Recorded frames keep their recorded times, so the run is
+  // the recorded one; at its end the picture stays until the window is closed or the run restarted.
+  int watch(const Replay& r, ReplayViewer& viewer) {
+    size_t next = 0;
+    double played = 0;
+    bool silent = false;
+    auto last = std::chrono::steady_clock::now();
+    while (true) {
+      window_->pollEvents(e_);
+      if (e_.app().quitRequested()) return 0;
+      const auto now = std::chrono::steady_clock::now();
+      const double wall = std::clamp(std::chrono::duration<double>(now - last).count(), 0.001, 0.1);
+      last = now;
+      viewer.beginWallFrame(wall);
+      if (viewer.restartRequested()) return kRestartReplay;
+      while (frames_ < r.frames) {
+        while (next < r.entries.size() && r.entries[next].frame == frames_)
+          if (int rc = act(r.entries[next++].action); rc >= 0) return rc;
+        const double dt = fixedFrame_ > 0 ? fixedFrame_ : kFrame;
+        if (!viewer.takeFrame(dt)) break;
+        e_.step(dt);
+        ++frames_;
+        played += dt;
+        if (e_.app().quitRequested()) return 0;
+      }
+      if (frames_ >= r.frames && !viewer.paused()) viewer.setPaused(true);
+      if (viewer.paused() != silent) window_->setSoundHeld(silent = viewer.paused());  // a still picture is silent
+      viewer.showProgress(played);
+      window_->draw(e_);
     }
   }
 
@@ -362,9 +400,21 @@ class Runner {
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
 };
 
-}  // namespace
+// Game seconds the recording lasts: its frames at their recorded frame times.
+double replayLength(const Replay& r) {
+  double total = 0, dt = kFrame;
+  uint64_t from = 0;
+  for (const auto& e : r.entries)
+    if (e.action.kind == ReplayAction::Kind::FrameTime) {
+      total += static_cast<double>(e.frame - from) * dt;
+      from = e.frame;
+      dt = e.action.seconds;
+    }
+  return total + static_cast<double>(r.frames - from) * dt;
+}
 
-int runProgram(int argc, char** argv) {
+// One run of the program; `restart` is set when the replay viewer asked to play the recording again (at `speed`).
+int runOnce(int argc, char** argv, bool& restart, double& speed) {
   Options opt;
   CLI::App cli{"Wild Haul: a heavy truck, caged animals, a countdown and a parking bay."};
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed frame time, as fast as possible");
@@ -416,6 +466,10 @@ int runProgram(int argc, char** argv) {
       ->excludes("--seed")
       ->excludes("--menu2")
       ->excludes("--max-seconds");
+  cli.add_option("--replay-speed", opt.replaySpeed,
+                 "Watching a replay in the window: start at this speed (0.25, 0.5, 1, 2 or 4)")
+      ->needs("--replay")
+      ->check(CLI::IsMember({0.25, 0.5, 1.0, 2.0, 4.0}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -489,6 +543,16 @@ int runProgram(int argc, char** argv) {
   }
 
   try {
+    // Watching a replay in the window: the playback controls in an engine of their own, made before the game's so
+    // that the game's stays the current one.
+    std::optional<Engine> overlay;
+    std::unique_ptr<ReplayViewer> viewer;
+    if (!opt.replay.empty() && !opt.headless) {
+      overlay.emplace();
+      viewer = std::make_unique<ReplayViewer>(*overlay, replayLength(replay));
+      for (int i = 0; i < ReplayViewer::kSpeedCount; ++i)
+        if (ReplayViewer::kSpeeds[i] == opt.replaySpeed) viewer->setSpeedIndex(i);
+    }
     Engine engine;
     engine.dataDir = dataDir;
     engine.log().setVerbose(opt.verbose);
@@ -554,7 +618,15 @@ int runProgram(int argc, char** argv) {
     Runner runner(engine, std::move(commands), opt.maxSeconds, !opt.script.empty(),
                   window && window->isOpen() ? window.get() : nullptr);
     if (!opt.record.empty()) runner.recordInto(replay);
-    const int rc = opt.replay.empty() ? runner.run() : runner.replay(replay);
+    if (viewer && window && window->isOpen()) window->setOverlay(&*overlay);
+    ReplayViewer* watching = window && window->isOpen() ? viewer.get() : nullptr;
+    int rc = opt.replay.empty() ? runner.run() : runner.replay(replay, watching);
+    if (window) window->setOverlay(nullptr);
+    if (rc == kRestartReplay) {
+      restart = true;
+      speed = viewer->speed();
+      rc = 0;
+    }
     if (!opt.record.empty()) {
       replay.frames = runner.frames();
       if (std::string why; !saveReplay(opt.record, replay, why)) {
@@ -575,6 +647,45 @@ int runProgram(int argc, char** argv) {
     std::cerr << "wildhaul: internal failure: " << e.what() << "\n";
     return 1;
   }
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  bool restart = false;
+  double speed = 1;
+  const int rc = runOnce(argc, argv, restart, speed);
+  if (!restart) return rc;
+  // The game's class-wide fields keep their values for a whole run, so playing the recording again in this process
+  // would not be the recorded run: the program starts afresh with the same options instead. A --data-dir now holds
+  // the first playing's save, which a replay refuses to overwrite: the new one plays in a scratch directory.
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool dataDir = a == "--data-dir" || a.rfind("--data-dir=", 0) == 0;
+    if (dataDir)
+      std::cerr << "wildhaul: the replay starts again in a scratch data directory; "
+                << (a == "--data-dir" && i + 1 < argc ? argv[i + 1] : a.substr(11).c_str())
+                << " keeps what the first playing saved\n";
+    if (a == "--data-dir" || a == "--replay-speed") {
+      ++i;
+      continue;
+    }
+    if (dataDir || a.rfind("--replay-speed=", 0) == 0) continue;
+    args.push_back(a);
+  }
+  args.push_back("--replay-speed");
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%g", speed);
+  args.push_back(buf);
+  std::vector<char*> av{argv[0]};
+  for (std::string& a : args) av.push_back(a.data());
+  av.push_back(nullptr);
+  std::cout.flush();
+  std::cerr.flush();
+  ::execv("/proc/self/exe", av.data());
+  std::cerr << "wildhaul: cannot start the replay again: " << std::strerror(errno) << "\n";
+  return 1;
 }
 
 }  // namespace wh

@@ -27,6 +27,7 @@
 #include "game/ads/menu_ads.h"
 #include "game/localization/ChangeLanguage.h"
 #include "game/menu/DisplaySettings.h"
+#include "game/play/BestRunGhost.h"
 #include "game/menu/LoadinIconRotate.h"
 #include "game/menu/MainMenuScript1.h"
 #include "game/menu/MultiStageButton.h"
@@ -257,8 +258,11 @@ void buildSettingsScreen(Engine& e, Menu& m, Ref<Menu> g, ChangeLanguage& langua
   Engine* engine = &e;
   button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 325, 160, 45},
          [engine] { toggleFullscreen(*engine); });
-  button(e, &s, "SettingsBack", "common.back", {120, 390, 160, 45}, [g] { g->setting_back(); });
-  buildAccessScreen(e, s, {300, 390, 210, 45});
+  button(e, &s, "SettingsBack", "common.back", {120, 390, 150, 45}, [g] { g->setting_back(); });
+  buildAccessScreen(e, s, {280, 390, 200, 45});
+  // The game's own: the best run's ghost beside the player while a level is driven again.
+  ui::onOffSwitch(e, &s, "GhostSwitch", BestRunGhost::kSwitchKey, "settings.ghost_switch", {490, 390, 195, 45},
+                  [] { PlayerPrefs::SetInt(BestRunGhost::kSwitchKey, BestRunGhost::enabled() ? 1 : 0); });
   s.setActive(false);
 }
 

@@ -24,7 +24,9 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
 #include "game/localization/ChangeLanguage.h"
+#include "engine/PlayerPrefs.h"
 #include "game/menu/DisplaySettings.h"
+#include "game/play/BestRunGhost.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/RotateVehicle.h"
 
@@ -111,8 +113,11 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   Engine* engine = &e;
   button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 335, 160, 45},
          [engine] { toggleFullscreen(*engine); });
-  button(e, &s, "SettingsBack", "common.back", {120, 385, 160, 45}, [g] { g->setting_back(); });
-  buildAccessScreen(e, s, {300, 385, 210, 45});
+  button(e, &s, "SettingsBack", "common.back", {120, 385, 150, 45}, [g] { g->setting_back(); });
+  buildAccessScreen(e, s, {280, 385, 200, 45});
+  // The game's own: the best run's ghost beside the player while a level is driven again.
+  ui::onOffSwitch(e, &s, "GhostSwitch", BestRunGhost::kSwitchKey, "settings.ghost_switch", {490, 385, 195, 45},
+                  [] { PlayerPrefs::SetInt(BestRunGhost::kSwitchKey, BestRunGhost::enabled() ? 1 : 0); });
   s.setActive(false);
 }
 

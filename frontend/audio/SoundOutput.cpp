@@ -85,6 +85,10 @@ void SoundOutput::update(Engine& engine) {
   SDL_UnlockAudioDevice(device_->id);
 }
 
+void SoundOutput::setHeld(bool held) {
+  if (device_) SDL_PauseAudioDevice(device_->id, held ? 1 : 0);
+}
+
 void SoundOutput::close() {
   if (!device_) return;
   SDL_CloseAudioDevice(device_->id);  // waits for the callback to finish

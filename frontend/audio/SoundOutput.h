@@ -25,6 +25,8 @@ class SoundOutput {
   void update(Engine& engine);
   /// Closes the device and logs the mixer's CPU time per second of sound.
   void close();
+  /// Holds the device (silence, and nothing mixed) or lets it play on; a watched replay's pause holds it.
+  void setHeld(bool held);
 
  private:
   struct Device;

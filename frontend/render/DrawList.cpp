@@ -71,7 +71,9 @@ void DrawList::gather(const Engine& engine, const MeshFor& meshFor) {
       const Vec3 a = glm::abs(scale);
       item.centre = Vec3(item.instance.model * glm::vec4(mesh->centre, 1));
       item.radius = mesh->radius * std::max({a.x, a.y, a.z});
-      item.allSeeThrough = mesh->tinted && c.a < 0.999f;
+      const float opacity = mat ? std::clamp(mat->opacity, 0.0f, 1.0f) : 1.0f;
+      item.instance.params.z = 1 - opacity;  // the shader fades every vertex by this
+      item.allSeeThrough = (mesh->tinted && c.a < 0.999f) || opacity < 0.999f;
       // The height of the bounds after rotation, roughly: the local extents turned into world axes.
       const glm::mat3 turn = glm::mat3_cast(w.rotation);
       const Vec3 e = mesh->halfExtent * a;

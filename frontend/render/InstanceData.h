@@ -13,7 +13,8 @@ struct GpuMesh;
 struct Instance {
   glm::mat4 model{1};
   glm::vec4 color{1};   ///< the material's colour in linear light
-  glm::vec4 params{0};  ///< x: the material's emission flag, y: its surface layer plus one (0: none)
+  /// x: the material's emission flag, y: its surface layer plus one (0: none), z: fade (1 - its opacity)
+  glm::vec4 params{0};
 };
 
 /// Instances [firstInstance, +instanceCount) of one mesh, drawing its indices [firstIndex, +indexCount).

@@ -25,6 +25,7 @@ void main() {
   vWorld = world.xyz;
   vec4 paint = mix(vec4(1.0), iColor, aSurface.x);
   vAlbedo = aColor * paint;
+  vAlbedo.a *= 1.0 - iParams.z;
   vEmissive = max(aSurface.y, iParams.x);
   vSurface = iParams.y;
   gl_Position = uViewProjection * world;

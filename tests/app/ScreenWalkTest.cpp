@@ -224,6 +224,7 @@ const std::vector<Press>& presses() {
       {"menu settings", "SoundSwitch", stored("Sound", 1)},
       {"menu settings", "FullscreenButton", stored(kFullscreenKey, 1)},
       {"menu settings", "MusicSwitch", stored("Music", 1)},
+      {"menu settings", "GhostSwitch", both(stored("wildhaul.ghost", 1), showsOnly("GhostSwitchOff", ""))},
       {"menu settings", "LanguageButton", [](GameWalk&) {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
        }},
@@ -279,6 +280,7 @@ const std::vector<Press>& presses() {
       {"menu2 settings", "SoundSwitch", both(stored("Sound", 1), showsOnly("SoundSwitchOff", ""))},
       {"menu2 settings", "FullscreenButton", stored(kFullscreenKey, 1)},
       {"menu2 settings", "MusicSwitch", both(stored("Music", 1), showsOnly("MusicSwitchOff", ""))},
+      {"menu2 settings", "GhostSwitch", both(stored("wildhaul.ghost", 1), showsOnly("GhostSwitchOff", ""))},
       {"menu2 settings", "LanguageButton", [](GameWalk&) {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
        }},

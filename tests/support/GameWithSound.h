@@ -81,6 +81,8 @@ class GameWithSound {
   }
   /// A tap with the mouse at a point of the window (the window fills the 800x480 screen).
   void tap(int x, int y) const { xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1"); }
+  /// The game's process id (the same after it starts itself afresh).
+  pid_t pid() const { return pid_; }
   bool running() const { return pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == 0; }
   /// Ends the game as closing its window would (SDL turns SIGTERM into a quit); returns its exit status.
   int stop() {

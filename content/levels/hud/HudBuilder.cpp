@@ -1,6 +1,7 @@
 #include "content/levels/hud/HudBuilder.h"
 
 #include "content/ui/UiBuilder.h"
+#include "game/play/BestRunGhost.h"
 #include "game/play/GoalIndicator.h"
 #include "game/play/SplitTimes.h"
 #include "game/vehicle/SpeedDisplay.h"
@@ -76,6 +77,9 @@ void buildHud(LevelBuild& b) {
   auto& splits = splitObject.addComponent<SplitTimes>();
   splits.controller = g;
   splits.value = &ui::valueText(e, &splitObject, "SplitTime", "", {200, 112, 400, 24}, 18);
+
+  // The best run's ghost, at the scene's root: the HUD is hidden at times, the ghost must go on sampling.
+  e.createObject("BestRunGhostKeeper").addComponent<BestRunGhost>().controller = g;
 }
 
 }  // namespace wh
