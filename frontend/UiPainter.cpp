@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
+#include "frontend/TextWrap.h"
 
 namespace wh::frontend {
 
@@ -45,15 +46,19 @@ class Painter {
     list_.AddRectFilled(at(r.x, r.y), at(r.x + r.w, r.y + r.h), col, px(rounding));
   }
 
-  // Each line centred in the rectangle; Arabic arrives shaped and in visual order, so it is drawn as given.
+  // Each line centred in the rectangle, broken where it would run past its sides; Arabic arrives shaped and in
+  // visual order, so it is drawn as given.
   void text(const Text& t) {
     if (t.text.empty() || !font_) return;
     const float size = px(static_cast<float>(std::max(t.fontSize, 1)));
+    const auto width = [&](std::string_view s) { return font_->CalcTextSizeA(size, FLT_MAX, 0, s.data(), s.data() + s.size()).x; };
     std::vector<std::string_view> lines;
     std::string_view rest = t.text;
-    for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
-      lines.push_back(rest.substr(0, nl));
-    lines.push_back(rest);
+    auto add = [&](std::string_view line) {
+      for (std::string_view part : wrapLine(line, px(t.rect.w), width)) lines.push_back(part);
+    };
+    for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1)) add(rest.substr(0, nl));
+    add(rest);
     const float lineHeight = size * 1.15f;
     const Vec2 centre = s_.mapping.toWindow({t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2});
     float y = centre.y - lineHeight * static_cast<float>(lines.size()) / 2 + (lineHeight - size) / 2;

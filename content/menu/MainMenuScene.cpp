@@ -155,7 +155,7 @@ void buildLevelScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) {
   view.content = &content;
   view.contentWidth = 40.0f + 150.0f * static_cast<float>(kMenuLevelCount) + 10.0f;
   // What the marked level asks.
-  label(e, &s, "ObjectiveCaption", "levels.objective", {40, 315, 140, 30});
+  label(e, &s, "ObjectiveCaption", "levels.objective", {40, 330, 140, 30});
   label(e, &s, "ObjectiveLine", "levels.objective_1", {190, 315, 570, 60}, 16)
       .gameObject()
       .addComponent<LevelObjectiveLine>()
