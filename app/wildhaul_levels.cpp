@@ -2,6 +2,7 @@
 // writes the level table of assets/levels/README.md, or plays the whole matrix of levels and vehicles.
 //   wildhaul-levels report [--write | --check]   one run per level: its first fleet vehicle, the report's seed
 //   wildhaul-levels matrix                       every level with every vehicle its fleet offers
+// Either fails (exit 1) when a level is lost, or cleared with less than kMinSecondsLeft on the clock.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -46,8 +47,13 @@ int report(const fs::path& game, const fs::path& readme, bool write, bool check,
   std::cerr << resultsTable(runs);
   const std::string table = readmeTable(levels, runs);
   bool failed = false;
-  for (const auto& r : runs)
+  for (const auto& r : runs) {
     if (!r.problem.empty()) failed = true;
+    if (const std::string tight = tightness(r); !tight.empty()) {
+      std::cerr << "wildhaul-levels: too tight: " << tight << " s\n";
+      failed = true;
+    }
+  }
   if (!write && !check) {
     std::cout << table << "\n";
     return failed ? 1 : 0;
@@ -86,9 +92,15 @@ int matrix(const fs::path& game, int jobs) {
     }
   const auto runs = runLevels(game, specs, countdowns, jobs);
   std::cout << resultsTable(runs);
-  for (const auto& r : runs)
-    if (!r.cleared) return 1;
-  return 0;
+  int rc = 0;
+  for (const auto& r : runs) {
+    if (!r.cleared) rc = 1;
+    if (const std::string tight = tightness(r); !tight.empty()) {
+      std::cerr << "wildhaul-levels: too tight: " << tight << " s\n";
+      rc = 1;
+    }
+  }
+  return rc;
 }
 
 }  // namespace

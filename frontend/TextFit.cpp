@@ -107,7 +107,15 @@ FittedText asGiven(std::string_view text, float size, const MeasureText& measure
 }  // namespace
 
 FittedText fitText(std::string_view text, const UIRect& rect, float base, float scale, const MeasureText& measure) {
-  if (scale <= 1 || text.empty()) return asGiven(text, base, measure);
+  if (text.empty()) return asGiven(text, base, measure);
+  if (scale <= 1) {
+    // The usual size: as given, unless a line runs past the rectangle's sides and breaks at its spaces.
+    FittedText f = asGiven(text, base, measure);
+    if (f.width <= rect.w || !wrap(text, base, rect.w, measure, f.lines)) return f;
+    f.width = 0;
+    for (const auto& l : f.lines) f.width = std::max(f.width, measure(base, l));
+    return f;
+  }
   const float step = std::max(0.5f, base * 0.04f);
   FittedText f;
   for (float size = base * scale; size >= kSmallest; size -= step) {

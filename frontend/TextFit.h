@@ -25,8 +25,9 @@ struct FittedText {
 };
 
 /// How `text` is drawn in `rect` with font size `base` enlarged by `scale` (1 draws it as given, one line per
-/// `\n`). A text that fits at no size from `base * scale` down to `base` is laid out at the largest smaller size
-/// that fits, or at `base` unwrapped when none does.
+/// `\n`, broken at spaces only where a line is wider than the rectangle). A text that fits at no size from
+/// `base * scale` down to `base` is laid out at the largest smaller size that fits, or at `base` unwrapped when
+/// none does.
 FittedText fitText(std::string_view text, const UIRect& rect, float base, float scale, const MeasureText& measure);
 
 }  // namespace wh::frontend

@@ -48,7 +48,8 @@ class Painter {
     list_.AddRectFilled(at(r.x, r.y), at(r.x + r.w, r.y + r.h), col, px(rounding));
   }
 
-  // Each line centred in the rectangle; Arabic arrives shaped and in visual order, so it is drawn as given.
+  // Each line centred in the rectangle, broken where it would run past its sides; Arabic arrives shaped and in
+  // visual order, so it is drawn as given.
   void text(const Text& t) {
     if (t.text.empty() || !font_) return;
     const FittedText& f = fitted(t);

@@ -123,6 +123,9 @@ void Autopilot::OnDisable() {
 // Looking things up walks every object: only when the last one is gone, four times a second.
 void Autopilot::findLevel() {
   const double now = engine().time().unscaledTime;
+  // A level gone counts as left even when the next one is found in the same look (a level's next button), so
+  // the tasks start over for each level.
+  if (!level_ && inLevel_) startOver(false);
   if (!level_ && now >= nextLookup_) {
     nextLookup_ = now + 0.25;
     level_ = engine().findObjectOfType<GameControllerScript>();
@@ -135,13 +138,15 @@ void Autopilot::findLevel() {
     nextMenuLookup_ = now + 0.25;
     menu_ = engine().findObjectOfType<MainMenuScript>();
   }
-  if (static_cast<bool>(level_) != inLevel_) {
-    inLevel_ = static_cast<bool>(level_);
-    driven_ = 0;
-    lastPlace_.reset();
-    for (auto& t : tasks_) t->reset();
-    for (auto& h : hazards_) h->reset();
-  }
+  if (static_cast<bool>(level_) != inLevel_) startOver(static_cast<bool>(level_));
+}
+
+void Autopilot::startOver(bool inLevel) {
+  inLevel_ = inLevel;
+  driven_ = 0;
+  lastPlace_.reset();
+  for (auto& t : tasks_) t->reset();
+  for (auto& h : hazards_) h->reset();
 }
 
 void Autopilot::measureDrive() {

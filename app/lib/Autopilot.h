@@ -104,6 +104,8 @@ class Autopilot : public Component {
 
  private:
   void findLevel();
+  /// Every task and hazard forgets the last level: one is entered (`inLevel`) or left.
+  void startOver(bool inLevel);
   void measureDrive();
 
   std::string phase_ = "idle";

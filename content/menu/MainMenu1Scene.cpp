@@ -7,6 +7,7 @@
 
 #include "content/GameScenes.h"
 #include "content/Materials.h"
+#include "content/menu/FreeRoamScreen.h"
 #include "content/menu/LockedByCover.h"
 #include "content/menu/MenuAdObject.h"
 #include "content/menu/AccessScreen.h"
@@ -28,6 +29,7 @@
 #include "game/localization/ChangeLanguage.h"
 #include "game/menu/DisplaySettings.h"
 #include "game/play/BestRunGhost.h"
+#include "game/menu/FreeRoamMenu.h"
 #include "game/menu/LoadinIconRotate.h"
 #include "game/menu/MainMenuScript1.h"
 #include "game/menu/MultiStageButton.h"
@@ -313,9 +315,12 @@ void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
   bar.interactable = false;
   scroll.addComponent<fakeScrollBar>();
 
-  // Free roam: a tile under its own lock (`lvl11`), lifted for good by the unlock button.
-  Object& roam = panel(e, &s, "FreeRoamTile", {40, 280, 200, 50}, {0.16f, 0.45f, 0.75f, 0.95f}, 5);
-  label(e, &roam, "FreeRoamText", "menu.free_roam", {40, 290, 200, 30}, 18);
+  // Free roam: a tile under its own lock (`lvl11`), lifted for good by the unlock button; the tile opens the
+  // free-roam screen.
+  FreeRoamMenu& freeRoam = buildFreeRoamScreen(e, s, g);
+  m.highestLevel = kFreeRoamLevel;
+  Ref<FreeRoamMenu> fr(&freeRoam);
+  button(e, &s, "FreeRoamTile", "menu.free_roam", {40, 280, 200, 50}, [fr] { fr->open(); }, 5);
   Object& roamCover = panel(e, &s, "FreeRoamCover", {40, 280, 200, 50}, kLock, 15);
   auto& unlocker = roamCover.addComponent<Unlockingfreeroam>();
   unlocker.unlock = "freeroam";

@@ -6,6 +6,7 @@
 
 #include "content/GameScenes.h"
 #include "content/menu/ScrollContent.h"
+#include "content/menu/LevelObjectiveLine.h"
 #include "content/menu/ShowWhileLocked.h"
 #include "content/menu/TimedSteps.h"
 #include "content/menu/MenuAdObject.h"
@@ -160,6 +161,12 @@ void buildLevelScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) {
   view.rect = {0, 160, 800, 140};
   view.content = &content;
   view.contentWidth = 40.0f + 150.0f * static_cast<float>(kMenuLevelCount) + 10.0f;
+  // What the marked level asks.
+  label(e, &s, "ObjectiveCaption", "levels.objective", {40, 330, 140, 30});
+  label(e, &s, "ObjectiveLine", "levels.objective_1", {190, 315, 570, 60}, 16)
+      .gameObject()
+      .addComponent<LevelObjectiveLine>()
+      .menu = g;
   button(e, &s, "LevelsBack", "common.back", {40, 400, 180, 55}, [g] { g->levelScreenOption(1); });
   button(e, &s, "LevelsPlay", "menu.play", {580, 400, 180, 55}, [g] { g->levelScreenOption(0); });
   s.setActive(false);

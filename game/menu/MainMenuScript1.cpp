@@ -1,5 +1,6 @@
 #include "game/menu/MainMenuScript1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -198,7 +199,7 @@ void MainMenuScript1::startLevelLoad() {
   const int level = PlayerPrefs::GetInt("LoadLevel");
   // A level missing from the build would leave the player on a loading screen that never ends: the showroom
   // comes back instead.
-  const bool isLevel = level >= 1 && level <= static_cast<int>(levelObjects.size());
+  const bool isLevel = level >= 1 && level <= std::max(highestLevel, static_cast<int>(levelObjects.size()));
   if (!isLevel || !e.hasScene(level)) {
     debugLog("Level " + std::to_string(level) + " cannot be loaded: there is no such level scene");
     MenuNotice::show(e, "notice.level_unavailable");

@@ -63,6 +63,8 @@ class MainMenuScript1 : public MenuControllerBase {
   Ref<Text> levelSelectionText, levelNumberText;
   int selectedLevel = 0;
   ObjectRef vehicleRotationCamera;
+  /// The highest level number a choice may load: the free-roam screen's levels lie past the list's.
+  int highestLevel = 0;
 
   // Showroom (scene). Names and messages are phrase keys where the text they go to is localized.
   int vehicleCounter = 0;
@@ -102,6 +104,8 @@ class MainMenuScript1 : public MenuControllerBase {
   void levelScreenOption(int option);
   void updateLevelDescription(int level);
   void updateLevelLabel(int level);
+  /// The showroom for the level already stored under "LoadLevel" (the level list's play, the free-roam screen).
+  void openShowroom();
 
   // Showroom.
   void carSelectionOptions(int option);

@@ -41,26 +41,29 @@ void MainMenuScript1::updateLevelLabel(int level) {
   levelNumberText->text = "Level NO: " + std::to_string(level + 1);
 }
 
+void MainMenuScript1::openShowroom() {
+  currentState = MainMenuState::VehicleSelectionScreen;
+  show(levelScreenCanvas, false);
+  show(vehicleSelectionCanvas, true);
+  showCash(TotalGarageGameCoins);
+  show(vehicleRotationCamera, true);
+  // The stand starts over at vehicle 0 with the panel, so a purchase is always of the vehicle on show.
+  const int old = vehicleCounter;
+  vehicleCounter = 0;
+  if (old > 0 && old < static_cast<int>(vehicles.size())) vehicles[static_cast<size_t>(old)]->setActive(false);
+  if (!vehicles.empty()) vehicles.front()->setActive(true);
+  updateVehicleName(0);
+  updateVehicleStats(0);
+  updateCashOptions(0);
+}
+
 void MainMenuScript1::levelScreenOption(int option) {
   buttonClick();
   switch (option) {
-    case 0: {
+    case 0:
       PlayerPrefs::SetInt("LoadLevel", selectedLevel + 1);
-      currentState = MainMenuState::VehicleSelectionScreen;
-      show(levelScreenCanvas, false);
-      show(vehicleSelectionCanvas, true);
-      showCash(TotalGarageGameCoins);
-      show(vehicleRotationCamera, true);
-      // The stand starts over at vehicle 0 with the panel, so a purchase is always of the vehicle on show.
-      const int old = vehicleCounter;
-      vehicleCounter = 0;
-      if (old > 0 && old < static_cast<int>(vehicles.size())) vehicles[static_cast<size_t>(old)]->setActive(false);
-      if (!vehicles.empty()) vehicles.front()->setActive(true);
-      updateVehicleName(0);
-      updateVehicleStats(0);
-      updateCashOptions(0);
+      openShowroom();
       break;
-    }
     case 1:
       currentState = MainMenuState::PlayScreen;
       show(levelScreenCanvas, false);

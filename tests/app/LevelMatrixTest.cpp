@@ -65,6 +65,7 @@ void expectCleared(const SeriesLevel& l, const LevelRunResult& r) {
   ASSERT_TRUE(r.problem.empty()) << r.problem << "\n" << r.output;
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.cleared) << "lost with " << r.metresDriven << " m driven";
+  EXPECT_EQ(tightness(r), "") << "the driver needs a minute in hand, or the level is too tight for a player";
   const std::string n = std::to_string(l.number);
   // (The tutorial's walk-through shows the pause dialog on the way.)
   const auto events = eventNames(r.analytics);

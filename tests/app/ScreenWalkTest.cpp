@@ -148,6 +148,25 @@ Step sounds(Ref<AudioSource> LightController::*source) {
   };
 }
 
+// A level chosen off the free-roam screen: stored, the showroom up; there the first vehicle bought and play
+// loads that level.
+Step playsFromShowroom(int n) {
+  return [n](GameWalk& w) {
+    stored("LoadLevel", n)(w);
+    showsOnly("ShowroomScreen", "FreeRoamScreen")(w);
+    tapOrFail(w, "ShowroomBuy");
+    tapOrFail(w, "ShowroomPlay");
+    EXPECT_TRUE(w.runUntil([&] { return w.engine.activeSceneIndex() == n; }, 10)) << "level " << n << " loads";
+    EXPECT_TRUE(w.sent("Level_" + std::to_string(n) + "_Start"));
+  };
+}
+Step freeRoamOpen(Step s) {
+  return [s](GameWalk& w) {
+    w.store->setInt("freeroam", 1);
+    s(w);
+  };
+}
+
 struct Screen {
   std::string name;
   std::string root;  ///< the object the screen's own buttons sit under
@@ -182,6 +201,8 @@ const std::vector<Screen>& screens() {
       {"menu2 settings", "SettingsScreen", menu("MainMenu1", {"SettingsButton"})},
       {"menu2 accessibility", "AccessScreen", menu("MainMenu1", {"SettingsButton", "AccessButton"})},
       {"menu2 level list", "LevelScreen", menu("MainMenu1", {"PlayButton"})},
+      {"menu2 level list, free roam open", "LevelScreen", freeRoamOpen(menu("MainMenu1", {"PlayButton"}))},
+      {"menu2 free roam", "FreeRoamScreen", freeRoamOpen(menu("MainMenu1", {"PlayButton", "FreeRoamTile"}))},
       {"menu2 showroom", "ShowroomScreen", menu("MainMenu1", {"PlayButton", "LevelsPlay"})},
       {"menu2 offline notice", "NoInternetCanvas", offline(menu("MainMenu1", {"FreeCashButton"}))},
       {"menu2 showroom message", "ShowroomMessage", menu("MainMenu1", {"PlayButton", "LevelsPlay", "ShowroomPlay"})},
@@ -295,6 +316,17 @@ const std::vector<Press>& presses() {
       {"menu2 level list", "FreeRoamUnlock", both(stored("freeroam", 1), showsOnly("FreeRoamTile", "FreeRoamCover"))},
       {"menu2 level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
       {"menu2 level list", "LevelsPlay", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
+      {"menu2 level list, free roam open", "Level1", showsOnly("Level1Selected", "")},
+      {"menu2 level list, free roam open", "FreeRoamTile", showsOnly("FreeRoamScreen", "")},
+      {"menu2 level list, free roam open", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
+      {"menu2 level list, free roam open", "LevelsPlay", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
+      {"menu2 free roam", "FreeRoam21", playsFromShowroom(21)},
+      {"menu2 free roam", "Bonus16", playsFromShowroom(16)},
+      {"menu2 free roam", "Bonus17", playsFromShowroom(17)},
+      {"menu2 free roam", "Bonus18", playsFromShowroom(18)},
+      {"menu2 free roam", "Bonus19", playsFromShowroom(19)},
+      {"menu2 free roam", "Bonus20", playsFromShowroom(20)},
+      {"menu2 free roam", "FreeRoamBack", both(showsOnly("LevelScreen", "FreeRoamScreen"), showsOnly("Level1", ""))},
       {"menu2 showroom", "ShowroomNext", [](GameWalk& w) { EXPECT_EQ(w.engine.findObjectOfType<MainMenuScript1>()->vehicleCounter, 1); }},
       {"menu2 showroom", "ShowroomPrevious", [](GameWalk& w) { EXPECT_NE(w.engine.findObjectOfType<MainMenuScript1>()->vehicleCounter, 0); }},
       {"menu2 showroom", "ShowroomBack", showsOnly("LevelScreen", "ShowroomScreen")},

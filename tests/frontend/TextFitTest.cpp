@@ -26,6 +26,7 @@ TEST(TextFit, GrowsWrapsAndShrinksAsTheRectangleAllows) {
   const std::string alef = "\xD8\xA7", beh = "\xD8\xA8", teh = "\xD8\xAA";  // three Arabic letters
   const std::vector<Case> cases = {
       {"the usual size draws the text as given, even too wide", "abcdefghij", {0, 0, 20, 20}, 10, 1, 10, {"abcdefghij"}},
+      {"the usual size breaks a too wide line at its spaces", "abcd efgh", {0, 0, 40, 12}, 10, 1, 10, {"abcd", "efgh"}},
       {"room enough: the full enlarged size on one line", "ab cd", {0, 0, 100, 40}, 10, 1.5f, 15, {"ab cd"}},
       {"too wide for one line: wrapped at the space", "abcd efgh", {0, 0, 40, 40}, 10, 1.5f, 15, {"abcd", "efgh"}},
       {"lines kept", "ab\ncd", {0, 0, 100, 40}, 10, 1.5f, 15, {"ab", "cd"}},

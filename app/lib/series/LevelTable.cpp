@@ -17,10 +17,19 @@ std::string levelLabel(const SeriesLevel& l) { return l.tutorial ? "tutorial" : 
 
 std::string leftText(const LevelRunResult& r) {
   if (!r.ended) return "no end";
-  return r.cleared ? std::to_string(r.secondsLeft) : "lost";
+  if (!r.cleared) return "lost";
+  // A tight level stands out in the table too, should a table with one be printed.
+  return r.secondsLeft < kMinSecondsLeft ? format("%d, under %d", r.secondsLeft, kMinSecondsLeft)
+                                         : std::to_string(r.secondsLeft);
 }
 
 }  // namespace
+
+std::string tightness(const LevelRunResult& r) {
+  if (!r.cleared || r.secondsLeft >= kMinSecondsLeft) return "";
+  return format("level %d with vehicle %d: %d s left, under %d", r.desc.level, r.desc.vehicle, r.secondsLeft,
+                kMinSecondsLeft);
+}
 
 std::string readmeTable(const std::vector<SeriesLevel>& levels, const std::vector<LevelRunResult>& runs) {
   std::string t = std::string(kTableBegin) + "\n\n";

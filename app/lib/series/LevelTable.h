@@ -18,6 +18,14 @@ inline constexpr const char* kTableEnd = "<!-- end of level table -->";
 /// The seed of every run the README table is made from.
 inline constexpr unsigned kReportSeed = 7;
 
+/// The fewest seconds the built-in driver may have left on the clock when it clears a level. It drives a clean
+/// line at a steady pace; with less to spare, a player who misses a gate or stalls once has no chance.
+inline constexpr int kMinSecondsLeft = 60;
+
+/// Why a run leaves too little time ("level 20 with vehicle 0: 42 s left, under 60"); empty when it is cleared
+/// with enough left, or did not end cleared (that is a failure of its own).
+std::string tightness(const LevelRunResult& r);
+
 /// The README's level table (markdown, with the markers) from one run per level, `runs[i]` for `levels[i]`.
 std::string readmeTable(const std::vector<SeriesLevel>& levels, const std::vector<LevelRunResult>& runs);
 

@@ -59,3 +59,31 @@ TEST(LevelTable, RowsPerLevelAndOnlyTheMarkedPartOfTheReadmeIsRewritten) {
   EXPECT_FALSE(replaceMarkedTable("# Levels\n" + std::string(kTableBegin) + "\nno end marker\n", table));
   EXPECT_FALSE(markedTable("# Levels\n"));
 }
+
+TEST(LevelTable, ALevelClearedWithUnderAMinuteLeftIsFlaggedInTheTableAndAsAProblem) {
+  struct Case {
+    bool cleared;
+    int left;
+    std::string problem, cell;
+  };
+  const std::vector<Case> cases = {
+      {true, 60, "", "60"},
+      {true, 59, "level 20 with vehicle 3: 59 s left, under 60", "59, under 60"},
+      {true, 0, "level 20 with vehicle 3: 0 s left, under 60", "0, under 60"},
+      {false, 0, "", "lost"},  // a loss is a failure of its own, not a tight level
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    LevelRunResult r;
+    r.desc.level = 20;
+    r.desc.vehicle = 3;
+    r.ended = true;
+    r.cleared = c.cleared;
+    r.secondsLeft = c.left;
+    r.metresDriven = 700;
+    EXPECT_EQ(tightness(r), c.problem);
+    const std::string table = readmeTable({level(20, "Stadium Cubes", wh::FleetKind::any, 500, 300)}, {r});
+    EXPECT_NE(table.find("| 20 | Stadium Cubes | any | 500 | 700 | 300 | " + c.cell + " |\n"), std::string::npos)
+        << table;
+  }
+}

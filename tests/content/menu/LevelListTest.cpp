@@ -2,6 +2,7 @@
 // entries; a locked entry shows its lock and says how to open it.
 #include <gtest/gtest.h>
 
+#include "packages/localization/LocalizedText.h"
 #include "tests/support/GameWalk.h"
 
 using namespace wh;
@@ -91,6 +92,23 @@ TEST(LevelList2, TheSecondMenusLockSaysHowToOpenItsLevel) {
   w.run(0.1);
   EXPECT_TRUE(w.shown("LockedNotice"));
   EXPECT_FALSE(w.shown("Level2Selected")) << "the locked level is not chosen";
+}
+
+}  // namespace
+
+namespace {
+
+// The line under the list says what the marked level asks: the highest unlocked one as the list opens.
+TEST_F(LevelList, TheObjectiveLineShowsTheMarkedLevelsObjective) {
+  for (int cleared : {1, 7, 14}) {
+    SCOPED_TRACE(cleared);
+    openList(cleared);
+    Object* line = w.engine.find("ObjectiveLine");
+    ASSERT_TRUE(line && line->activeInHierarchy());
+    EXPECT_EQ(line->getComponent<LocalizedText>()->term, "levels.objective_" + std::to_string(cleared));
+    EXPECT_FALSE(line->getComponent<Text>()->text.empty());
+    EXPECT_NE(line->getComponent<Text>()->text, "levels.objective_" + std::to_string(cleared)) << "a phrase, not its key";
+  }
 }
 
 }  // namespace

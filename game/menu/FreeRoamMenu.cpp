@@ -1,0 +1,30 @@
+#include "game/menu/FreeRoamMenu.h"
+
+#include "engine/Object.h"
+#include "engine/PlayerPrefs.h"
+#include "game/menu/MainMenuScript1.h"
+
+namespace wh {
+
+void FreeRoamMenu::open() {
+  menu->buttonClick();
+  screen->setActive(true);
+}
+
+void FreeRoamMenu::close() {
+  menu->buttonClick();
+  screen->setActive(false);
+}
+
+void FreeRoamMenu::playLevel(int level) {
+  menu->buttonClick();
+  PlayerPrefs::SetInt("LoadLevel", level);
+  screen->setActive(false);
+  menu->openShowroom();
+}
+
+void FreeRoamMenu::OnEnable() {
+  if (Object* s = screen.get()) s->setActive(false);
+}
+
+}  // namespace wh
