@@ -48,6 +48,11 @@ void ReversingKit::Start() {
   topView_ = false;
 }
 
+void ReversingKit::toggleRearView() {
+  rearPinned_ = !rearPinned_;
+  engine().log().write(rearPinned_ ? "Reversing kit: rear view on" : "Reversing kit: rear view only while backing");
+}
+
 void ReversingKit::toggleTopView() {
   topView_ = !topView_;
   if (topView_) placeTopCamera();

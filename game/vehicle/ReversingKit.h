@@ -60,7 +60,7 @@ class ReversingKit : public Component {
   const kit::PathGuides& guides() const { return guides_; }
 
   /// HUD button: shows or hides the rear view whatever the gear.
-  void toggleRearView() { rearPinned_ = !rearPinned_; }
+  void toggleRearView();
   /// HUD button: the bay from above, or back to the chase camera.
   void toggleTopView();
   /// HUD switch: path guides, meter and beeps on or off (stored).
