@@ -181,7 +181,7 @@ float ReversingKit::groundUnder(float rearAxleZ) {
   const Transform& t = truck_->transform();
   if (PhysicsWorld* world = PhysicsWorld::of(engine())) {
     const Vec3 from = t.transformPoint({0, 0.5f, rearAxleZ});
-    if (auto hit = world->raycast(from, -t.up(), 4.0f); hit && &hit->object->root() != truck_.get())
+    if (auto hit = world->raycast(from, -t.up(), 4.0f); hit && hit->object && &hit->object->root() != truck_.get())
       return (glm::inverse(t.rotation()) * (hit->point - t.position())).y;
   }
   return groundY_;
