@@ -187,4 +187,24 @@ TEST_F(ReversingKitTest, SensorHearsAnObstacleBehind) {
   EXPECT_LE(*kit->sensorDistance(), parking::kSensorRange);
 }
 
+TEST_F(ReversingKitTest, WithATrailerTheGuidesShowBothAndTheCameraSitsOnTheTrailersBack) {
+  std::string level = kBayBehind;
+  level.insert(level.find('{') + 1, R"("fleet": "trailer",)");
+  play(level.c_str());
+  const Object* trailer = car->gameObject().findChild("Trailer");
+  ASSERT_NE(trailer, nullptr) << "the trailer fleet's vehicle";
+  engine.input().setKeyHeld(Key::Down, true);
+  for (int i = 0; i < 500 && !kit->reversing(); ++i) engine.step(0.02);
+  engine.runFor(0.5);
+  engine.input().setKeyHeld(Key::Down, false);
+  ASSERT_TRUE(kit->reversing());
+  EXPECT_EQ(kit->guides().shown(), 4 * kit::PathGuides::kStrips) << "the tractor's two tracks and the trailer's two";
+  ASSERT_NE(kit->insetCamera(), nullptr);
+  // Behind the trailer's axles, facing back: the rear view sees what the trailer will hit.
+  const Transform& t = trailer->transform();
+  const Vec3 cam = t.inverseTransformPoint(kit->insetCamera()->transform().position());
+  EXPECT_LT(cam.z, -4.0f);
+  EXPECT_LT(glm::dot(kit->insetCamera()->transform().forward(), t.forward()), -0.7f);
+}
+
 }  // namespace
