@@ -6,7 +6,7 @@ namespace wh {
 
 namespace {
 constexpr const char* kNames[] = {"escape", "space", "return", "up", "down", "left", "right", "w", "a",
-                                  "s",      "d",     "h",      "l",  "c",    "e",    "p",     "f1", "f2"};
+                                  "s",      "d",     "h",      "l",  "c",    "e",    "p",     "f1", "f2", "v", "t"};
 static_assert(std::size(kNames) == static_cast<size_t>(Key::Count));
 }  // namespace
 

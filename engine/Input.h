@@ -9,7 +9,7 @@
 namespace wh {
 
 /// Keys the game knows about.
-enum class Key { Escape, Space, Return, Up, Down, Left, Right, W, A, S, D, H, L, C, E, P, F1, F2, Count };
+enum class Key { Escape, Space, Return, Up, Down, Left, Right, W, A, S, D, H, L, C, E, P, F1, F2, V, T, Count };
 
 /// Key from its script name ("escape", "space", "w"...), or nothing.
 std::optional<Key> keyFromName(std::string_view name);

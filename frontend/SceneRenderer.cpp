@@ -74,10 +74,10 @@ struct SceneRenderer::Gpu {
   struct Instances {
     GLuint buffer = 0;
     size_t capacity = 0;
-  } frameInstances, mapInstances;  // the map's own, so drawing it leaves the frame's in place
+  } frameInstances, mapInstances, insetInstances;  // each picture's own, so one leaves another's in place
   MeshCache meshes;
   DrawList list;
-  Pass view, shadow, mapView;
+  Pass view, shadow, mapView, insetView;
   // The frame planned by `prepare`, drawn by `render`.
   RenderQuality quality = renderQuality(2);
   View frameView;
@@ -85,7 +85,7 @@ struct SceneRenderer::Gpu {
   bool shadows = false;
   ShadowMap shadowMap;
   SurfaceTextures surfaces;
-  RenderTarget multisampled, topView;
+  RenderTarget multisampled, topView, inset;
   bool multisampleRefused = false;
   bool offscreen = false;  // this frame draws into `multisampled`
   int width = 0, height = 0;
@@ -196,6 +196,7 @@ bool SceneRenderer::init(std::string& error) {
   gpu->surfaces.upload();
   glGenBuffers(1, &gpu->frameInstances.buffer);
   glGenBuffers(1, &gpu->mapInstances.buffer);
+  glGenBuffers(1, &gpu->insetInstances.buffer);
   gpu->stats = &stats_;
   gpu_ = std::move(gpu);
   return true;
@@ -336,6 +337,37 @@ unsigned SceneRenderer::renderTopView(const TopView& top, int width, int height)
   return g.topView.texture();
 }
 
+unsigned SceneRenderer::renderCameraView(const Camera& camera, int width, int height) {
+  if (!gpu_ || width <= 0 || height <= 0) return 0;
+  Gpu& g = *gpu_;
+  if (!g.inset.ensure(width, height, 0)) return 0;
+  const RenderQuality& q = g.quality;
+  const View view = makeView(&camera, static_cast<float>(width) / static_cast<float>(height), q.drawDistance);
+  const glm::mat4 viewProjection = view.projection * view.view;
+  g.list.clearInstances();
+  g.list.planView(viewProjection, view.eye, q.drawDistance, g.insetView);
+  g.upload(g.insetInstances);
+  g.inset.bind();
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, glm::mat4(1), false);
+  g.drawPass(g.insetView);
+  g.drawSky(viewProjection, view.eye, 1);
+  glUseProgram(g.lit);
+  g.drawSeeThrough(g.insetView);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  return g.inset.texture();
+}
+
 void SceneRenderer::finish() {
   if (!gpu_ || !gpu_->offscreen) return;
   gpu_->multisampled.resolveTo(0);
@@ -350,8 +382,10 @@ void SceneRenderer::shutdown() {
   g.surfaces.release();
   g.multisampled.release();
   g.topView.release();
+  g.inset.release();
   glDeleteBuffers(1, &g.frameInstances.buffer);
   glDeleteBuffers(1, &g.mapInstances.buffer);
+  glDeleteBuffers(1, &g.insetInstances.buffer);
   glDeleteVertexArrays(1, &g.emptyVao);
   glDeleteProgram(g.lit);
   glDeleteProgram(g.depth);

@@ -52,6 +52,10 @@ class SceneRenderer {
   /// Draws what `gather` collected from above into a texture of this many pixels; returns the OpenGL texture
   /// name, 0 when there is none. Done before `render`, the picture is ready by the time the UI shows it.
   unsigned renderTopView(const TopView& view, int width, int height);
+  /// Draws what `gather` collected through `camera` (active or not: the rear-view inset's) into a texture of
+  /// this many pixels, lit and fogged as the main view but without its shadows; returns the OpenGL texture name,
+  /// 0 when there is none. Done before `render`, like the top view.
+  unsigned renderCameraView(const Camera& camera, int width, int height);
   /// Frees the GPU objects (while the context is still current).
   void shutdown();
   const RenderStats& stats() const { return stats_; }

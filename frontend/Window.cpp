@@ -19,9 +19,11 @@
 #include "engine/ui/Focus.h"
 #include "game/access/AccessSettings.h"
 #include "game/menu/DisplaySettings.h"
+#include "game/vehicle/ReversingKit.h"
 #include "packages/minimap/MiniMap.h"
 #include "frontend/FontAtlas.h"
 #include "frontend/FramePacer.h"
+#include "frontend/InsetPainter.h"
 #include "frontend/Gamepads.h"
 #include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
@@ -64,6 +66,8 @@ std::optional<Key> keyFor(SDL_Keycode k) {
     case SDLK_p: return Key::P;
     case SDLK_F1: return Key::F1;
     case SDLK_F2: return Key::F2;
+    case SDLK_v: return Key::V;
+    case SDLK_t: return Key::T;
     default: return std::nullopt;
   }
 }
@@ -414,6 +418,15 @@ void Window::draw(Engine& engine, Pixels* capture) {
                                        maps.front().height);
     mapped = maps.front().map;
   }
+  // The reversing kit's rear view, through its own camera, shown in its inset under the UI.
+  unsigned insetTexture = 0;
+  UIRect insetRect{};
+  if (const auto* kit = engine.findObjectOfType<ReversingKit>(); kit && kit->insetCamera()) {
+    insetRect = kit->insetRect;
+    const CanvasMapping m = w.mapping();
+    insetTexture = w.scene.renderCameraView(*kit->insetCamera(), static_cast<int>(insetRect.w * m.scale),
+                                            static_cast<int>(insetRect.h * m.scale));
+  }
   w.scene.render();
   const Clock::time_point sceneDone = Clock::now();
 
@@ -430,6 +443,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
     SDL_GetMouseState(&x, &y);
     state.pointer = w.canvasPoint(x, y);
   }
+  paintInset(*ImGui::GetBackgroundDrawList(), insetTexture, insetRect, state.mapping);
   paintUi(*ImGui::GetBackgroundDrawList(), w.fonts.font(), drawn, state);
   paintMinimaps(*ImGui::GetBackgroundDrawList(), engine, state.mapping,
                 [&](const minimap::MiniMap& map) { return &map == mapped ? mapTexture : 0u; });

@@ -135,7 +135,8 @@ void addFocus(Engine& engine) {
   engine.dontDestroyOnLoad(o);
   auto& f = o.addComponent<FocusNavigator>();
   f.shortcuts = {{Key::E, "Engine ON/OFF"}, {Key::P, "PauseButton"}, {Key::C, "CameraButton"},
-                 {Key::L, "LightsButton"},  {Key::H, "HornButton"}};
+                 {Key::L, "LightsButton"},  {Key::H, "HornButton"},
+                 {Key::V, "RearViewButton"}, {Key::T, "TopViewButton"}};
 }
 
 // A directory of its own under the temporary directory, removed with everything in it at the end.

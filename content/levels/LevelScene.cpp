@@ -25,6 +25,7 @@
 #include "content/levels/ground/GroundBuilder.h"
 #include "content/levels/hud/DashboardBuilder.h"
 #include "content/levels/hud/HudBuilder.h"
+#include "content/levels/hud/ReversingKitBuilder.h"
 #include "content/levels/markers/MarkersBuilder.h"
 #include "content/levels/obstacles/ObstaclesBuilder.h"
 #include "content/levels/recovery/RecoveryBuilder.h"
@@ -75,7 +76,8 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildAccessMarkers,  // after every builder that places a marker
     buildCaptions,
     buildRecovery,
-    buildWalkthrough,  // last: it points at the controls and the chain built above
+    buildWalkthrough,  // it points at the controls and the chain built above
+    buildReversingKit,  // after all the level's own parts: a driver's aid none of them uses
 };
 
 }  // namespace

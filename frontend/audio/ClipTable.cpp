@@ -22,6 +22,7 @@ constexpr std::array kTable{
     ClipEntry{"horn_double", fx(Effect::HornDouble)},
     ClipEntry{"air_brake", fx(Effect::AirBrake)},
     ClipEntry{"reverse_beep", fx(Effect::ReverseBeep)},
+    ClipEntry{"parking_sensor_beep", fx(Effect::SensorBeep)},
     ClipEntry{"wiper_loop", fx(Effect::Wiper)},
     ClipEntry{"radio_chatter_1", fx(Effect::RadioChatter, 1)},
     ClipEntry{"radio_chatter_2", fx(Effect::RadioChatter, 2)},

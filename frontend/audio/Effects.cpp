@@ -11,7 +11,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(Effect::Count)> kName
     "click",        "switch",          "indicator_tick", "horn_low",     "horn_high", "horn_double", "air_brake",
     "reverse_beep", "wiper",           "radio_chatter",  "checkpoint_chime", "park_chime", "announcement",
     "thunder",      "roar",            "growl",          "bray",         "grunt",     "trumpet",     "chirp",
-    "howl",         "door_open",       "door_close",     "bus_door",     "gate_open", "gate_close"};
+    "howl",         "door_open",       "door_close",     "bus_door",     "gate_open", "gate_close",
+    "sensor_beep"};
 }  // namespace
 
 std::string_view effectName(Effect e) {

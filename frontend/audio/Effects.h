@@ -39,6 +39,7 @@ enum class Effect : uint8_t {
   BusDoor,          ///< pneumatic bus door
   GateOpen,         ///< metal gate: creak and clank
   GateClose,        ///< metal gate: clang
+  SensorBeep,       ///< one short pip of the parking sensor (the clip's length leaves the gap to the next)
   Count
 };
 

@@ -70,6 +70,18 @@ Pcm reverseBeep() {
   return p;
 }
 
+// Higher and far shorter than the reversing alarm, so the two are told apart when they sound together.
+Pcm sensorBeep() {
+  constexpr float kLength = 0.06f;
+  Pcm p = silence(kLength);
+  for (size_t i = 0; i < p.size(); ++i) {
+    const float t = at(i);
+    const float env = std::min({1.0f, t / 0.003f, (kLength - t) / 0.004f});
+    p[i] = 0.35f * std::max(0.0f, env) * std::sin(kTwoPi * 2400 * t);
+  }
+  return p;
+}
+
 Pcm wiper(double seconds) {
   const float length = static_cast<float>(seconds > 0 ? seconds : 1.5);
   Pcm p = silence(length);
@@ -139,6 +151,7 @@ Pcm renderVehicleEffect(Effect e, double seconds, uint32_t variant) {
     case Effect::HornDouble: return horn(e, seconds);
     case Effect::AirBrake: return airBrake(seconds);
     case Effect::ReverseBeep: return reverseBeep();
+    case Effect::SensorBeep: return sensorBeep();
     case Effect::Wiper: return wiper(seconds);
     case Effect::RadioChatter: return radioChatter(seconds, variant);
     default: return {};

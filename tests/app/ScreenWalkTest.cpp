@@ -11,7 +11,9 @@
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/MainMenuScript1.h"
 #include "game/play/IntroLevelManager.h"
+#include "game/vehicle/KitPrefs.h"
 #include "game/vehicle/LightController.h"
+#include "game/vehicle/ReversingKit.h"
 #include "packages/vehicle/ChaseCamera.h"
 #include "tests/support/GameWalk.h"
 
@@ -229,6 +231,16 @@ const std::vector<Screen>& screens() {
   return s;
 }
 
+// The reversing kit's HUD buttons: the rear-view inset on demand, the bay from above.
+void showsRearView(GameWalk& w) {
+  w.run(0.1);
+  EXPECT_NE(w.engine.findObjectOfType<ReversingKit>()->insetCamera(), nullptr);
+}
+void showsTopView(GameWalk& w) {
+  w.run(0.1);
+  EXPECT_TRUE(w.engine.findObjectOfType<ReversingKit>()->topView());
+}
+
 const std::vector<Press>& presses() {
   static const std::vector<Press> p = {
       {"menu", "PlayButton", showsOnly("LevelScreen", "PlayScreen")},
@@ -354,6 +366,8 @@ const std::vector<Press>& presses() {
       {"waiting for the engine", "RightIndicator", lights(&LightController::isRight)},
       {"waiting for the engine", "HornButton", sounds(&LightController::hornSource)},
       {"waiting for the engine", "RadioButton", sounds(&LightController::radioChatter)},
+      {"waiting for the engine", "RearViewButton", showsRearView},
+      {"waiting for the engine", "TopViewButton", showsTopView},
       {"driving", "PauseButton", both(state(State::isPause), showsOnly("PauseDialog", ""))},
       {"driving", "CameraButton", [](GameWalk& w) {
          EXPECT_EQ(w.level()->cameraObj->getComponent<vehicle::ChaseCamera>()->view(), vehicle::ChaseCamera::View::Bonnet);
@@ -363,6 +377,8 @@ const std::vector<Press>& presses() {
       {"driving", "RightIndicator", lights(&LightController::isRight)},
       {"driving", "HornButton", sounds(&LightController::hornSource)},
       {"driving", "RadioButton", sounds(&LightController::radioChatter)},
+      {"driving", "RearViewButton", showsRearView},
+      {"driving", "TopViewButton", showsTopView},
       {"controls tutorial", "ButtonsTutorialClose", both(stored("Tutorial", 1), showsOnly("GameCanvas", "ButtonsTutorial"))},
       {"tilt tutorial", "TiltTutorialClose", both(stored("Tutorial", 1), showsOnly("GameCanvas", "TiltTutorial"))},
       {"steering tutorial", "SteerTutorialClose", both(stored("Tutorial", 1), showsOnly("GameCanvas", "SteerTutorial"))},
@@ -371,6 +387,9 @@ const std::vector<Press>& presses() {
       {"pause", "PauseHome", loads(0, "Level_Paused_Home_1")},
       {"pause", "PauseSoundSwitch", both(stored("Sound", 1), showsOnly("PauseSoundSwitchOff", "PauseSoundSwitchOn"))},
       {"pause", "PauseMusicSwitch", both(stored("Music", 1), showsOnly("PauseMusicSwitchOff", "PauseMusicSwitchOn"))},
+      {"pause", "KitAidsSwitch", both(stored(kit::kAidsKey, 1), showsOnly("KitAidsSwitchOff", "KitAidsSwitchOn"))},
+      {"pause", "KitRearViewSwitch",
+       both(stored(kit::kRearViewKey, 1), showsOnly("KitRearViewSwitchOff", "KitRearViewSwitchOn"))},
       {"level clear", "DoubleReward", stored("adss_rewardVideo", 1)},
       {"level clear", "ClearHome", loads(0, "Level_Complete_Home_1")},
       {"level clear", "ClearRestart", loads(1, "Level_Complete_Restart_1")},

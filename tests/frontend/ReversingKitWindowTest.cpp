@@ -1,0 +1,154 @@
+// The reversing kit as a player sees it in a real window under a private X server: checked for what matters
+// (the inset shows another picture than the main view, yellow guides lie on the ground while backing, the top
+// view looks down on the bay), never pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/levels/LevelData.h"
+#include "content/levels/LevelScene.h"
+#include "content/vehicles/VehicleTemplates.h"
+#include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Tap.h"
+#include "frontend/Window.h"
+#include "game/play/GameControllerScript.h"
+#include "game/vehicle/ReversingKit.h"
+#include "tests/support/MemoryStore.h"
+#include "tests/support/VirtualDisplay.h"
+
+using namespace wh;
+using namespace wh::frontend;
+
+namespace {
+
+using ReversingKitWindowTest = test::DisplayTest;
+
+const char* kLevel = R"({
+  "name": "Back Up", "level": 4,
+  "spawn": {"position": [0, 1.2, 0]},
+  "roads": [{"from": [0, -40], "to": [0, 60]}],
+  "checkpoints": {"points": [{"position": [0, 2, 40]}]},
+  "destination": {"position": [0, 0, -22], "reverseParking": true, "zoneSize": [4.6, 3, 12],
+                  "counters": [[0, 1, 0], [-0.7, 1, -2.2], [0.7, 1, -2.2], [-0.7, 1, 2.2], [0.7, 1, 2.2]]}
+})";
+
+struct Rgb {
+  float r = 0, g = 0, b = 0;
+};
+
+Rgb rgb(const Pixels& p, int x, int y) {
+  const uint32_t c = p.at(x, y);
+  return {static_cast<float>(c >> 24), static_cast<float>((c >> 16) & 0xff), static_cast<float>((c >> 8) & 0xff)};
+}
+
+// Mean colour difference per pixel between two shots over a canvas rectangle.
+float difference(const Pixels& a, const Pixels& b, const UIRect& r) {
+  float sum = 0;
+  int n = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x, ++n) {
+      const Rgb p = rgb(a, x, y), q = rgb(b, x, y);
+      sum += std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b);
+    }
+  return n ? sum / static_cast<float>(n) : 0;
+}
+
+// Pixels of the guides' glowing yellow in a rectangle.
+int guidePixels(const Pixels& p, const UIRect& r) {
+  int n = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+      const Rgb c = rgb(p, x, y);
+      n += c.r > 200 && c.g > 160 && c.b < 110 ? 1 : 0;
+    }
+  return n;
+}
+
+void save(const Pixels& shot, const char* name) {
+  if (const char* dir = std::getenv("WILDHAUL_SCREENSHOT_DIR")) {
+    std::string error;
+    EXPECT_TRUE(writePng(std::string(dir) + "/" + name + ".png", shot, error)) << error;
+  }
+}
+
+void backingIntoTheBay() {
+  Engine engine;
+  engine.setStore(std::make_unique<test::MemoryStore>());
+  PhysicsWorld physics(engine);
+  engine.store().setInt("firstTimeUser", 1);
+  auto data = std::make_shared<LevelData>(parseLevel(kLevel, "test.json"));
+  engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
+  engine.addScene("Home", [](Engine& e) { e.createObject("Home"); }, 0);
+  engine.addScene("Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
+  engine.loadSceneNow(4);
+  engine.step(0.02);
+  auto* gc = engine.findObjectOfType<GameControllerScript>();
+  ASSERT_NE(gc, nullptr);
+  gc->controlSelectionOpt(0);
+  gc->toggleEngine();
+
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(engine, options)) << window.error();
+  window.setPaced(false);
+  auto run = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.02) {
+      engine.step(0.02);
+      window.draw(engine);
+    }
+  };
+  run(1.5);
+  Pixels ahead, backing, top;
+  window.draw(engine, &ahead);
+  save(ahead, "kit-ahead");
+
+  // Backing: the brake key held through the input layer, as the window feeds it.
+  engine.input().setKeyHeld(Key::Down, true);
+  run(3);
+  const auto* kit = engine.findObjectOfType<ReversingKit>();
+  ASSERT_NE(kit, nullptr);
+  ASSERT_TRUE(kit->reversing());
+  engine.step(0.02);
+  window.draw(engine, &backing);
+  save(backing, "kit-backing");
+  engine.input().setKeyHeld(Key::Down, false);
+
+  const UIRect inset = kit->insetRect;
+  EXPECT_GT(difference(ahead, backing, inset), 40) << "the inset shows the rear camera's picture";
+  const Rgb frame = rgb(backing, static_cast<int>(inset.x) - 2, static_cast<int>(inset.y + inset.h / 2));
+  EXPECT_LT(frame.r + frame.g + frame.b, 90) << "a dark frame around the inset";
+  const UIRect ground{200, 260, 400, 220};  // the road between the camera and the truck's back
+  EXPECT_EQ(guidePixels(ahead, ground), 0);
+  EXPECT_GT(guidePixels(backing, ground), 150) << "the guides lie on the ground behind the truck";
+  EXPECT_GT(guidePixels(backing, inset), 40) << "and in the rear view";
+
+  // The top view, tapped through the hit test, then back to the chase camera.
+  ASSERT_TRUE(tapButton(engine, "TopViewButton").tapped);
+  run(0.1);
+  window.draw(engine, &top);
+  save(top, "kit-top");
+  const Rgb skyBacking = rgb(backing, 130, 20), groundTop = rgb(top, 130, 20);
+  EXPECT_GT(skyBacking.b, skyBacking.r + 20) << "sky at the top of the chase view";
+  EXPECT_LT(groundTop.b, groundTop.r + 20) << "the ground fills the top view";
+  ASSERT_TRUE(tapButton(engine, "TopViewButton").tapped);
+  Pixels back;
+  run(0.1);
+  window.draw(engine, &back);
+  const Rgb skyAgain = rgb(back, 130, 20);
+  EXPECT_GT(skyAgain.b, skyAgain.r + 20) << "back to the chase camera";
+}
+
+TEST_F(ReversingKitWindowTest, InsetGuidesAndTopViewShowInTheWindow) {
+  EXPECT_EXIT(
+      {
+        backingIntoTheBay();
+        test::exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
