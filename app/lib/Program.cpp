@@ -33,6 +33,8 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/UI.h"
+#include "game/controls/AssistSettings.h"
+#include "game/controls/StoredControls.h"
 #include "packages/ads/SimulatedAds.h"
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/localization/Localization.h"
@@ -114,9 +116,9 @@ void openSideFiles(Engine& engine, const fs::path& dir) {
 void setAutopilot(Engine& engine, bool on, bool quitAtEnd = false) {
   Object* holder = nullptr;
   for (Object* o : engine.liveObjects())
-    if (o->name() == "Autopilot") holder = o;
+    if (o->name() == kBuiltInDriverObject) holder = o;
   if (on && !holder) {
-    Object& o = engine.createObject("Autopilot");
+    Object& o = engine.createObject(kBuiltInDriverObject);
     engine.dontDestroyOnLoad(o);
     o.addComponent<Autopilot>().afterLevel = quitAtEnd ? Autopilot::AfterLevel::Quit : Autopilot::AfterLevel::Stay;
   } else if (!on && holder) {
@@ -130,8 +132,11 @@ void addFocus(Engine& engine) {
   Object& o = engine.createObject("Focus");
   engine.dontDestroyOnLoad(o);
   auto& f = o.addComponent<FocusNavigator>();
-  f.shortcuts = {{Key::E, "Engine ON/OFF"}, {Key::P, "PauseButton"}, {Key::C, "CameraButton"},
-                 {Key::L, "LightsButton"},  {Key::H, "HornButton"}};
+  f.shortcuts = {{Key::E, "Engine ON/OFF"}};
+  f.actionShortcuts = {{Action::Pause, {"PauseButton", "PauseResume"}},
+                       {Action::Camera, {"CameraButton"}},
+                       {Action::Lights, {"LightsButton"}},
+                       {Action::Horn, {"HornButton"}}};
 }
 
 // A directory of its own under the temporary directory, removed with everything in it at the end.
@@ -504,6 +509,7 @@ int runProgram(int argc, char** argv) {
         if (v.kind == StoreKind::Float) engine.store().setFloat(key, v.f);
         if (v.kind == StoreKind::Text) engine.store().setString(key, v.s);
       }
+    loadControls(engine);
     const fs::path phrases = assetsDir() / "localization" / "phrases.json";
     if (!Localization::instance().loadPhrases(phrases))
       throw std::runtime_error("the phrase table " + phrases.string() + " cannot be read");

@@ -1,6 +1,7 @@
 #include "content/levels/LevelScene.h"
 
 #include "content/levels/LevelBuild.h"
+#include "content/levels/aids/AidsBuilder.h"
 #include "content/levels/animals/AnimalModeBuilder.h"
 #include "content/levels/animals/AnimalsBuilder.h"
 #include "content/levels/audio/LevelAudioBuilder.h"
@@ -71,7 +72,8 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildBusStops,  // after the markers: a stop removes the guide arrows
     buildCheckStops,
     buildRecovery,
-    buildWalkthrough,  // last: it points at the controls and the chain built above
+    buildWalkthrough,  // it points at the controls and the chain built above
+    buildDrivingAids,
 };
 
 }  // namespace

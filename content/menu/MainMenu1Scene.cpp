@@ -1,6 +1,8 @@
 #include "content/menu/FleetNotice.h"
 #include "content/menu/MainMenu1Scene.h"
 
+#include "content/menu/ControlsScreen.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -257,6 +259,7 @@ void buildSettingsScreen(Engine& e, Menu& m, Ref<Menu> g, ChangeLanguage& langua
   button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 325, 160, 45},
          [engine] { toggleFullscreen(*engine); });
   button(e, &s, "SettingsBack", "common.back", {120, 390, 160, 45}, [g] { g->setting_back(); });
+  buildControlsScreen(e, s, {525, 390, 160, 45});
   s.setActive(false);
 }
 

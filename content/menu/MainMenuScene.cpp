@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GameScenes.h"
+#include "content/menu/ControlsScreen.h"
 #include "content/menu/ScrollContent.h"
 #include "content/menu/ShowWhileLocked.h"
 #include "content/menu/TimedSteps.h"
@@ -111,6 +112,7 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 335, 160, 45},
          [engine] { toggleFullscreen(*engine); });
   button(e, &s, "SettingsBack", "common.back", {120, 385, 160, 45}, [g] { g->setting_back(); });
+  buildControlsScreen(e, s, {525, 385, 160, 45});
   s.setActive(false);
 }
 

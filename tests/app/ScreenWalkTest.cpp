@@ -225,6 +225,7 @@ const std::vector<Press>& presses() {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
        }},
       {"menu settings", "SettingsBack", showsOnly("PlayScreen", "SettingsScreen")},
+      {"menu settings", "ControlsButton", showsOnly("ControlsScreen", "")},
       {"menu level list", "Level1", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
       {"menu level list, all open, at its end", "Level13", stored("LoadLevel", 13)},
@@ -274,6 +275,7 @@ const std::vector<Press>& presses() {
          EXPECT_NE(Localization::instance().currentLanguage(), "English");
        }},
       {"menu2 settings", "SettingsBack", showsOnly("PlayScreen", "SettingsScreen")},
+      {"menu2 settings", "ControlsButton", showsOnly("ControlsScreen", "")},
       {"menu2 level list", "Level1", showsOnly("Level1Selected", "")},
       {"menu2 level list", "FreeRoamUnlock", both(stored("freeroam", 1), showsOnly("FreeRoamTile", "FreeRoamCover"))},
       {"menu2 level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
