@@ -49,6 +49,27 @@ void Input::releasePad() {
   padAxes_.fill(0.0f);
 }
 
+bool Input::actionHeldNow(Action a) const {
+  for (int s = 0; s < ActionMap::kSlots; ++s) {
+    const Binding& b = bindings_.binding(a, s);
+    switch (b.kind) {
+      case Binding::Kind::None: break;
+      case Binding::Kind::Key:
+        if (held_[static_cast<size_t>(b.code)]) return true;
+        break;
+      case Binding::Kind::Button:
+        if (padHeld_[static_cast<size_t>(b.code)]) return true;
+        break;
+      case Binding::Kind::Axis: {
+        const auto which = static_cast<PadAxis>(b.code);
+        if (bindings_.response(which).apply(padAxis(which)) * static_cast<float>(b.sign) > 0.5f) return true;
+        break;
+      }
+    }
+  }
+  return false;
+}
+
 void Input::evaluateActions() {
   for (size_t a = 0; a < NA; ++a) {
     float axis = 0;

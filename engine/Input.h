@@ -64,6 +64,8 @@ class Input {
   float actionAxis(Action a) const { return actionAxis_[static_cast<size_t>(a)]; }
   /// The action is held this frame (a key or button held, or an axis pushed past half way).
   bool actionHeld(Action a) const { return actionHeld_[static_cast<size_t>(a)]; }
+  /// The action is held by what is held right now (keys and pad fed since the frame began included).
+  bool actionHeldNow(Action a) const;
   /// The action began this frame.
   bool actionDown(Action a) const { return actionDown_[static_cast<size_t>(a)]; }
   /// Frames begun so far.

@@ -1,6 +1,7 @@
 #include "engine/input/Binding.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "engine/Input.h"
 
@@ -21,21 +22,28 @@ std::string Binding::text() const {
 }
 
 std::string Binding::caption() const {
-  std::string s;
+  // Short pad names, as pads print them, so the longest fits a slot's button in any language.
+  static constexpr const char* kButtons[] = {"(A)",  "(B)",  "(X)",  "(Y)",    "BACK",   "GUIDE",  "START", "L3",
+                                             "R3",   "LB",   "RB",   "D-UP",   "D-DOWN", "D-LEFT", "D-RIGHT"};
+  static constexpr const char* kAxes[] = {"LX", "LY", "RX", "RY", "LT", "RT"};
+  static_assert(std::size(kButtons) == static_cast<size_t>(PadButton::Count));
+  static_assert(std::size(kAxes) == static_cast<size_t>(PadAxis::Count));
   switch (kind) {
     case Kind::None: return "-";
-    case Kind::Key: s = keyName(static_cast<Key>(code)); break;
-    case Kind::Button: s = std::string("pad ") + padButtonName(static_cast<PadButton>(code)); break;
+    case Kind::Key: {
+      std::string s = keyName(static_cast<Key>(code));
+      for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return s;
+    }
+    case Kind::Button: return kButtons[static_cast<size_t>(code)];
     case Kind::Axis: {
       const auto a = static_cast<PadAxis>(code);
-      s = padAxisName(a);
       // A trigger only goes one way: its sign says nothing.
-      if (a != PadAxis::TriggerLeft && a != PadAxis::TriggerRight) s += sign < 0 ? "-" : "+";
-      break;
+      if (a == PadAxis::TriggerLeft || a == PadAxis::TriggerRight) return kAxes[static_cast<size_t>(code)];
+      return std::string(kAxes[static_cast<size_t>(code)]) + (sign < 0 ? "-" : "+");
     }
   }
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+  return "-";
 }
 
 std::optional<Binding> Binding::parse(std::string_view text) {

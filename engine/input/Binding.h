@@ -28,7 +28,7 @@ struct Binding {
   bool empty() const { return kind == Kind::None; }
   /// Text for the store: "" (empty), "key:w", "pad:a", "axis:leftx-".
   std::string text() const;
-  /// Short caption for the controls screen: "W", "UP", "PAD A", "LEFTX-".
+  /// Short caption for the controls screen: "W", "UP", "(A)", "LB", "LX-", "RT".
   std::string caption() const;
   /// From stored text; nothing when the text is damaged (an unknown name or form).
   static std::optional<Binding> parse(std::string_view text);

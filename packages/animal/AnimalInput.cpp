@@ -17,11 +17,11 @@ std::vector<AnimalInputControl*>& registry() {
 
 bool keyHeldFor(const Input& keys, AnimalControlKind k) {
   switch (k) {
-    case AnimalControlKind::Forward: return keys.actionHeld(Action::Throttle);
-    case AnimalControlKind::Back: return keys.actionHeld(Action::Brake);
-    case AnimalControlKind::Left: return keys.actionHeld(Action::Left);
-    case AnimalControlKind::Right: return keys.actionHeld(Action::Right);
-    case AnimalControlKind::Run: return keys.actionHeld(Action::Handbrake);
+    case AnimalControlKind::Forward: return keys.actionHeldNow(Action::Throttle);
+    case AnimalControlKind::Back: return keys.actionHeldNow(Action::Brake);
+    case AnimalControlKind::Left: return keys.actionHeldNow(Action::Left);
+    case AnimalControlKind::Right: return keys.actionHeldNow(Action::Right);
+    case AnimalControlKind::Run: return keys.actionHeldNow(Action::Handbrake);
   }
   return false;
 }

@@ -31,11 +31,11 @@ namespace {
 // unless the player rebound them).
 bool keyHeldFor(const Input& keys, ControlKind k) {
   switch (k) {
-    case ControlKind::Gas: return keys.actionHeld(Action::Throttle);
-    case ControlKind::Brake: return keys.actionHeld(Action::Brake);
-    case ControlKind::Left: return keys.actionHeld(Action::Left);
-    case ControlKind::Right: return keys.actionHeld(Action::Right);
-    case ControlKind::Handbrake: return keys.actionHeld(Action::Handbrake);
+    case ControlKind::Gas: return keys.actionHeldNow(Action::Throttle);
+    case ControlKind::Brake: return keys.actionHeldNow(Action::Brake);
+    case ControlKind::Left: return keys.actionHeldNow(Action::Left);
+    case ControlKind::Right: return keys.actionHeldNow(Action::Right);
+    case ControlKind::Handbrake: return keys.actionHeldNow(Action::Handbrake);
   }
   return false;
 }

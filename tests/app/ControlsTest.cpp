@@ -28,7 +28,7 @@ void setStoredText(const std::filesystem::path& db, const std::string& key, cons
 TEST(Controls, RebindingOnTheScreenIsStoredAndReadBackAtTheNextStart) {
   TempDir d;
   writeFile(d.path / "rebind.txt",
-            "wait 4\nclick SettingsButton\nwait 0.2\nclick ControlsButton\nwait 0.2\n"
+            "wait 6\nclick SettingsButton\nwait 0.2\nclick ControlsButton\nwait 0.2\n"
             "click BindThrottle0\nwait 0.2\nkey i\nwait 0.2\nclick AssistsTab\nwait 0.2\nclick AutoBrake\n"
             "wait 0.5\nquit\n");
   auto r = runGame("--headless --data-dir " + d.str() + " --script " + d.str() + "/rebind.txt");

@@ -17,7 +17,12 @@ TEST(WindowControlsTest, APersonRebindsTheThrottleWithMouseAndKeyboard) {
   {
     GameWithSound game(x.display, d.path / "sound.raw", {"--data-dir", d.str(), "--max-seconds", "120"});
     const auto log = d.path / "wildhaul.log";
-    ASSERT_TRUE(game.listenFor(5));  // the start-up scene hands over to the menu after 2.5 s
+    // The menu is up (and its start cover gone) a little after it says so, however fast this build plays.
+    for (int i = 0; i < 1200 && game.running(); ++i) {
+      if (readFile(log).find("MainMenu_Start") != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(game.listenFor(4));
     game.tap(400, 255);              // "SettingsButton"
     ASSERT_TRUE(game.listenFor(1));
     game.tap(605, 407);              // "ControlsButton", beside the settings' back button

@@ -148,8 +148,9 @@ TEST(Binding, TextRoundTripsAndDamageIsRefused) {
   for (const char* bad : {"key:", "key:enter", "pad:z", "axis:leftx", "axis:upx+", "w", "key:w:x"})
     EXPECT_FALSE(Binding::parse(bad)) << bad;
   EXPECT_EQ(Binding::key(Key::W).caption(), "W");
-  EXPECT_EQ(Binding::axis(PadAxis::LeftX, -1).caption(), "LEFTX-");
-  EXPECT_EQ(Binding::axis(PadAxis::TriggerRight, 1).caption(), "RIGHTTRIGGER");
+  EXPECT_EQ(Binding::axis(PadAxis::LeftX, -1).caption(), "LX-");
+  EXPECT_EQ(Binding::button(PadButton::LeftShoulder).caption(), "LB");
+  EXPECT_EQ(Binding::axis(PadAxis::TriggerRight, 1).caption(), "RT");
 }
 
 // One frame of input: what the frontend fed, made visible as the engine's frame start does.
