@@ -118,14 +118,7 @@ void assistsPage(Engine& e, Object& page, ControlsMenu& m, Ref<ControlsMenu> g) 
   button(e, &page, "EasyPreset", "controls.assist.easy", {480, y, 200, 40}, [g] { g->easyPreset(); }, kOrder + 2);
 }
 
-}  // namespace
-
-ControlsMenu& buildControlsScreen(Engine& e, Object& settings, UIRect buttonRect) {
-  Object& holder = e.createObject("ControlsMenu", &settings);
-  auto& m = holder.addComponent<ControlsMenu>();
-  Ref<ControlsMenu> g(&m);
-  button(e, &settings, "ControlsButton", "settings.controls", buttonRect, [g] { g->open(); });
-
+void buildScreen(Engine& e, Object& settings, ControlsMenu& m, Ref<ControlsMenu> g) {
   Object& s = panel(e, &settings, "ControlsScreen", {0, 0, 800, 480}, kScreen, kOrder);
   m.screen = &s;
   label(e, &s, "ControlsTitle", "controls.title", {20, 8, 400, 34}, 24);
@@ -146,6 +139,20 @@ ControlsMenu& buildControlsScreen(Engine& e, Object& settings, UIRect buttonRect
   button(e, m.pages[1].get(), "RestoreDialogDefaults", "controls.restore", {20, 436, 260, 36}, [g] { g->restoreDefaults(); }, kOrder + 2);
   m.status = Ref<Text>(&valueText(e, &s, "ControlsStatus", "", {290, 436, 490, 36}, 15));
   s.setActive(false);
+}
+
+}  // namespace
+
+ControlsMenu& buildControlsScreen(Engine& e, Object& settings, UIRect buttonRect) {
+  Object& holder = e.createObject("ControlsMenu", &settings);
+  auto& m = holder.addComponent<ControlsMenu>();
+  Ref<ControlsMenu> g(&m);
+  // The screen is built on its first opening: most players never open it, and the menu starts sooner without.
+  ObjectRef parent(&settings);
+  button(e, &settings, "ControlsButton", "settings.controls", buttonRect, [g, parent, engine = &e] {
+    if (!g->screen.get() && parent.get()) buildScreen(*engine, *parent.get(), *g.get(), g);
+    g->open();
+  });
   return m;
 }
 

@@ -56,7 +56,9 @@ void DrivingAssist::FixedUpdate() {
   vehicle::CarController* c = target();
   if (!c) return;
   // The built-in driver drives as it always does: its runs and scores must not depend on the player's aids.
-  if (Object* driver = engine().find(kBuiltInDriverObject); driver && driver->activeInHierarchy()) {
+  // Looked up by name once a second at most: a walk over every object is too dear for each physics step.
+  if (!driver_.get() && ++driverSearch_ % 50 == 1) driver_ = ObjectRef(engine().find(kBuiltInDriverObject));
+  if (Object* driver = driver_.get(); driver && driver->activeInHierarchy()) {
     release(*c);
     return;
   }
