@@ -5,8 +5,12 @@
 namespace wh {
 
 namespace {
-constexpr const char* kNames[] = {"escape", "space", "return", "up", "down", "left", "right", "w", "a",
-                                  "s",      "d",     "h",      "l",  "c",    "e",    "p",     "f1", "f2", "v", "t"};
+constexpr const char* kNames[] = {
+    "escape", "space", "return", "up", "down", "left", "right", "w", "a", "s", "d", "h", "l", "c", "e", "p", "f1",
+    "f2", "b", "f", "g", "i", "j", "k", "m", "n", "o", "q", "r", "t", "u", "v", "x", "y", "z", "0", "1", "2", "3",
+    "4", "5", "6", "7", "8", "9", "tab", "backspace", "lshift", "rshift", "lctrl", "rctrl", "lalt", "ralt",
+    "insert", "delete", "home", "end", "pageup", "pagedown", "comma", "period", "slash", "semicolon", "minus",
+    "equals"};
 static_assert(std::size(kNames) == static_cast<size_t>(Key::Count));
 }  // namespace
 
@@ -29,11 +33,94 @@ void Input::pressKey(Key k) { queued_[static_cast<size_t>(k)] = true; }
 void Input::setKeyHeld(Key k, bool held) { held_[static_cast<size_t>(k)] = held; }
 void Input::setAxis(const std::string& name, float value) { axes_[name] = std::clamp(value, -1.0f, 1.0f); }
 
-void Input::beginFrame() {
-  down_ = queued_;
-  queued_.fill(false);
+void Input::setPadButton(PadButton b, bool held) {
+  const size_t i = static_cast<size_t>(b);
+  if (held && !padHeld_[i]) padQueued_[i] = true;
+  padHeld_[i] = held;
 }
 
-void Input::endFrame() { down_.fill(false); }
+void Input::setPadAxis(PadAxis a, float raw) {
+  const bool trigger = a == PadAxis::TriggerLeft || a == PadAxis::TriggerRight;
+  padAxes_[static_cast<size_t>(a)] = std::clamp(raw, trigger ? 0.0f : -1.0f, 1.0f);
+}
+
+void Input::releasePad() {
+  padHeld_.fill(false);
+  padAxes_.fill(0.0f);
+}
+
+bool Input::actionHeldNow(Action a) const {
+  for (int s = 0; s < ActionMap::kSlots; ++s) {
+    const Binding& b = bindings_.binding(a, s);
+    switch (b.kind) {
+      case Binding::Kind::None: break;
+      case Binding::Kind::Key:
+        if (held_[static_cast<size_t>(b.code)]) return true;
+        break;
+      case Binding::Kind::Button:
+        if (padHeld_[static_cast<size_t>(b.code)]) return true;
+        break;
+      case Binding::Kind::Axis: {
+        const auto which = static_cast<PadAxis>(b.code);
+        if (bindings_.response(which).apply(padAxis(which)) * static_cast<float>(b.sign) > 0.5f) return true;
+        break;
+      }
+    }
+  }
+  return false;
+}
+
+void Input::evaluateActions() {
+  for (size_t a = 0; a < NA; ++a) {
+    float axis = 0;
+    bool held = false, down = false;  // by keys and buttons until the axes are added below
+    for (int s = 0; s < ActionMap::kSlots; ++s) {
+      const Binding& b = bindings_.binding(static_cast<Action>(a), s);
+      switch (b.kind) {
+        case Binding::Kind::None: break;
+        case Binding::Kind::Key:
+          held = held || held_[static_cast<size_t>(b.code)];
+          down = down || down_[static_cast<size_t>(b.code)];
+          break;
+        case Binding::Kind::Button:
+          held = held || padHeld_[static_cast<size_t>(b.code)];
+          down = down || padDown_[static_cast<size_t>(b.code)];
+          break;
+        case Binding::Kind::Axis: {
+          const auto which = static_cast<PadAxis>(b.code);
+          const float v = std::max(0.0f, bindings_.response(which).apply(padAxis(which)) * static_cast<float>(b.sign));
+          axis = std::max(axis, v);
+          break;
+        }
+      }
+    }
+    actionValue_[a] = held || down ? 1.0f : axis;
+    // Half way counts as a press, so a stick can drive the pedals and move the focus like a key.
+    const bool axisHeld = axis > 0.5f;
+    down = down || (axisHeld && !axisHeldBefore_[a]);
+    axisHeldBefore_[a] = axisHeld;
+    held = held || down || axisHeld;
+    actionAxis_[a] = axis;
+    actionHeld_[a] = held;
+    actionDown_[a] = down;
+  }
+}
+
+void Input::beginFrame() {
+  ++frame_;
+  down_ = queued_;
+  queued_.fill(false);
+  padDown_ = padQueued_;
+  padQueued_.fill(false);
+  evaluateActions();
+  // The back action is the device's back key, whatever it is bound to: the screens listen for Escape.
+  if (actionDown_[static_cast<size_t>(Action::Back)]) down_[static_cast<size_t>(Key::Escape)] = true;
+}
+
+void Input::endFrame() {
+  down_.fill(false);
+  padDown_.fill(false);
+  actionDown_.fill(false);
+}
 
 }  // namespace wh

@@ -6,10 +6,21 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/input/ActionMap.h"
+#include "engine/input/Pad.h"
+
 namespace wh {
 
 /// Keys the game knows about.
-enum class Key { Escape, Space, Return, Up, Down, Left, Right, W, A, S, D, H, L, C, E, P, F1, F2, V, T, Count };
+/// Keys the game knows about; new keys go at the end (recordings store a key by its number).
+enum class Key {
+  Escape, Space, Return, Up, Down, Left, Right, W, A, S, D, H, L, C, E, P, F1, F2,
+  B, F, G, I, J, K, M, N, O, Q, R, T, U, V, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Tab, Backspace, LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+  Insert, Delete, Home, End, PageUp, PageDown, Comma, Period, Slash, Semicolon, Minus, Equals,
+  Count
+};
 
 /// Key from its script name ("escape", "space", "w"...), or nothing.
 std::optional<Key> keyFromName(std::string_view name);
@@ -31,14 +42,55 @@ class Input {
   void setKeyHeld(Key k, bool held);
   void setAxis(const std::string& name, float value);
 
-  /// Engine: start of a frame makes queued presses visible; end of a frame clears them.
+  /// Feeding side: a pad button held or let go (a new press is down in the next frame that runs).
+  void setPadButton(PadButton b, bool held);
+  /// Feeding side: a pad axis's raw position (sticks -1..1, triggers 0..1).
+  void setPadAxis(PadAxis a, float raw);
+  /// Feeding side: every pad button and axis let go (the pad was pulled out).
+  void releasePad();
+  /// True while a pad holds the button.
+  bool padButton(PadButton b) const { return padHeld_[static_cast<size_t>(b)]; }
+  /// True in the frame in which a pad button went down.
+  bool padButtonDown(PadButton b) const { return padDown_[static_cast<size_t>(b)]; }
+  /// A pad axis's raw position.
+  float padAxis(PadAxis a) const { return padAxes_[static_cast<size_t>(a)]; }
+
+  /// The controls: which keys and pad inputs stand for each action. Changes count from the next frame.
+  ActionMap& bindings() { return bindings_; }
+  const ActionMap& bindings() const { return bindings_; }
+  /// How strongly an action is asked for this frame, 0..1 (a key or button gives 1, an axis its shaped push).
+  float action(Action a) const { return actionValue_[static_cast<size_t>(a)]; }
+  /// The share of `action` that comes from pad axes only (analog steering), 0..1.
+  float actionAxis(Action a) const { return actionAxis_[static_cast<size_t>(a)]; }
+  /// The action is held this frame (a key or button held, or an axis pushed past half way).
+  bool actionHeld(Action a) const { return actionHeld_[static_cast<size_t>(a)]; }
+  /// The action is held by what is held right now (keys and pad fed since the frame began included).
+  bool actionHeldNow(Action a) const;
+  /// The action began this frame.
+  bool actionDown(Action a) const { return actionDown_[static_cast<size_t>(a)]; }
+  /// Frames begun so far.
+  unsigned long frame() const { return frame_; }
+
+  /// Set while the controls screen waits for a key to bind: dialogs and shortcuts leave this frame's keys alone.
+  bool capturing = false;
+
+  /// Engine: start of a frame makes queued presses visible and works out the actions; end of a frame clears them.
   void beginFrame();
   void endFrame();
 
  private:
+  void evaluateActions();
   static constexpr size_t N = static_cast<size_t>(Key::Count);
+  static constexpr size_t NB = static_cast<size_t>(PadButton::Count);
+  static constexpr size_t NA = static_cast<size_t>(Action::Count);
   std::array<bool, N> queued_{}, down_{}, held_{};
+  std::array<bool, NB> padQueued_{}, padDown_{}, padHeld_{};
+  std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes_{};
   std::unordered_map<std::string, float> axes_;
+  ActionMap bindings_ = ActionMap::defaults();
+  std::array<float, NA> actionValue_{}, actionAxis_{};
+  std::array<bool, NA> actionHeld_{}, actionDown_{}, axisHeldBefore_{};
+  unsigned long frame_ = 0;
 };
 
 }  // namespace wh

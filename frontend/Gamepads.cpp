@@ -4,16 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/Engine.h"
-#include "engine/ui/Tap.h"
+#include "engine/ui/UI.h"
 
 namespace wh::frontend {
 
 namespace {
 
-constexpr int kStickDeadZone = 12000;   // of 32767: a resting stick never steers
-constexpr int kTriggerDeadZone = 6000;  // of 32767
+// SDL's names for the game's pad axes and buttons, in the game's order.
+constexpr SDL_GameControllerAxis kAxes[] = {SDL_CONTROLLER_AXIS_LEFTX,  SDL_CONTROLLER_AXIS_LEFTY,
+                                            SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY,
+                                            SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
+static_assert(std::size(kAxes) == static_cast<size_t>(PadAxis::Count));
+constexpr SDL_GameControllerButton kButtons[] = {
+    SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,           SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_BACK,        SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,   SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_LEFT,   SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+static_assert(std::size(kButtons) == static_cast<size_t>(PadButton::Count));
 
 // The gear lever's next step, as a drag onto it would choose (drive, neutral, reverse, and round).
 void nextGear(Engine& engine) {
@@ -38,23 +49,27 @@ bool Gamepads::open() {
 void Gamepads::close() {
   for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
   pads_.clear();
-  held_.fill(false);
   if (open_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   open_ = false;
 }
 
-void Gamepads::readAxes() {
-  held_.fill(false);
-  auto hold = [&](Key k) { held_[static_cast<size_t>(k)] = true; };
-  for (SDL_GameController* p : pads_) {
-    const int x = SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTX);
-    const int y = SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTY);
-    if (x < -kStickDeadZone) hold(Key::Left);
-    if (x > kStickDeadZone) hold(Key::Right);
-    if (y < -kStickDeadZone || SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerDeadZone)
-      hold(Key::Up);
-    if (y > kStickDeadZone || SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerDeadZone)
-      hold(Key::Down);
+// Every pad counts: an axis reads the pad pushed furthest, a button is held while any pad holds it.
+void Gamepads::readAxes(Input& input) {
+  for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a) {
+    float raw = 0;
+    for (SDL_GameController* p : pads_) {
+      const float v = static_cast<float>(SDL_GameControllerGetAxis(p, kAxes[a])) / 32767.0f;
+      if (std::fabs(v) > std::fabs(raw)) raw = v;
+    }
+    input.setPadAxis(static_cast<PadAxis>(a), raw);
+  }
+}
+
+void Gamepads::readButtons(Input& input) {
+  for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
+    bool held = false;
+    for (SDL_GameController* p : pads_) held = held || SDL_GameControllerGetButton(p, kButtons[b]) != 0;
+    input.setPadButton(static_cast<PadButton>(b), held);
   }
 }
 
@@ -84,27 +99,18 @@ bool Gamepads::handle(const SDL_Event& ev, Engine& engine) {
         pads_.erase(gone);
         engine.log().write("gamepad disconnected");
       }
-      readAxes();  // whatever it held is let go
+      readAxes(input);  // whatever it held is let go
+      readButtons(input);
       return true;
     }
-    case SDL_CONTROLLERAXISMOTION: readAxes(); return true;
+    case SDL_CONTROLLERAXISMOTION: readAxes(input); return true;
     case SDL_CONTROLLERBUTTONDOWN:
-      switch (ev.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: input.pressKey(Key::Up); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: input.pressKey(Key::Down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: input.pressKey(Key::Left); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: input.pressKey(Key::Right); break;
-        case SDL_CONTROLLER_BUTTON_A: input.pressKey(Key::Return); break;
-        case SDL_CONTROLLER_BUTTON_B: input.pressKey(Key::Escape); break;  // the device's back key
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: tapButton(engine, "CameraButton"); break;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: nextGear(engine); break;
-        case SDL_CONTROLLER_BUTTON_START:
-          if (!tapButton(engine, "PauseButton").tapped) tapButton(engine, "PauseResume");
-          break;
-        default: break;
-      }
+      // The event's own button goes down even when the pad already let it go again (a quick tap).
+      for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
+        if (kButtons[b] == ev.cbutton.button) input.setPadButton(static_cast<PadButton>(b), true);
+      if (ev.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) nextGear(engine);
       return true;
-    case SDL_CONTROLLERBUTTONUP: return true;
+    case SDL_CONTROLLERBUTTONUP: readButtons(input); return true;
     default: return false;
   }
 }

@@ -1,9 +1,8 @@
 #pragma once
-// Gamepads through SDL's game-controller API, turned into the same input the keyboard gives: the D-pad and A/B
-// move and press the focus like the arrows, Return and Escape; the sticks and triggers hold the driving keys;
-// the shoulder buttons tap the camera and gear controls and Start pauses or resumes. Pads come and go at any
-// time; without one nothing changes.
-#include <array>
+// Gamepads through SDL's game-controller API, handed to the engine's input as pad buttons and axes; the action
+// map decides what they do (by default the D-pad and A/B move and press the focus, the sticks and triggers
+// drive, the left shoulder turns the camera and Start pauses or resumes). The right shoulder steps the gear
+// lever. Pads come and go at any time; without one nothing changes.
 #include <vector>
 
 #include "engine/Input.h"
@@ -29,17 +28,15 @@ class Gamepads {
   bool open();
   /// Takes a pad's event (plugged in, pulled out, a button); false for other events.
   bool handle(const SDL_Event& ev, Engine& engine);
-  /// True while some pad holds the key (a stick, a trigger).
-  bool holds(Key k) const { return held_[static_cast<size_t>(k)]; }
   /// Closes every pad.
   void close();
   /// Pads connected now.
   size_t count() const { return pads_.size(); }
 
  private:
-  void readAxes();
+  void readAxes(Input& input);
+  void readButtons(Input& input);
   std::vector<_SDL_GameController*> pads_;
-  std::array<bool, static_cast<size_t>(Key::Count)> held_{};
   bool open_ = false;
 };
 

@@ -25,6 +25,7 @@
 #include "frontend/FramePacer.h"
 #include "frontend/InsetPainter.h"
 #include "frontend/Gamepads.h"
+#include "frontend/SdlKeys.h"
 #include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
 #include "engine/ui/HitTest.h"
@@ -43,34 +44,6 @@ double millis(Clock::duration d) { return std::chrono::duration<double, std::mil
 // Video drivers that show nothing on a screen.
 bool isStandIn(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
 
-// The game's keys by what the key says (a keyboard's layout decides where W, A, S and D are).
-std::optional<Key> keyFor(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;  // the device's back key
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_w: return Key::W;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
-    case SDLK_h: return Key::H;
-    case SDLK_l: return Key::L;
-    case SDLK_c: return Key::C;
-    case SDLK_e: return Key::E;
-    case SDLK_p: return Key::P;
-    case SDLK_F1: return Key::F1;
-    case SDLK_F2: return Key::F2;
-    case SDLK_v: return Key::V;
-    case SDLK_t: return Key::T;
-    default: return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -365,7 +338,7 @@ void Window::pollEvents(Engine& engine) {
   if (w.inputIgnored) return;
   for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k) {
     const Key key = static_cast<Key>(k);
-    const bool held = w.keyboardHeld[k] || w.pads.holds(key);
+    const bool held = w.keyboardHeld[k];
     if (held != input.getKey(key)) note(held ? K::KeyDown : K::KeyUp, static_cast<int>(k));
     input.setKeyHeld(key, held);
   }

@@ -35,6 +35,8 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/UI.h"
+#include "game/controls/AssistSettings.h"
+#include "game/controls/StoredControls.h"
 #include "packages/ads/SimulatedAds.h"
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/localization/Localization.h"
@@ -118,9 +120,9 @@ void openSideFiles(Engine& engine, const fs::path& dir) {
 void setAutopilot(Engine& engine, bool on, bool quitAtEnd = false) {
   Object* holder = nullptr;
   for (Object* o : engine.liveObjects())
-    if (o->name() == "Autopilot") holder = o;
+    if (o->name() == kBuiltInDriverObject) holder = o;
   if (on && !holder) {
-    Object& o = engine.createObject("Autopilot");
+    Object& o = engine.createObject(kBuiltInDriverObject);
     engine.dontDestroyOnLoad(o);
     o.addComponent<Autopilot>().afterLevel = quitAtEnd ? Autopilot::AfterLevel::Quit : Autopilot::AfterLevel::Stay;
   } else if (!on && holder) {
@@ -134,9 +136,11 @@ void addFocus(Engine& engine) {
   Object& o = engine.createObject("Focus");
   engine.dontDestroyOnLoad(o);
   auto& f = o.addComponent<FocusNavigator>();
-  f.shortcuts = {{Key::E, "Engine ON/OFF"}, {Key::P, "PauseButton"}, {Key::C, "CameraButton"},
-                 {Key::L, "LightsButton"},  {Key::H, "HornButton"},
-                 {Key::V, "RearViewButton"}, {Key::T, "TopViewButton"}};
+  f.shortcuts = {{Key::E, "Engine ON/OFF"}, {Key::V, "RearViewButton"}, {Key::T, "TopViewButton"}};
+  f.actionShortcuts = {{Action::Pause, {"PauseButton", "PauseResume"}},
+                       {Action::Camera, {"CameraButton"}},
+                       {Action::Lights, {"LightsButton"}},
+                       {Action::Horn, {"HornButton"}}};
 }
 
 // A directory of its own under the temporary directory, removed with everything in it at the end.
@@ -569,6 +573,7 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
         if (v.kind == StoreKind::Float) engine.store().setFloat(key, v.f);
         if (v.kind == StoreKind::Text) engine.store().setString(key, v.s);
       }
+    loadControls(engine);
     const fs::path phrases = assetsDir() / "localization" / "phrases.json";
     if (!Localization::instance().loadPhrases(phrases))
       throw std::runtime_error("the phrase table " + phrases.string() + " cannot be read");

@@ -3,6 +3,7 @@
 #include "content/levels/LevelBuild.h"
 #include "content/levels/access/AccessMarkersBuilder.h"
 #include "content/levels/access/CaptionsBuilder.h"
+#include "content/levels/aids/AidsBuilder.h"
 #include "content/levels/animals/AnimalModeBuilder.h"
 #include "content/levels/animals/AnimalsBuilder.h"
 #include "content/levels/audio/LevelAudioBuilder.h"
@@ -78,6 +79,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildRecovery,
     buildWalkthrough,  // it points at the controls and the chain built above
     buildReversingKit,  // after all the level's own parts: a driver's aid none of them uses
+    buildDrivingAids,
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/menu/FleetNotice.h"
 #include "content/menu/MainMenu1Scene.h"
 
+#include "content/menu/ControlsScreen.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -260,11 +262,12 @@ void buildSettingsScreen(Engine& e, Menu& m, Ref<Menu> g, ChangeLanguage& langua
   Engine* engine = &e;
   button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 325, 160, 45},
          [engine] { toggleFullscreen(*engine); });
-  button(e, &s, "SettingsBack", "common.back", {120, 390, 150, 45}, [g] { g->setting_back(); });
-  buildAccessScreen(e, s, {280, 390, 200, 45});
+  button(e, &s, "SettingsBack", "common.back", {120, 390, 120, 45}, [g] { g->setting_back(); });
+  buildAccessScreen(e, s, {250, 390, 140, 45});
   // The game's own: the best run's ghost beside the player while a level is driven again.
-  ui::onOffSwitch(e, &s, "GhostSwitch", BestRunGhost::kSwitchKey, "settings.ghost_switch", {490, 390, 195, 45},
+  ui::onOffSwitch(e, &s, "GhostSwitch", BestRunGhost::kSwitchKey, "settings.ghost_switch", {550, 390, 135, 45},
                   [] { PlayerPrefs::SetInt(BestRunGhost::kSwitchKey, BestRunGhost::enabled() ? 1 : 0); });
+  buildControlsScreen(e, s, {400, 390, 140, 45});
   s.setActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GameScenes.h"
+#include "content/menu/ControlsScreen.h"
 #include "content/menu/ScrollContent.h"
 #include "content/menu/LevelObjectiveLine.h"
 #include "content/menu/ShowWhileLocked.h"
@@ -114,11 +115,12 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   Engine* engine = &e;
   button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 335, 160, 45},
          [engine] { toggleFullscreen(*engine); });
-  button(e, &s, "SettingsBack", "common.back", {120, 385, 150, 45}, [g] { g->setting_back(); });
-  buildAccessScreen(e, s, {280, 385, 200, 45});
+  button(e, &s, "SettingsBack", "common.back", {120, 385, 120, 45}, [g] { g->setting_back(); });
+  buildAccessScreen(e, s, {250, 385, 140, 45});
   // The game's own: the best run's ghost beside the player while a level is driven again.
-  ui::onOffSwitch(e, &s, "GhostSwitch", BestRunGhost::kSwitchKey, "settings.ghost_switch", {490, 385, 195, 45},
+  ui::onOffSwitch(e, &s, "GhostSwitch", BestRunGhost::kSwitchKey, "settings.ghost_switch", {550, 385, 135, 45},
                   [] { PlayerPrefs::SetInt(BestRunGhost::kSwitchKey, BestRunGhost::enabled() ? 1 : 0); });
+  buildControlsScreen(e, s, {400, 385, 140, 45});
   s.setActive(false);
 }
 

@@ -126,12 +126,19 @@ void FocusNavigator::press() {
 
 void FocusNavigator::Update() {
   const Input& in = engine().input();
+  if (in.capturing) return;  // the controls screen takes this frame's keys for a binding
   for (const auto& [key, name] : shortcuts)
     if (in.getKeyDown(key)) tapButton(engine(), name);
+  for (const auto& [action, names] : actionShortcuts) {
+    if (!in.actionDown(action)) continue;
+    for (const std::string& name : names)
+      if (tapButton(engine(), name).tapped) break;
+  }
   if (Button* b = focused_.get(); b && (!b->isActiveAndEnabled() || !b->interactable)) focused_.reset();
   // Looking at the screen walks every element: only in a frame with a key for the focus.
-  const bool left = in.getKeyDown(Key::Left), right = in.getKeyDown(Key::Right), up = in.getKeyDown(Key::Up),
-             down = in.getKeyDown(Key::Down), enter = in.getKeyDown(Key::Return) || in.getKeyDown(Key::Space);
+  const bool left = in.actionDown(Action::FocusLeft), right = in.actionDown(Action::FocusRight),
+             up = in.actionDown(Action::FocusUp), down = in.actionDown(Action::FocusDown),
+             enter = in.actionDown(Action::Press);
   if (!(left || right || up || down || enter)) return;
   if (driving()) {
     focused_.reset();  // the arrows steer now

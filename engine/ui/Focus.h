@@ -1,7 +1,8 @@
 #pragma once
-// Keyboard and gamepad use of the on-screen buttons: the arrow keys (or a D-pad) move a visible focus between the
-// buttons a finger could tap, Return or Space press the focused one through the hit test, and single keys can
-// stand for HUD buttons. While the driving controls are on screen the arrows and Space drive instead.
+// Keyboard and gamepad use of the on-screen buttons: the focus actions (the arrow keys or a D-pad unless rebound)
+// move a visible focus between the buttons a finger could tap, the press action (Return, Space, pad A) presses
+// the focused one through the hit test, and single keys or actions can stand for HUD buttons. While the driving
+// controls are on screen the arrows and Space drive instead.
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ class FocusNavigator : public Component {
  public:
   /// A key that taps the button of that name when it can be tapped (E for the engine, P for pause...).
   std::vector<std::pair<Key, std::string>> shortcuts;
+  /// An action that taps the first of its buttons that can be tapped (Pause: the pause button, else resume).
+  std::vector<std::pair<Action, std::vector<std::string>>> actionShortcuts;
 
   /// Moves or presses the focus by this frame's keys.
   void Update() override;

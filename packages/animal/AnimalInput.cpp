@@ -17,11 +17,11 @@ std::vector<AnimalInputControl*>& registry() {
 
 bool keyHeldFor(const Input& keys, AnimalControlKind k) {
   switch (k) {
-    case AnimalControlKind::Forward: return keys.getKey(Key::Up) || keys.getKey(Key::W);
-    case AnimalControlKind::Back: return keys.getKey(Key::Down) || keys.getKey(Key::S);
-    case AnimalControlKind::Left: return keys.getKey(Key::Left) || keys.getKey(Key::A);
-    case AnimalControlKind::Right: return keys.getKey(Key::Right) || keys.getKey(Key::D);
-    case AnimalControlKind::Run: return keys.getKey(Key::Space);
+    case AnimalControlKind::Forward: return keys.actionHeldNow(Action::Throttle);
+    case AnimalControlKind::Back: return keys.actionHeldNow(Action::Brake);
+    case AnimalControlKind::Left: return keys.actionHeldNow(Action::Left);
+    case AnimalControlKind::Right: return keys.actionHeldNow(Action::Right);
+    case AnimalControlKind::Run: return keys.actionHeldNow(Action::Handbrake);
   }
   return false;
 }

@@ -131,11 +131,13 @@ void CarController::drive(btRaycastVehicle& v, Rigidbody& rb, float dt) {
     target = axes.getAxis("Wheel") * settings.wheelSensitivity;
   else if (settings.useAccelerometerForSteering)
     target = axes.getAxis("Tilt") * settings.tiltSensitivity;
+  else if (in.steerAxis != 0)
+    target = in.steerAxis;
   else {
     target = (in.right ? 1.0f : 0.0f) - (in.left ? 1.0f : 0.0f);
     analog = false;
   }
-  target = std::clamp(target, -1.0f, 1.0f);
+  target = std::clamp(target + aids.steerNudge, -1.0f, 1.0f);
   if (analog) {
     steer_ = target;
   } else {
@@ -167,6 +169,11 @@ void CarController::drive(btRaycastVehicle& v, Rigidbody& rb, float dt) {
     else
       brake = 1;
   }
+  // An aid's brake overrides the gas forwards; backing away from what it braked for stays possible.
+  if (aids.brake > 0) {
+    if (push > 0) push = 0;
+    if (push == 0) brake = std::max(brake, std::min(aids.brake, 1.0f));
+  }
   if (!engineRunning) {
     push = 0;
     gear_ = 0;
@@ -184,12 +191,16 @@ void CarController::drive(btRaycastVehicle& v, Rigidbody& rb, float dt) {
   if (push > 0) {
     const size_t g = static_cast<size_t>(std::clamp(gear_, 1, std::max(1, static_cast<int>(ratios.size()))) - 1);
     const float ratio = ratios.empty() ? 1.0f : ratios[g] / first;
-    const float limit = position_ == GearPosition::Low ? gearTopSpeed(1) : drivetrain.maxSpeedKmh;
+    float limit = position_ == GearPosition::Low ? gearTopSpeed(1) : drivetrain.maxSpeedKmh;
+    if (aids.speedCapKmh > 0) limit = std::min(limit, aids.speedCapKmh);
     force = drivetrain.maxEngineForce * ratio * limiter(kmh, limit);
   } else if (push < 0) {
     force = -drivetrain.maxEngineForce * (drivetrain.reverseRatio / first) *
             limiter(-kmh, drivetrain.maxReverseSpeedKmh);
   }
+  // Rolling downhill past the cap with the gas held: brake just enough to hold it.
+  if (aids.speedCapKmh > 0 && in.gas && kmh > aids.speedCapKmh * 1.03f)
+    brake = std::max(brake, std::clamp((kmh - aids.speedCapKmh * 1.03f) / (0.1f * aids.speedCapKmh), 0.0f, 1.0f));
   // Standing without a pedal: hold the vehicle where it stopped.
   if (push == 0 && brake == 0 && std::fabs(kmh) < kStandstillKmh && !in.gas) brake = 0.3f;
   throttle_ = push;

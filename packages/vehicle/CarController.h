@@ -50,6 +50,13 @@ struct Steering {
   float returnSpeed = 3.0f;    ///< full locks per second back to straight
 };
 
+/// What driving aids ask of the controller each step; all neutral by default.
+struct DriverAids {
+  float speedCapKmh = 0;  ///< the gas stops pushing at this speed (0: no cap)
+  float brake = 0;        ///< 0..1 braking asked for by an aid; it also holds back the gas forwards
+  float steerNudge = 0;   ///< added to the steering target, -1..1
+};
+
 /// Drives a vehicle body. Set-up fields are read when the vehicle is first simulated; call rebuild() after
 /// changing the wheels or the suspension later.
 class CarController : public Component {
@@ -76,6 +83,8 @@ class CarController : public Component {
   VehicleInput input;
   /// Also take the on-screen controls (the player's vehicle).
   bool readControls = true;
+  /// Set by the game's driving aids; neutral unless one is on.
+  DriverAids aids;
   /// Gas moves the vehicle only while the engine runs; brakes and steering always work.
   bool engineRunning = false;
 

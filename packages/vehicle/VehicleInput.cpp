@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Engine.h"
-
 namespace wh::vehicle {
 
 namespace {
@@ -24,18 +22,20 @@ VehicleInput& VehicleInput::operator|=(const VehicleInput& o) {
   left = left || o.left;
   right = right || o.right;
   handbrake = handbrake || o.handbrake;
+  if (steerAxis == 0) steerAxis = o.steerAxis;
   return *this;
 }
 
 namespace {
-// The desktop's keys stand in for touching a control: arrows or W/A/S/D, Space for the handbrake.
+// The bound keys and pad inputs stand in for touching a control (arrows or W/A/S/D, Space for the handbrake
+// unless the player rebound them).
 bool keyHeldFor(const Input& keys, ControlKind k) {
   switch (k) {
-    case ControlKind::Gas: return keys.getKey(Key::Up) || keys.getKey(Key::W);
-    case ControlKind::Brake: return keys.getKey(Key::Down) || keys.getKey(Key::S);
-    case ControlKind::Left: return keys.getKey(Key::Left) || keys.getKey(Key::A);
-    case ControlKind::Right: return keys.getKey(Key::Right) || keys.getKey(Key::D);
-    case ControlKind::Handbrake: return keys.getKey(Key::Space);
+    case ControlKind::Gas: return keys.actionHeldNow(Action::Throttle);
+    case ControlKind::Brake: return keys.actionHeldNow(Action::Brake);
+    case ControlKind::Left: return keys.actionHeldNow(Action::Left);
+    case ControlKind::Right: return keys.actionHeldNow(Action::Right);
+    case ControlKind::Handbrake: return keys.actionHeldNow(Action::Handbrake);
   }
   return false;
 }
@@ -43,9 +43,14 @@ bool keyHeldFor(const Input& keys, ControlKind k) {
 
 VehicleInput VehicleInputControl::read(const Engine& engine) {
   VehicleInput in;
+  const Input& keys = engine.input();
+  bool steeringShown = false, fingerSteers = false;
   for (const VehicleInputControl* c : registry()) {
     if (&c->engine() != &engine || !c->isActiveAndEnabled()) continue;
-    if (!c->pressed() && !keyHeldFor(engine.input(), c->kind)) continue;
+    const bool steers = c->kind == ControlKind::Left || c->kind == ControlKind::Right;
+    steeringShown = steeringShown || steers;
+    fingerSteers = fingerSteers || (steers && c->pressed());
+    if (!c->pressed() && !keyHeldFor(keys, c->kind)) continue;
     switch (c->kind) {
       case ControlKind::Gas: in.gas = true; break;
       case ControlKind::Brake: in.brake = true; break;
@@ -54,6 +59,9 @@ VehicleInput VehicleInputControl::read(const Engine& engine) {
       case ControlKind::Handbrake: in.handbrake = true; break;
     }
   }
+  // A stick steers as far as it is pushed, not only full lock; a finger on a steering button still wins.
+  const float stick = keys.actionAxis(Action::Right) - keys.actionAxis(Action::Left);
+  if (steeringShown && !fingerSteers && stick != 0) in.steerAxis = stick;
   return in;
 }
 

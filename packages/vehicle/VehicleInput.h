@@ -16,6 +16,8 @@ struct VehicleInput {
   bool left = false;
   bool right = false;
   bool handbrake = false;
+  /// Steering from a pad stick, -1 (left) to 1 (right); 0 when no stick steers. Set, it replaces left/right.
+  float steerAxis = 0;
   /// Either input holds a button.
   VehicleInput& operator|=(const VehicleInput& o);
   bool operator==(const VehicleInput&) const = default;

@@ -65,17 +65,17 @@ void playWithAPad() {
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -30000);
   frame();
-  EXPECT_TRUE(engine.input().getKey(Key::Up)) << "the right trigger is the gas";
-  EXPECT_TRUE(engine.input().getKey(Key::Left)) << "the stick steers";
-  EXPECT_FALSE(engine.input().getKey(Key::Down));
+  EXPECT_TRUE(engine.input().actionHeld(Action::Throttle)) << "the right trigger is the gas";
+  EXPECT_TRUE(engine.input().actionHeld(Action::Left)) << "the stick steers";
+  EXPECT_FALSE(engine.input().actionHeld(Action::Brake));
 
   SDL_JoystickClose(pad);
   SDL_JoystickDetachVirtual(index);
   frame();
   frame();
   EXPECT_TRUE(engine.log().containsPart("gamepad disconnected"));
-  EXPECT_FALSE(engine.input().getKey(Key::Up)) << "a pulled-out pad lets go of what it held";
-  EXPECT_FALSE(engine.input().getKey(Key::Left));
+  EXPECT_FALSE(engine.input().actionHeld(Action::Throttle)) << "a pulled-out pad lets go of what it held";
+  EXPECT_FALSE(engine.input().actionHeld(Action::Left));
   window.close();
 }
 

@@ -1,0 +1,40 @@
+// A person in the window: the mouse opens the settings and the controls screen, clicks the throttle's slot and
+// types a key through X; the new binding is in the save.
+#include <gtest/gtest.h>
+
+#include "tests/support/GameWithSound.h"
+#include "tests/support/Run.h"
+
+using namespace wh::test;
+
+namespace {
+
+TEST(WindowControlsTest, APersonRebindsTheThrottleWithMouseAndKeyboard) {
+  if (!haveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  Xvfb x;
+  if (x.display.empty()) GTEST_SKIP() << "no X server (Xvfb) can be started here";
+  TempDir d;
+  {
+    GameWithSound game(x.display, d.path / "sound.raw", {"--data-dir", d.str(), "--max-seconds", "120"});
+    const auto log = d.path / "wildhaul.log";
+    // The menu is up (and its start cover gone) a little after it says so, however fast this build plays.
+    for (int i = 0; i < 1200 && game.running(); ++i) {
+      if (readFile(log).find("MainMenu_Start") != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(game.listenFor(4));
+    game.tap(400, 255);              // "SettingsButton"
+    ASSERT_TRUE(game.listenFor(1));
+    game.tap(605, 407);              // "ControlsButton", beside the settings' back button
+    ASSERT_TRUE(game.listenFor(1));
+    game.tap(280, 130);              // the throttle's first key slot
+    ASSERT_TRUE(game.listenFor(1));
+    game.xdotool("key i");
+    ASSERT_TRUE(game.listenFor(1));
+    game.stop();
+  }
+  EXPECT_EQ(storedValue(d.path / "settings.db", "Input.Bind.Throttle.0"), "key:i")
+      << readFile(d.path / "wildhaul.log");
+}
+
+}  // namespace
