@@ -42,7 +42,9 @@ struct WindowedLevel {
   wh::frontend::Window window;
   bool open = false;
 
-  WindowedLevel(int quality, int level) {
+  int level;
+
+  WindowedLevel(int quality, int levelNumber) : level(levelNumber) {
     engine.setStore(std::make_unique<wh::test::MemoryStore>());
     engine.log().setVerbose(false);
     physics = std::make_unique<wh::PhysicsWorld>(engine);
@@ -63,7 +65,7 @@ struct WindowedLevel {
     start();
   }
   void start() {
-    engine.loadSceneNow(1);
+    engine.loadSceneNow(level);  // a level's scene is its number
     engine.runFor(12);  // dialog answered, engine started, driving
     for (int i = 0; i < 30; ++i) frame();  // models uploaded, targets sized
   }

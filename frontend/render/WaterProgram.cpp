@@ -39,7 +39,8 @@ void main() {
 }
 )";
 
-// Sines per pixel only where they are worth it: the ripples fade out with distance before they would shimmer.
+// Sines per pixel only where they are worth it: the swell's tilt comes from the vertices (its crests are several
+// cells apart), and the ripples fade out with distance before they would shimmer.
 const char* const kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec2 vSlope;
@@ -51,9 +52,6 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;  // also the fog's colour
 uniform vec2 uFog;      // start, end (metres from the eye)
-uniform vec4 uSwell[4];
-uniform vec4 uSwellSlope;
-uniform vec4 uSwellPhase;
 uniform vec4 uRipple[4];  // direction x, z; radians per metre; slope
 uniform vec4 uRipplePhase;
 uniform int uRipples;
@@ -67,15 +65,10 @@ void main() {
   float dist = length(toEye);
   vec3 v = toEye / max(dist, 1e-4);
   vec2 g = vSlope;
-  if (uRipples != 0) {
-    g = vec2(0.0);
+  float near = uRipples != 0 ? 1.0 - smoothstep(12.0, 70.0, dist) : 0.0;
+  if (near > 0.0)
     for (int i = 0; i < 4; ++i)
-      g += uSwellSlope[i] * cos(uSwell[i].z * dot(uSwell[i].xy, vWorld.xz) - uSwellPhase[i]) * uSwell[i].xy;
-    float near = 1.0 - smoothstep(12.0, 70.0, dist);
-    if (near > 0.0)
-      for (int i = 0; i < 4; ++i)
-        g += near * uRipple[i].w * cos(uRipple[i].z * dot(uRipple[i].xy, vWorld.xz) - uRipplePhase[i]) * uRipple[i].xy;
-  }
+      g += near * uRipple[i].w * cos(uRipple[i].z * dot(uRipple[i].xy, vWorld.xz) - uRipplePhase[i]) * uRipple[i].xy;
   vec3 n = normalize(vec3(-g.x, 1.0, -g.y));
   float nv = clamp(dot(n, v), 0.0, 1.0);
   float f = 1.0 - nv, f2 = f * f;
