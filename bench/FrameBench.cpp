@@ -1,7 +1,8 @@
-// The frame budget in the window: level 1 at 800x480 while the built-in driver drives, drawn by the software
-// renderer of an X server without a GPU (run under xvfb-run -a -s '-screen 0 800x480x24'). Per quality it reports
-// the game thread's time per frame (logic + draw submission, the present apart) and the whole process's CPU per
-// frame (the renderer's own threads included). Frames are not paced here: this is the work alone.
+// The frame budget in the window: level 1 (and level 17, for its water) at 800x480 while the built-in driver
+// drives, drawn by the software renderer of an X server without a GPU (run under xvfb-run -a -s '-screen 0
+// 800x480x24'). Per quality it reports the game thread's time per frame (logic + draw submission, the present
+// apart) and the whole process's CPU per frame (the renderer's own threads included). Frames are not paced here:
+// this is the work alone.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/lib/Autopilot.h"
 #include "engine/Camera.h"
@@ -40,7 +42,9 @@ struct WindowedLevel {
   wh::frontend::Window window;
   bool open = false;
 
-  explicit WindowedLevel(int quality) {
+  int level;
+
+  WindowedLevel(int quality, int levelNumber) : level(levelNumber) {
     engine.setStore(std::make_unique<wh::test::MemoryStore>());
     engine.log().setVerbose(false);
     physics = std::make_unique<wh::PhysicsWorld>(engine);
@@ -52,7 +56,7 @@ struct WindowedLevel {
     if (!open) return;
     window.setPaced(false);
     engine.store().setInt("SelectedVehicle", 0);
-    engine.store().setInt("LoadLevel", 1);
+    engine.store().setInt("LoadLevel", level);
     engine.store().setInt("firstTimeUser", 1);
     engine.app().setQualityLevel(quality);
     wh::Object& pilot = engine.createObject("Autopilot");
@@ -61,7 +65,7 @@ struct WindowedLevel {
     start();
   }
   void start() {
-    engine.loadSceneNow(1);
+    engine.loadSceneNow(level);  // a level's scene is its number
     engine.runFor(12);  // dialog answered, engine started, driving
     for (int i = 0; i < 30; ++i) frame();  // models uploaded, targets sized
   }
@@ -76,12 +80,12 @@ struct WindowedLevel {
   }
 };
 
-void BM_Level1WindowedFrame(benchmark::State& state) {
+void BM_LevelWindowedFrame(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("needs an X display: run under xvfb-run -a -s '-screen 0 800x480x24'");
     return;
   }
-  WindowedLevel s(static_cast<int>(state.range(0)));
+  WindowedLevel s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (!s.open) {
     state.SkipWithError(("the window does not open: " + s.window.error()).c_str());
     return;
@@ -118,9 +122,18 @@ void BM_Level1WindowedFrame(benchmark::State& state) {
   state.counters["instances"] = stats.instances;
   state.counters["shadow_casters"] = stats.shadowCasters;
   state.counters["objects"] = static_cast<double>(s.engine.objectCount());
-  state.SetLabel(state.range(0) <= 0 ? "low" : state.range(0) == 1 ? "medium" : "high");
+  state.SetLabel(std::string(state.range(0) <= 0 ? "low" : state.range(0) == 1 ? "medium" : "high") + ", level " +
+                 std::to_string(state.range(1)));
 }
-BENCHMARK(BM_Level1WindowedFrame)->Arg(2)->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+// Level 1 on each quality; level 17 drives along a causeway between two long lakes, what the water costs.
+BENCHMARK(BM_LevelWindowedFrame)
+    ->Args({2, 1})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({2, 17})
+    ->Args({0, 17})
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // A crowded level: 3000 objects (crates, posts and one shared model) spread over 600 m around a camera that drives
 // along; what instancing and culling keep the submission at.

@@ -119,6 +119,7 @@ class Engine {
 
   // Services --------------------------------------------------------------------------------------------------
   Time& time() { return time_; }
+  const Time& time() const { return time_; }
   Input& input() { return input_; }
   const Input& input() const { return input_; }
   Screen& screen() { return screen_; }

@@ -21,7 +21,8 @@ struct Material {
   /// Emission on/off (headlight and indicator lamps use it).
   bool emission = false;
   /// A procedural surface laid over the colour in world space, 4 m a tile: "grass", "dirt", "sand", "asphalt"
-  /// (ground and roads); empty for a plain colour.
+  /// (ground and roads); "water" for a moving water surface (a flat grid of cells, lifted and lit by the renderer);
+  /// empty for a plain colour.
   std::string texture;
   /// The whole surface drawn see-through at this opacity, painted parts included (the best-run ghost); 1 for the
   /// material's own colour alone to decide.

@@ -14,6 +14,7 @@
 #include "frontend/render/ShadowMap.h"
 #include "frontend/render/Shaders.h"
 #include "frontend/render/SurfaceTextures.h"
+#include "frontend/render/WaterProgram.h"
 
 namespace wh::frontend {
 
@@ -76,6 +77,8 @@ struct SceneRenderer::Gpu {
     size_t capacity = 0;
   } frameInstances, mapInstances, insetInstances;  // each picture's own, so one leaves another's in place
   MeshCache meshes;
+  WaterProgram water;
+  double seconds = 0;  // the engine's real time at `gather`, for the waves
   DrawList list;
   Pass view, shadow, mapView, insetView;
   // The frame planned by `prepare`, drawn by `render`.
@@ -166,6 +169,17 @@ struct SceneRenderer::Gpu {
   void drawPass(const Pass& pass) {
     for (const Batch& b : pass.opaque) draw(b);
   }
+  // Over the opaque scene and the sky, under everything else see-through (glass seen across a lake).
+  void drawWater(const Pass& pass, const WaterView& view) {
+    if (pass.water.empty()) return;
+    water.use(view, light);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Batch& b : pass.water) draw(b);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
   void drawSeeThrough(const Pass& pass) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -184,9 +198,10 @@ bool SceneRenderer::init(std::string& error) {
   gpu->lit = linkProgram(shaders::kLitVertex, shaders::kLitFragment, "lit", error);
   if (gpu->lit) gpu->depth = linkProgram(shaders::kDepthVertex, shaders::kDepthFragment, "shadow", error);
   if (gpu->depth) gpu->sky = linkProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky", error);
-  if (!gpu->sky) {
+  if (!gpu->sky || !gpu->water.init(error)) {
     if (gpu->lit) glDeleteProgram(gpu->lit);
     if (gpu->depth) glDeleteProgram(gpu->depth);
+    if (gpu->sky) glDeleteProgram(gpu->sky);
     return false;
   }
   gpu->litU.find(gpu->lit);
@@ -208,6 +223,7 @@ void SceneRenderer::gather(const Engine& engine) {
   stats_ = {};
   const Camera* camera = activeCamera(engine);
   g.light = lighting(camera ? camera->backgroundColor : View{}.background);
+  g.seconds = engine.time().unscaledTime;  // the water moves on behind a paused game's menus
   g.list.gather(engine, [&g](const Renderer& r, const Vec3& scale) -> const GpuMesh* {
     if (r.mesh) return r.mesh->indices.empty() ? nullptr : &g.meshes.model(r.mesh);
     return &g.meshes.shape(r.shape, capsuleAspect(scale));
@@ -290,6 +306,7 @@ void SceneRenderer::render() {
   g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, g.shadowMatrix, g.shadows);
   g.drawPass(g.view);
   g.drawSky(viewProjection, view.eye, 1);
+  g.drawWater(g.view, {viewProjection, view.eye, q.fogStart, q.drawDistance, g.seconds, q.waterRipples});
   glUseProgram(g.lit);
   g.drawSeeThrough(g.view);
 
@@ -329,6 +346,8 @@ unsigned SceneRenderer::renderTopView(const TopView& top, int width, int height)
   const RenderQuality flat = renderQuality(0);
   g.useLit(viewProjection, eye, flat, 1e8f, 2e8f, glm::mat4(1), false);
   g.drawPass(g.mapView);
+  g.drawWater(g.mapView, {viewProjection, eye, 1e8f, 2e8f, g.seconds, false});
+  glUseProgram(g.lit);
   g.drawSeeThrough(g.mapView);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_DEPTH_TEST);
@@ -390,6 +409,7 @@ void SceneRenderer::shutdown() {
   glDeleteProgram(g.lit);
   glDeleteProgram(g.depth);
   glDeleteProgram(g.sky);
+  g.water.release();
   gpu_.reset();
 }
 

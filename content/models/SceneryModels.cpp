@@ -123,7 +123,8 @@ MeshRef bridgeMesh(float length, float width, float depth) {
 
 MeshRef waterMesh(const Vec2& size, float cell) {
   Mesh m;
-  const int nx = std::clamp(static_cast<int>(size.x / cell), 1, 128), nz = std::clamp(static_cast<int>(size.y / cell), 1, 128);
+  // Long lakes keep cells short enough for the renderer's waves: up to 256 along a side.
+  const int nx = std::clamp(static_cast<int>(size.x / cell), 1, 256), nz = std::clamp(static_cast<int>(size.y / cell), 1, 256);
   MeshVertex v;
   v.normal = {0, 1, 0};
   v.color = {0.15f, 0.35f, 0.5f, 0.8f};

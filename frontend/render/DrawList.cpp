@@ -14,6 +14,7 @@ namespace {
 
 const Color kDefaultColor{0.8f, 0.8f, 0.8f, 1};
 constexpr float kShadowMinHeight = 0.15f;  // metres; thinner things (road strips, bay paint) cast nothing
+constexpr const char* kWaterSurface = "water";
 
 // The six planes of a view's frustum (Gribb and Hartmann), normals pointing inward.
 std::array<glm::vec4, 6> frustumPlanes(const glm::mat4& m) {
@@ -78,7 +79,8 @@ void DrawList::gather(const Engine& engine, const MeshFor& meshFor) {
       const glm::mat3 turn = glm::mat3_cast(w.rotation);
       const Vec3 e = mesh->halfExtent * a;
       const float height = 2 * (std::fabs(turn[0].y) * e.x + std::fabs(turn[1].y) * e.y + std::fabs(turn[2].y) * e.z);
-      item.castsShadow = height > kShadowMinHeight && !item.allSeeThrough;
+      item.water = mat && mat->texture == kWaterSurface;
+      item.castsShadow = height > kShadowMinHeight && !item.allSeeThrough && !item.water;
       items_.push_back(item);
     }
   }
@@ -112,6 +114,11 @@ void DrawList::planView(const glm::mat4& viewProjection, const Vec3& eye, float 
   for (const DrawItem& item : items_) {
     const float d = glm::length(item.centre - eye);
     if (d - item.radius > drawDistance || !inside(planes, item.centre, item.radius)) continue;
+    if (item.water) {
+      out.water.push_back({item.mesh, instances_.size(), 1, 0, item.mesh->opaqueCount + item.mesh->seeThroughCount});
+      instances_.push_back(item.instance);
+      continue;
+    }
     if (!item.allSeeThrough && item.mesh->opaqueCount > 0) scratch_.emplace_back(d, &item);
     if (item.allSeeThrough || item.mesh->seeThroughCount > 0) clear.emplace_back(d, &item);
   }

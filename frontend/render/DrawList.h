@@ -24,6 +24,7 @@ struct DrawItem {
   float radius = 0;
   bool allSeeThrough = false;  ///< a see-through material on a painted mesh: the whole mesh is blended
   bool castsShadow = false;    ///< tall enough to matter to the sun (flat roads and markings are not)
+  bool water = false;          ///< a "water" surface: drawn whole by the water's own program, never in the lit passes
 };
 
 /// Colour component from the sRGB curve to linear light (materials are picked as on screen).
@@ -47,7 +48,7 @@ class DrawList {
 
   /// The batches seen through `viewProjection` from `eye` no farther than `drawDistance`: opaque ones grouped
   /// by mesh, batches ordered by their nearest instance and instances nearest first; see-through ones one by
-  /// one, farthest first.
+  /// one, farthest first; water surfaces one by one, in the order gathered.
   void planView(const glm::mat4& viewProjection, const Vec3& eye, float drawDistance, Pass& out);
   /// The shadow casters touching the sphere at `centre` with `radius`, grouped by mesh.
   void planShadow(const Vec3& centre, float radius, Pass& out);

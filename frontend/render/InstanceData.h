@@ -26,13 +26,15 @@ struct Batch {
   uint32_t indexCount = 0;
 };
 
-/// What one view draws: opaque batches nearest first, then see-through ones farthest first.
+/// What one view draws: opaque batches nearest first, then the water, then see-through ones farthest first.
 struct Pass {
   std::vector<Batch> opaque;
   std::vector<Batch> seeThrough;
+  std::vector<Batch> water;  ///< whole water surfaces, drawn blended by the water's program
   void clear() {
     opaque.clear();
     seeThrough.clear();
+    water.clear();
   }
 };
 

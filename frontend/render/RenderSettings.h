@@ -13,6 +13,7 @@ struct RenderQuality {
   float shadowRadius;    ///< metres around the area ahead of the eye that the sun's map covers
   float drawDistance;    ///< metres; the fog is complete there, so nothing pops in
   float fogStart;        ///< metres from the eye where haze begins
+  bool waterRipples;     ///< the water's ripples tilt its normals per pixel; without, only its swell does (per vertex)
 };
 
 /// The quality for the engine's level: 0 low, 1 medium, 2 and above high.

@@ -148,6 +148,11 @@ void main() {
   float s = max(dot(dir, uToSun), 0.0);
   float s4 = s * s * s * s, s16 = s4 * s4 * s4 * s4, s256 = s16 * s16 * s16 * s16;
   vec3 glow = uSunColor * (s16 * 0.2 + s256 * s256 * 0.8);
+  // The haze glows round the horizon under the sun, so a chase view that never sees the disc still sees where
+  // the sun stands. The glow rises from nothing at the horizon line, where the fogged ground meets the sky.
+  vec3 under = normalize(vec3(uToSun.x, 0.0, uToSun.z));
+  float u = max(dot(dir, under), 0.0), u2 = u * u, u4 = u2 * u2, u8 = u4 * u4, u16 = u8 * u8, u32 = u16 * u16;
+  glow += uSunColor * (0.4 * u32 * u32 * smoothstep(0.0, 0.012, dir.y));
   float disc = smoothstep(0.99965, 0.99980, s);
   sky = mix(sky + glow * uSunDisc, uSunColor * 3.0, disc * uSunDisc);
   fragColor = vec4(encode(sky), 1.0);

@@ -15,6 +15,7 @@
 #include "frontend/Window.h"
 #include "frontend/render/RenderSettings.h"
 #include "packages/minimap/MiniMap.h"
+#include "packages/vehicle/ChaseCamera.h"
 #include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
@@ -214,6 +215,61 @@ TEST_F(SceneRendererTest, TruckInItsColoursShadowOnHighOnlyAndSkyGradient) {
   EXPECT_EXIT(
       {
         drawsWhatMatters();
+        test::exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Driving, the chase camera looks a little down and never sees the sun's disc; the sky low on the sun's side
+// still shows where it stands, against the same sky across the picture and behind the driver.
+void chaseViewSeesTheSunsSide() {
+  Scene sc;
+  Object& rig = sc.engine.createObject("Rig");
+  const auto& chase = rig.addComponent<vehicle::ChaseCamera>();  // its default distance, height and aim
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(sc.engine, options)) << window.error();
+  window.setPaced(false);
+  sc.engine.app().setQualityLevel(2);
+  sc.engine.step(0.02);
+  const Vec3 sun = towardSun();
+  const float sunHeading = std::atan2(sun.x, sun.z);
+  Transform& eye = sc.camera->gameObject().transform();
+  auto chaseHeading = [&](float heading, Pixels& shot) {
+    const Vec3 ahead{std::sin(heading), 0, std::cos(heading)};
+    eye.setPosition(Vec3(0, chase.height, 0) - ahead * chase.distance);
+    eye.lookAt({0, chase.lookHeight, 0});
+    window.draw(sc.engine, &shot);
+  };
+  // Heading a little right of the sun: it stands left of the middle, out of sight above the picture.
+  Pixels toward, away;
+  chaseHeading(sunHeading + glm::radians(20.0f), toward);
+  const Vec3 flatSun = glm::normalize(Vec3(sun.x, 0, sun.z));
+  const Vec2 below = sc.pixel(eye.position() + flatSun * 2000.0f);  // the horizon under the sun
+  const Vec2 aboveDisc = sc.pixel(eye.position() + sun * 2000.0f);
+  chaseHeading(sunHeading + glm::radians(200.0f), away);
+  if (const char* dir = std::getenv("WILDHAUL_SCREENSHOT_DIR")) {
+    std::string error;
+    EXPECT_TRUE(writePng(std::string(dir) + "/chase-sun.png", toward, error)) << error;
+    EXPECT_TRUE(writePng(std::string(dir) + "/chase-away.png", away, error)) << error;
+  }
+  ASSERT_GT(below.x, 100);
+  ASSERT_LT(below.x, 400);
+  EXPECT_LT(aboveDisc.y, 0) << "the disc itself is out of the chase view";
+  // A band of sky between the top of the picture and just over the horizon.
+  for (float y : {8.0f, below.y * 0.5f, below.y - 12}) {
+    SCOPED_TRACE(y);
+    const float sunSide = meanAt(toward, {below.x, y}, 2).luma();
+    EXPECT_GT(sunSide, meanAt(toward, {790, y}, 2).luma() + 8) << "brighter toward the sun than across the picture";
+    EXPECT_GT(sunSide, meanAt(away, {below.x, y}, 2).luma() + 8) << "and than the sky behind the driver";
+  }
+}
+
+TEST_F(SceneRendererTest, ChaseViewSkyIsBrighterTowardTheSun) {
+  EXPECT_EXIT(
+      {
+        chaseViewSeesTheSunsSide();
         test::exitWithFailures();
       },
       ::testing::ExitedWithCode(0), "");

@@ -137,6 +137,7 @@ Object& dressLevel(Engine& e, const LevelData& L) {
   // Water lies just under the road's looks; a road across it runs between a bridge's railings.
   auto water = std::make_shared<Material>();
   water->name = "water";
+  water->texture = "water";
   for (const WaterSpec& w : L.scenery.water) {
     Object& o = meshObject(e, root, "Water", models::waterMesh({w.width, w.length}, 4), water);
     o.transform().setPosition({w.x, kVergeY - 0.008f, w.z});

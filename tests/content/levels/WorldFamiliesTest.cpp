@@ -6,6 +6,8 @@
 
 #include "content/environment/EnvironmentScene.h"
 #include "content/levels/LevelData.h"
+#include "engine/Render.h"
+#include "engine/mesh/MeshOps.h"
 #include "game/mission/Arena_CubeControls.h"
 #include "game/mission/FinalDestination.h"
 #include "game/mission/triggerStone.h"
@@ -118,6 +120,18 @@ TEST_F(WorldScene, BuildsTrafficWaterLuggageZonesAndEffectsWiredToTheLevel) {
   auto* water = engine.findObjectOfType<waterCollision>();
   ASSERT_TRUE(water);
   EXPECT_EQ(water->gameManagerScript.get(), &gc);
+  // Its top is drawn as moving water over the volume's whole area, on cells short enough for the renderer's waves,
+  // just above the ground kept level under it.
+  Object* top = water->gameObject().findChild("Surface");
+  ASSERT_TRUE(top);
+  const auto* surface = top->getComponent<Renderer>();
+  ASSERT_TRUE(surface && surface->mesh && surface->material);
+  EXPECT_EQ(surface->material->texture, "water");
+  const auto [lo, hi] = mesh::bounds(*surface->mesh);
+  EXPECT_NEAR(hi.x - lo.x, 20, 0.01f);
+  EXPECT_NEAR(hi.z - lo.z, 40, 0.01f);
+  EXPECT_GE(surface->mesh->vertices.size(), size_t{8 * 15}) << "cells of 3 m or less";
+  EXPECT_NEAR(top->transform().position().y, 0.06f, 1e-4f);
 
   auto* luggage = engine.findObjectOfType<luggageController>();
   ASSERT_TRUE(luggage);

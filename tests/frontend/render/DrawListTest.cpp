@@ -93,6 +93,35 @@ TEST(DrawListTest, FlatThingsCastNoShadowAndCastersComeFromAroundTheEye) {
   EXPECT_EQ(pass.opaque[0].instanceCount, 1);
 }
 
+// Water surfaces leave the lit passes for the water's own program: drawn whole, once, and never a shadow caster,
+// however thick the shape they are drawn on.
+TEST(DrawListTest, WaterIsDrawnWholeByItselfAndCastsNoShadow) {
+  Engine e;
+  Fakes f;
+  placed(e, "crate", {0, 0.5f, 10}, {1, 1, 1, 1});
+  Object& lake = placed(e, "lake", {0, 0, 20}, {0.1f, 0.3f, 0.6f, 0.8f}, true);
+  lake.getComponent<Renderer>()->material->texture = "water";
+  Object& pond = placed(e, "pond", {3, 0, 30}, {0.1f, 0.3f, 0.6f, 1});
+  pond.getComponent<Renderer>()->material->texture = "water";
+  pond.getComponent<Renderer>()->size = {10, 2, 10};
+  DrawList list;
+  list.gather(e, [&](const Renderer& r, const Vec3&) { return r.mesh ? &f.model : &f.box; });
+  const glm::mat4 vp = glm::perspective(glm::radians(60.0f), 1.6f, 0.3f, 1000.0f) * glm::scale(glm::mat4(1), Vec3(1, 1, -1));
+  Pass view, shadow;
+  list.clearInstances();
+  list.planView(vp, {0, 0, 0}, 200, view);
+  list.planShadow({0, 0, 0}, 60, shadow);
+  ASSERT_EQ(view.opaque.size(), 1u);
+  EXPECT_EQ(view.opaque[0].instanceCount, 1) << "only the crate";
+  EXPECT_TRUE(view.seeThrough.empty());
+  ASSERT_EQ(view.water.size(), 2u);
+  EXPECT_EQ(view.water[0].indexCount, 48u) << "opaque and see-through triangles together";
+  EXPECT_EQ(view.water[1].indexCount, 36u);
+  EXPECT_FLOAT_EQ(list.instances()[view.water[1].firstInstance].model[3].x, 3);
+  ASSERT_EQ(shadow.opaque.size(), 1u);
+  EXPECT_EQ(shadow.opaque[0].instanceCount, 1) << "the crate alone casts a shadow";
+}
+
 TEST(DrawListTest, TrianglesOrderedOpaqueFirstAndBadIndicesDropped) {
   Mesh m;
   for (float a : {1.0f, 1.0f, 1.0f, 0.4f}) m.vertices.push_back({{0, 0, 0}, {0, 1, 0}, {1, 1, 1, a}, 0, 0});

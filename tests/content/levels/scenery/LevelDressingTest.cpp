@@ -89,7 +89,10 @@ TEST(LevelDressing, WaterWithABridgeWhereARoadCrosses) {
   Object& root = dressLevel(e, L);
   int water = 0, bridges = 0;
   for (Object* o : root.children()) {
-    if (o->name() == "Water") ++water;
+    if (o->name() == "Water") {
+      ++water;
+      EXPECT_EQ(o->getComponent<Renderer>()->material->texture, "water") << "drawn as moving water";
+    }
     if (o->name() != "Bridge") continue;
     ++bridges;
     EXPECT_NEAR(o->transform().position().x, 0, 0.01f);
