@@ -111,7 +111,9 @@ FittedText fitText(std::string_view text, const UIRect& rect, float base, float 
   if (scale <= 1) {
     // The usual size: as given, unless a line runs past the rectangle's sides and breaks at its spaces.
     FittedText f = asGiven(text, base, measure);
-    if (f.width <= rect.w || !wrap(text, base, rect.w, measure, f.lines)) return f;
+    std::vector<std::string> lines;
+    if (f.width <= rect.w || !wrap(text, base, rect.w, measure, lines)) return f;
+    f.lines = std::move(lines);
     f.width = 0;
     for (const auto& l : f.lines) f.width = std::max(f.width, measure(base, l));
     return f;

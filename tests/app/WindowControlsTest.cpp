@@ -25,7 +25,7 @@ TEST(WindowControlsTest, APersonRebindsTheThrottleWithMouseAndKeyboard) {
     ASSERT_TRUE(game.listenFor(4));
     game.tap(400, 255);              // "SettingsButton"
     ASSERT_TRUE(game.listenFor(1));
-    game.tap(605, 407);              // "ControlsButton", beside the settings' back button
+    game.tap(470, 407);              // "ControlsButton", on the settings' bottom row
     ASSERT_TRUE(game.listenFor(1));
     game.tap(280, 130);              // the throttle's first key slot
     ASSERT_TRUE(game.listenFor(1));

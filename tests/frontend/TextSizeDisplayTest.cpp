@@ -80,15 +80,16 @@ Ink drawAt(int percent) {
 void checkBothSizes() {
   const Ink usual = drawAt(100);
   const Ink large = drawAt(150);
-  EXPECT_EQ(usual.bands(), 1) << "one line at the usual size";
-  EXPECT_LT(usual.left, static_cast<int>(kButton.x)) << "which is too long for the button, as before";
+  // Too long for the button on one line: broken at its space at either size, never past the button's sides.
+  EXPECT_EQ(usual.bands(), 2) << "two lines at the usual size";
+  EXPECT_GE(usual.left, static_cast<int>(kButton.x));
+  EXPECT_LE(usual.right, static_cast<int>(kButton.x + kButton.w));
   EXPECT_EQ(large.bands(), 2) << "two lines at 150 %";
   EXPECT_GE(large.left, static_cast<int>(kButton.x));
   EXPECT_LE(large.right, static_cast<int>(kButton.x + kButton.w));
   EXPECT_GE(large.top, static_cast<int>(kButton.y));
   EXPECT_LE(large.bottom, static_cast<int>(kButton.y + kButton.h));
-  const int usualHeight = usual.bottom - usual.top, largeLine = (large.bottom - large.top) / 2;
-  EXPECT_GT(largeLine, usualHeight) << "each line is drawn larger than the usual one";
+  EXPECT_GT(large.bottom - large.top, usual.bottom - usual.top) << "each line is drawn larger than the usual one";
 }
 
 TEST_F(TextSizeDisplayTest, TheLargestSizeWrapsALongCaptionInsideItsButton) {
