@@ -11,6 +11,7 @@
 #include <bit>
 #include <nlohmann/json.hpp>
 
+#include "engine/TextChecksum.h"
 #include "engine/Input.h"
 #include "engine/store/Db.h"
 
@@ -24,15 +25,6 @@ namespace {
 
 constexpr const char* kMagic = "wildhaul-replay 1";
 constexpr size_t kMaxFileBytes = 64u << 20;  // hours of play; anything larger is not one of ours
-
-uint64_t fnv1a(std::string_view s) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
 
 template <class T>
 std::string exact(T v) {
@@ -198,9 +190,7 @@ std::string formatReplay(const Replay& r) {
   for (const auto& [key, value] : r.save) out << "save " << savedLine(key, value) << "\n";
   for (const auto& e : r.entries) out << "@" << e.frame << " " << formatReplayAction(e.action) << "\n";
   std::string body = out.str();
-  char sum[32];
-  std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(fnv1a(body)));
-  return body + "checksum " + sum + "\n";
+  return body + "checksum " + textChecksum(body) + "\n";
 }
 
 std::variant<Replay, ReplayError> parseReplay(const std::string& text) {
@@ -224,8 +214,7 @@ std::variant<Replay, ReplayError> parseReplay(const std::string& text) {
   const std::string stored = text.substr(at + 9, text.find('\n', at) == std::string::npos
                                                      ? std::string::npos
                                                      : text.find('\n', at) - at - 9);
-  char want[32];
-  std::snprintf(want, sizeof want, "%016llx", static_cast<unsigned long long>(fnv1a(text.substr(0, at))));
+  const std::string want = textChecksum(std::string_view(text).substr(0, at));
   if (stored != want || text.find('\n', at) == std::string::npos || text.find('\n', at) + 1 != text.size())
     return fail("damaged: the checksum does not match the contents");
 

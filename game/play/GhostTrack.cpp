@@ -13,27 +13,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/TextChecksum.h"
+
 namespace wh {
 
 namespace {
 
 constexpr const char* kMagic = "wildhaul-ghost 1";
 constexpr size_t kMaxFileBytes = 16u << 20;  // an hour of samples is about 6 MB
-
-uint64_t fnv1a(std::string_view s) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-std::string checksum(std::string_view body) {
-  char sum[32];
-  std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(fnv1a(body)));
-  return sum;
-}
 
 void put(std::string& out, float v) {
   char buf[32];
@@ -76,7 +63,7 @@ std::string GhostTrack::format() const {
     }
     out.back() = '\n';
   }
-  return out + "checksum " + checksum(out) + "\n";
+  return out + "checksum " + textChecksum(out) + "\n";
 }
 
 std::variant<GhostTrack, std::string> GhostTrack::parse(const std::string& text) {
@@ -84,7 +71,7 @@ std::variant<GhostTrack, std::string> GhostTrack::parse(const std::string& text)
   // The checksum covers everything before its line: a cut or changed file is refused before a number is read.
   const size_t at = text.rfind("checksum ");
   if (at == std::string::npos || at == 0 || text[at - 1] != '\n' || text.back() != '\n' ||
-      text.compare(at + 9, text.size() - at - 10, checksum(std::string_view(text).substr(0, at))) != 0)
+      text.compare(at + 9, text.size() - at - 10, textChecksum(std::string_view(text).substr(0, at))) != 0)
     return std::string("damaged: the checksum does not match the contents");
   GhostTrack g;
   std::istringstream in(text.substr(0, at));

@@ -5,36 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/support/LogText.h"
 #include "tests/support/Run.h"
 
 using namespace wh::test;
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t nl = text.find('\n', start);
-    out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return out;
-}
-
-// The "event" of each analytics line (plain search: std::regex trips a false warning in sanitizer builds).
-std::vector<std::string> eventNames(const std::string& jsonl) {
-  std::vector<std::string> out;
-  const std::string key = "\"event\":\"";
-  for (const auto& l : lines(jsonl)) {
-    const size_t at = l.find(key);
-    if (at == std::string::npos) continue;
-    const size_t from = at + key.size(), to = l.find('"', from);
-    if (to != std::string::npos) out.push_back(l.substr(from, to - from));
-  }
-  return out;
-}
 
 struct Play {
   int level, vehicle;

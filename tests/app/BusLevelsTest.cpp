@@ -4,39 +4,12 @@
 #include <algorithm>
 
 #include "app/lib/series/LevelRun.h"
+#include "tests/support/LogText.h"
 #include "tests/support/Run.h"
 
 using namespace wh::test;
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::string line;
-  for (char c : text) {
-    if (c == '\n') {
-      out.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) out.push_back(line);
-  return out;
-}
-
-// The "event" of each analytics line (plain search: std::regex trips a false warning in sanitizer builds).
-std::vector<std::string> eventNames(const std::string& jsonl) {
-  std::vector<std::string> out;
-  const std::string key = "\"event\":\"";
-  for (const auto& l : lines(jsonl)) {
-    const size_t at = l.find(key);
-    if (at == std::string::npos) continue;
-    const size_t from = at + key.size(), to = l.find('"', from);
-    if (to != std::string::npos) out.push_back(l.substr(from, to - from));
-  }
-  return out;
-}
 
 bool has(const std::vector<std::string>& log, const std::string& line) {
   return std::find(log.begin(), log.end(), line) != log.end();

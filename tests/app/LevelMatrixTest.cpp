@@ -13,31 +13,14 @@
 #include "app/lib/series/LevelRun.h"
 #include "app/lib/series/LevelSeries.h"
 #include "app/lib/series/LevelTable.h"
+#include "tests/support/LogText.h"
 #include "tests/support/Run.h"
 
 using namespace wh::series;
+using wh::test::eventNames;
+using wh::test::lines;
 
 namespace {
-
-std::vector<std::string> eventNames(const std::string& jsonl) {
-  std::vector<std::string> out;
-  static const std::regex name(R"rx("event":"([^"]+)")rx");
-  for (auto it = std::sregex_iterator(jsonl.begin(), jsonl.end(), name); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1]);
-  return out;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t nl = text.find('\n', start);
-    out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return out;
-}
 
 // A bay clears on its five contacts after 3 s: while it times it logs a count every frame (0.02 s), the last one
 // five.

@@ -7,28 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LogText.h"
 #include "tests/support/Run.h"
 
 using namespace wh::test;
 
 namespace {
-
-std::vector<std::string> logLines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t nl = text.find('\n', start);
-    out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return out;
-}
-
-long indexOf(const std::vector<std::string>& log, const std::string& line) {
-  const auto it = std::find(log.begin(), log.end(), line);
-  return it == log.end() ? -1 : it - log.begin();
-}
 
 struct Play {
   int level, vehicle;
@@ -44,7 +28,7 @@ TEST_P(WorldLevel, TheDriverClearsIt) {
   auto r = runGame("--headless --data-dir " + d.str() + " --level " + n + " --vehicle " + std::to_string(vehicle) +
                    " --autoplay --max-seconds 1200 --seed 7");
   ASSERT_EQ(r.status, 0) << r.output;
-  const auto log = logLines(readFile(d.path / "wildhaul.log"));
+  const auto log = lines(readFile(d.path / "wildhaul.log"));
   ASSERT_GE(indexOf(log, "You Win"), 0) << "last driver phase: " << r.output;
   EXPECT_LT(indexOf(log, "collision with water"), 0);
   EXPECT_LT(indexOf(log, "You Lose"), 0);
@@ -88,7 +72,7 @@ TEST(RiverScript, DrivingOffTheRoadIntoLevel3sWaterEndsInTheGameOverDialog) {
   auto r = runGame("--headless --data-dir " + d.str() + " --level 3 --vehicle 0 --script " + d.str() + "/river.txt");
   // The tap on the dialog's restart button goes through the hit test: it only succeeds if the dialog is shown.
   ASSERT_EQ(r.status, 0) << r.output;
-  const auto log = logLines(readFile(d.path / "wildhaul.log"));
+  const auto log = lines(readFile(d.path / "wildhaul.log"));
   const long water = indexOf(log, "collision with water");
   ASSERT_GE(water, 0);
   EXPECT_EQ(std::count(log.begin(), log.end(), "collision with water"), 1);
@@ -108,7 +92,7 @@ TEST(TrafficClockKey, KeyPLogsPausedInAWorldLevel) {
   writeFile(d.path / "p.txt", "wait 3\nkey p\nwait 1\nquit\n");
   auto r = runGame("--headless --data-dir " + d.str() + " --level 21 --vehicle 0 --script " + d.str() + "/p.txt");
   ASSERT_EQ(r.status, 0) << r.output;
-  const auto log = logLines(readFile(d.path / "wildhaul.log"));
+  const auto log = lines(readFile(d.path / "wildhaul.log"));
   EXPECT_EQ(std::count(log.begin(), log.end(), "paused"), 1);
 }
 
