@@ -88,6 +88,7 @@ void GoalIndicator::Update() {
     shortOfTime = timeIsShort(distance, speed, controller->presentLevelTimer, movingSpeed);
   }
   if (text != shown_) value->text = shown_ = text;
+  if (Object* u = unit.get(); u && u->activeSelf() != has) u->setActive(has);
   if (Object* h = hint.get(); h && h->activeSelf() != shortOfTime) h->setActive(shortOfTime);
 }
 

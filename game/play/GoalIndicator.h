@@ -21,6 +21,8 @@ class GoalIndicator : public Component {
   Ref<Text> value;
   /// The hurry hint; active only while the time is short for the distance.
   ObjectRef hint;
+  /// The "m" beside the distance; shown only while there is a distance to show.
+  ObjectRef unit;
   /// Below this speed (m/s) no arrival time is guessed, so a standing vehicle gets no hint.
   float movingSpeed = 1.0f;
 

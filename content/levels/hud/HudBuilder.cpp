@@ -66,7 +66,7 @@ void buildHud(LevelBuild& b) {
   auto& pointer = goal.addComponent<GoalIndicator>();
   pointer.controller = g;
   pointer.value = &ui::valueText(e, &goal, "GoalDistance", "", {10, 84, 104, 28}, 22);
-  label(e, &goal, "GoalUnit", "hud.distance_unit", {108, 84, 30, 28}, 16);
+  pointer.unit = &label(e, &goal, "GoalUnit", "hud.distance_unit", {108, 84, 30, 28}, 16).gameObject();
   Text& hint = label(e, &goal, "GoalHint", "hud.goal_hint", {160, 138, 480, 26}, 18);
   hint.color = {1.0f, 0.8f, 0.2f, 1};
   hint.gameObject().setActive(false);

@@ -42,9 +42,13 @@ class GoalHud : public test::LevelFixture {
 
 TEST_F(GoalHud, PointsAtTheNextGateThenTheBayAndHintsWhenTimeIsShort) {
   auto& gc = loadLevel(3);
+  engine.runFor(0.5);
+  EXPECT_TRUE(shown().empty()) << "no distance before the drive";
+  EXPECT_FALSE(object("GoalUnit").activeSelf()) << "and no bare unit beside it";
   startPlaying(gc);
   engine.runFor(1);
   ASSERT_FALSE(shown().empty());
+  EXPECT_TRUE(object("GoalUnit").activeSelf());
   EXPECT_EQ(shown().substr(0, shown().find(' ')), "↑") << shown();
   EXPECT_NEAR(metres(), 20, 2) << "the first gate is 20 m ahead of the spawn";
   EXPECT_FALSE(object("GoalHint").activeSelf());
