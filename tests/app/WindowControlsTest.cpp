@@ -17,20 +17,22 @@ TEST(WindowControlsTest, APersonRebindsTheThrottleWithMouseAndKeyboard) {
   {
     GameWithSound game(x.display, d.path / "sound.raw", {"--data-dir", d.str(), "--max-seconds", "120"});
     const auto log = d.path / "wildhaul.log";
-    // The menu is up (and its start cover gone) a little after it says so, however fast this build plays.
+    // The menu is up (its loading cover gone) some seconds after it says so: about 2 s in a plain build, over 10 s
+    // under the sanitizers.
     for (int i = 0; i < 1200 && game.running(); ++i) {
       if (readFile(log).find("MainMenu_Start") != std::string::npos) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    ASSERT_TRUE(game.listenFor(4));
+    // Each step is given time enough for a slow (sanitizer) build to draw what the next one taps.
+    ASSERT_TRUE(game.listenFor(15));
     game.tap(400, 255);              // "SettingsButton"
-    ASSERT_TRUE(game.listenFor(1));
+    ASSERT_TRUE(game.listenFor(3));
     game.tap(470, 407);              // "ControlsButton", on the settings' bottom row
-    ASSERT_TRUE(game.listenFor(1));
+    ASSERT_TRUE(game.listenFor(4));  // the controls screen is built when it is first opened
     game.tap(280, 130);              // the throttle's first key slot
-    ASSERT_TRUE(game.listenFor(1));
+    ASSERT_TRUE(game.listenFor(3));
     game.xdotool("key i");
-    ASSERT_TRUE(game.listenFor(1));
+    ASSERT_TRUE(game.listenFor(3));
     game.stop();
   }
   EXPECT_EQ(storedValue(d.path / "settings.db", "Input.Bind.Throttle.0"), "key:i")
