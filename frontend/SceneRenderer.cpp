@@ -20,6 +20,16 @@ namespace wh::frontend {
 
 namespace {
 
+// The GL state every opaque pass (shadow, main view, inset) starts from, whatever the UI left behind.
+void opaqueDrawState() {
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+}
+
 constexpr int kCollectEvery = 300;  // frames between sweeps of models nobody holds
 constexpr float kTopViewHeight = 400;  // metres above the ground the map is seen from
 
@@ -258,12 +268,7 @@ void SceneRenderer::prepare(const Engine& engine, int width, int height, int qua
   }
   g.upload(g.frameInstances);
 
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
+  opaqueDrawState();
   if (g.shadows) {
     glBindFramebuffer(GL_FRAMEBUFFER, g.shadowMap.framebuffer());
     glViewport(0, 0, q.shadowMapSize, q.shadowMapSize);
@@ -287,12 +292,7 @@ void SceneRenderer::render() {
   const View& view = g.frameView;
   const glm::mat4 viewProjection = view.projection * view.view;
   glBindBuffer(GL_ARRAY_BUFFER, g.frameInstances.buffer);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
+  opaqueDrawState();
 
   // Multisampled into an offscreen target, resolved into the window by `finish`; without multisampling straight in.
   g.offscreen = q.msaaSamples > 0 && !g.multisampleRefused;
@@ -367,12 +367,7 @@ unsigned SceneRenderer::renderCameraView(const Camera& camera, int width, int he
   g.list.planView(viewProjection, view.eye, q.drawDistance, g.insetView);
   g.upload(g.insetInstances);
   g.inset.bind();
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
+  opaqueDrawState();
   glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, glm::mat4(1), false);
