@@ -37,6 +37,8 @@ class PhysicsHook {
   virtual void step(double dt) = 0;
   /// An object is about to be destroyed or deactivated: drop it from the world / its volumes.
   virtual void objectGone(Object& o) = 0;
+  /// A watched transform's pose went stale (it or an ancestor moved, turned or scaled).
+  virtual void poseChanged(Object& o) = 0;
 };
 
 /// The engine instance. One is current at a time (the last one constructed that is still alive).

@@ -1,11 +1,14 @@
 #include "engine/Transform.h"
 
+#include "engine/Engine.h"
 #include "engine/Object.h"
 
 namespace wh {
 
 void Transform::invalidateSubtree() {
   stale_ = true;
+  if (watchers_)
+    if (PhysicsHook* physics = owner_.engine().physics()) physics->poseChanged(owner_);
   for (Object* child : owner_.children()) child->transform().invalidate();
 }
 

@@ -36,6 +36,9 @@ class Transform {
     refresh();
     return poseVersion_;
   }
+  /// Counts a watcher of the pose (the physics world, for a collider). While watched, the engine's physics hears
+  /// when the pose goes stale; it is told once until the pose is read again.
+  void watchPose(bool on) { watchers_ = static_cast<uint16_t>(watchers_ + (on ? 1 : -1)); }
 
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
@@ -103,6 +106,7 @@ class Transform {
   mutable Vec3 worldScale_{1, 1, 1};
   mutable bool stale_ = true;
   mutable uint32_t poseVersion_ = 0;
+  uint16_t watchers_ = 0;
 };
 
 }  // namespace wh

@@ -22,7 +22,7 @@ Object& levelTrigger(Engine& e, Object* parent, const std::string& name, const V
   o.transform().setLocalPosition(pos);
   o.transform().setLocalEulerAngles({0, yaw, 0});
   auto& c = o.addComponent<BoxCollider>(size);
-  c.isTrigger = true;
+  c.setTrigger(true);
   return o;
 }
 

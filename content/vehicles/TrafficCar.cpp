@@ -14,7 +14,7 @@ Traffic& buildTrafficCar(Engine& e, Object* parent, const std::string& name, con
   car.setTag("Traffic");
   // The box also holds the agent's ground probe (1 m up), which must start inside the car's own shape.
   auto& box = car.addComponent<BoxCollider>(Vec3(look.width, look.height - 0.3f, look.length));
-  box.center = {0, 0.3f + (look.height - 0.3f) / 2, 0};
+  box.setCenter({0, 0.3f + (look.height - 0.3f) / 2, 0});
   auto& rb = car.addComponent<Rigidbody>();
   rb.isKinematic = true;
   rb.mass = 1200;

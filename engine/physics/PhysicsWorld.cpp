@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Object.h"
 #include "engine/physics/BulletMath.h"
@@ -81,6 +82,9 @@ struct PhysicsWorld::ColliderRec {
   Vec3 ownPos{0};
   Quat ownRot = identityQuat();
   uint32_t ownVersion = 0;  // the transform's pose version when ownPos/ownRot were taken
+  // Waiting for the next step's look: a setting or the pose (of the object or an ancestor) changed.
+  bool pending = false;
+  bool settingsChanged = false;
 };
 
 struct PhysicsWorld::BodyRec {
@@ -154,6 +158,7 @@ PhysicsWorld::~PhysicsWorld() {
   bodies_.clear();
   for (auto& c : colliders_) {
     destroyOwnObject(*c);
+    c->collider->transform().watchPose(false);
     c->collider->world_ = nullptr;
     c->collider->record_ = nullptr;
   }
@@ -187,8 +192,31 @@ void PhysicsWorld::colliderEnabled(Collider& c) {
   rec->serial = nextSerial_++;
   c.world_ = this;
   c.record_ = rec.get();
+  c.transform().watchPose(true);
   colliders_.push_back(std::move(rec));
   topologyDirty_ = true;
+  buildPass_ = true;
+}
+
+void PhysicsWorld::colliderChanged(Collider& c) {
+  if (c.world_ != this) return;
+  auto* rec = static_cast<ColliderRec*>(c.record_);
+  rec->settingsChanged = true;
+  markPending(*rec);
+}
+
+void PhysicsWorld::poseChanged(Object& o) {
+  for (auto& comp : o.components()) {
+    if (!detail::isA<Collider>(*comp)) continue;
+    auto& c = static_cast<Collider&>(*comp);
+    if (c.world_ == this) markPending(*static_cast<ColliderRec*>(c.record_));
+  }
+}
+
+void PhysicsWorld::markPending(ColliderRec& r) {
+  if (r.pending) return;
+  r.pending = true;
+  pending_.push_back(&r);
 }
 
 void PhysicsWorld::colliderDisabled(Collider& c) {
@@ -197,6 +225,9 @@ void PhysicsWorld::colliderDisabled(Collider& c) {
   c.world_ = nullptr;
   c.record_ = nullptr;
   const uint64_t serial = rec->serial;
+  c.transform().watchPose(false);
+  if (rec->pending) std::erase(pending_, rec);
+  std::replace(looking_.begin(), looking_.end(), rec, static_cast<ColliderRec*>(nullptr));
   destroyOwnObject(*rec);
   if (BodyRec* b = rec->body) {
     // The body's compound still holds the shape: keep it alive until the body is rebuilt.
@@ -265,11 +296,11 @@ btCollisionShape* PhysicsWorld::ensureShape(ColliderRec& r) {
   if (r.built && r.shape) return r.shape.get();
   const Collider& c = *r.collider;
   r.builtScale = c.transform().lossyScale();
-  r.builtTrigger = c.isTrigger;
+  r.builtTrigger = c.isTrigger();
   r.builtParams = c.shapeParams();
-  r.builtCenter = c.center;
-  r.builtFriction = c.friction;
-  r.builtRestitution = c.restitution;
+  r.builtCenter = c.center();
+  r.builtFriction = c.friction();
+  r.builtRestitution = c.restitution();
   r.shape.reset(c.createShape(r.builtScale));
   r.shape->setUserPointer(&r);
   r.built = true;
@@ -277,14 +308,21 @@ btCollisionShape* PhysicsWorld::ensureShape(ColliderRec& r) {
 }
 
 void PhysicsWorld::checkChanges() {
-  for (auto& r : colliders_) {
+  // Only colliders whose settings or pose changed since the last step: the rest of a level's scenery is not
+  // looked at. Their poses are applied after the rebuilds (syncPoses), from the same list.
+  looking_.swap(pending_);
+  pending_.clear();
+  for (ColliderRec* r : looking_) {
+    r->pending = false;
+    const bool settings = std::exchange(r->settingsChanged, false);
     if (!r->built) continue;
     const Collider& c = *r->collider;
-    const bool changed = c.isTrigger != r->builtTrigger || c.shapeParams() != r->builtParams ||
-                         c.center != r->builtCenter || c.friction != r->builtFriction ||
-                         c.restitution != r->builtRestitution || c.transform().lossyScale() != r->builtScale;
+    const bool changed = c.transform().lossyScale() != r->builtScale ||
+                         (settings && (c.isTrigger() != r->builtTrigger || c.shapeParams() != r->builtParams ||
+                                       c.center() != r->builtCenter || c.friction() != r->builtFriction ||
+                                       c.restitution() != r->builtRestitution));
     if (!changed) continue;
-    if (c.isTrigger != r->builtTrigger) topologyDirty_ = true;
+    if (c.isTrigger() != r->builtTrigger) topologyDirty_ = true;
     destroyOwnObject(*r);
     if (r->body) {
       r->body->dirty = true;
@@ -306,8 +344,8 @@ void PhysicsWorld::classifyColliders() {
   for (auto& r : colliders_) {
     const Collider& c = *r->collider;
     BodyRec* owner = ownerRecord(c.gameObject());
-    BodyRec* body = !c.isTrigger && !c.staticOnly() ? owner : nullptr;
-    BodyRec* carrier = c.isTrigger ? owner : nullptr;
+    BodyRec* body = !c.isTrigger() && !c.staticOnly() ? owner : nullptr;
+    BodyRec* carrier = c.isTrigger() ? owner : nullptr;
     if (r->body != body) {
       destroyOwnObject(*r);
       if (BodyRec* old = r->body) {
@@ -366,11 +404,11 @@ void PhysicsWorld::rebuildBody(BodyRec& b) {
     btCollisionShape* shape = ensureShape(*r);
     const Collider& c = *r->collider;
     const Transform& ct = c.transform();
-    const Vec3 rel = inv * (ct.transformPoint(c.center) - pos) - b.comOffset;
+    const Vec3 rel = inv * (ct.transformPoint(c.center()) - pos) - b.comOffset;
     compound->addChildShape(toBt(rel, glm::normalize(inv * ct.rotation())), shape);
     b.children.push_back(r.get());
-    friction += c.friction;
-    restitution += c.restitution;
+    friction += c.friction();
+    restitution += c.restitution();
   }
   const size_t n = b.children.size();
 
@@ -440,11 +478,11 @@ void PhysicsWorld::buildOwnObject(ColliderRec& r) {
   btCollisionShape* shape = ensureShape(r);
   const Collider& c = *r.collider;
   const Transform& t = c.transform();
-  r.ownPos = t.transformPoint(c.center);
+  r.ownPos = t.transformPoint(c.center());
   r.ownRot = t.rotation();
   r.ownVersion = t.poseVersion();
   const btTransform xf = toBt(r.ownPos, r.ownRot);
-  if (c.isTrigger) {
+  if (c.isTrigger()) {
     auto obj = std::make_unique<btCollisionObject>();
     obj->setCollisionShape(shape);
     obj->setWorldTransform(xf);
@@ -458,8 +496,8 @@ void PhysicsWorld::buildOwnObject(ColliderRec& r) {
   } else {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape);
     info.m_startWorldTransform = xf;
-    info.m_friction = c.friction;
-    info.m_restitution = c.restitution;
+    info.m_friction = c.friction();
+    info.m_restitution = c.restitution();
     auto body = std::make_unique<btRigidBody>(info);
     body->setWorldTransform(xf);
     body->setUserIndex2(kKindStatic);
@@ -474,6 +512,7 @@ void PhysicsWorld::destroyOwnObject(ColliderRec& r) {
   if (!r.own) return;
   dynamics_->removeCollisionObject(r.own.get());
   r.own.reset();
+  buildPass_ = true;  // static or trigger again at the next sync, unless it joins a body
 }
 
 void PhysicsWorld::sync() {
@@ -481,8 +520,9 @@ void PhysicsWorld::sync() {
   if (topologyDirty_) classifyColliders();
   for (auto& b : bodies_)
     if (b->dirty) rebuildBody(*b);
-  for (auto& r : colliders_)
-    if (!r->body && !r->own) buildOwnObject(*r);
+  if (std::exchange(buildPass_, false))
+    for (auto& r : colliders_)
+      if (!r->body && !r->own) buildOwnObject(*r);
   if (orderDirty_) {
     bodiesByDepth_.clear();
     for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
@@ -522,15 +562,16 @@ void PhysicsWorld::syncPoses() {
     }
     rb.pendingForce_ = rb.pendingTorque_ = Vec3(0);
   }
-  for (auto& r : colliders_) {
-    if (!r->own) continue;
+  for (ColliderRec* r : looking_) {
+    if (!r) continue;  // left the world meanwhile
     const Collider& c = *r->collider;
     const Transform& t = c.transform();
-    // Most of a level's colliders are scenery that never moves: one number says so.
+    // Read even when unused: a pose that is read again reports its next change.
     const uint32_t version = t.poseVersion();
+    if (!r->own) continue;
     if (version == r->ownVersion) continue;
     r->ownVersion = version;
-    const Vec3 pos = t.transformPoint(c.center);
+    const Vec3 pos = t.transformPoint(c.center());
     const Quat rot = t.rotation();
     if (pos == r->ownPos && rot == r->ownRot) continue;
     r->own->setWorldTransform(toBt(pos, rot));

@@ -69,6 +69,8 @@ class PhysicsWorld final : public PhysicsHook {
   void step(double dt) override;
   /// PhysicsHook: the object's colliders and body leave the world (exits are reported now).
   void objectGone(Object& o) override;
+  /// PhysicsHook: the colliders of `o` get another look at the next step.
+  void poseChanged(Object& o) override;
 
   /// Gravity in m/s², (0, -9.81, 0) by default.
   Vec3 gravity() const;
@@ -110,6 +112,8 @@ class PhysicsWorld final : public PhysicsHook {
   void colliderEnabled(Collider& c);
   /// A collider leaves, with exits from its volumes.
   void colliderDisabled(Collider& c);
+  /// A collider's settings changed (from its setters).
+  void colliderChanged(Collider& c);
   /// A body joins (from Rigidbody::OnEnable).
   void rigidbodyEnabled(Rigidbody& rb);
   /// A body leaves, with its joints and actions.
@@ -125,6 +129,7 @@ class PhysicsWorld final : public PhysicsHook {
 
   void sync();
   void checkChanges();
+  void markPending(ColliderRec& r);
   void classifyColliders();
   void rebuildBody(BodyRec& b);
   btCollisionShape* ensureShape(ColliderRec& c);
@@ -151,11 +156,14 @@ class PhysicsWorld final : public PhysicsHook {
   std::vector<Pair> nowPairs_, enteredPairs_, stayedPairs_, exitedPairs_;  ///< reportTriggers' scratch buffers
   std::vector<Pair> pairs_;                              // touching trigger pairs, sorted by serials
   std::vector<Attachment> attachments_;
+  std::vector<ColliderRec*> pending_;  // colliders to look at next step (settings or pose changed)
+  std::vector<ColliderRec*> looking_;  // this step's share of them; null where one left the world meanwhile
   uint64_t nextSerial_ = 1;
   uint64_t nextAttachment_ = 1;
   uint64_t steps_ = 0;
   bool topologyDirty_ = false;  // colliders or bodies were added or removed
   bool orderDirty_ = false;     // bodiesByDepth_ needs a rebuild
+  bool buildPass_ = false;      // some collider may have neither a body nor an object of its own
 };
 
 }  // namespace wh

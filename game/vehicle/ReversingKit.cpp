@@ -28,9 +28,9 @@ bool rearOf(const Object& body, const char* boxChild, float& rearZ, float& top) 
   const Object* box = body.findChild(boxChild);
   const BoxCollider* c = box ? box->getComponent<BoxCollider>() : nullptr;
   if (!c) return false;
-  const Vec3 at = vehicle::positionIn(*box, body) + c->center;
-  rearZ = at.z - c->size.z / 2;
-  top = at.y + c->size.y / 2;
+  const Vec3 at = vehicle::positionIn(*box, body) + c->center();
+  rearZ = at.z - c->size().z / 2;
+  top = at.y + c->size().y / 2;
   return true;
 }
 
@@ -165,7 +165,7 @@ std::optional<float> ReversingKit::measure(const Transform& rear, float rearZ) {
     const Quat inv = glm::inverse(z.rotation());
     const Vec3 p = inv * (rear.transformPoint({0, 0, rearZ}) - z.position());
     const Vec3 d = inv * back;
-    const Vec3 size = box ? box->size : Vec3(4, 3, 12);
+    const Vec3 size = box ? box->size() : Vec3(4, 3, 12);
     const float half = size.z / 2;
     if (std::fabs(d.z) > 0.7f && std::fabs(p.x) < size.x / 2 + 2 && std::fabs(p.z) < half + kBayReach) {
       const float towards = d.z > 0 ? 1.0f : -1.0f;

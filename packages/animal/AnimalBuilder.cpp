@@ -34,7 +34,7 @@ Object& buildAnimal(Engine& e, const AnimalSpec& s, Object* parent) {
   // The collider starts above the step height: the legs step over kerbs, and every probe starts inside it.
   const float bottom = walker.body.stepHeight;
   auto& box = root.addComponent<BoxCollider>(Vec3(b.x, walker.body.height - bottom, b.z));
-  box.center = {0, bottom + (walker.body.height - bottom) / 2, 0};
+  box.setCenter({0, bottom + (walker.body.height - bottom) / 2, 0});
   auto& rb = root.addComponent<Rigidbody>();
   rb.isKinematic = true;
   rb.mass = 300;

@@ -30,7 +30,8 @@ void TerrainCollider::setData(TerrainDataRef data) {
   data_ = std::move(data);
   ++serial_;
   // Bullet centres the heightfield on the middle of its height range.
-  center = data_ ? Vec3(0, 0.5f * (data_->minHeight + data_->maxHeight), 0) : Vec3(0, -10000, 0);
+  setCenter(data_ ? Vec3(0, 0.5f * (data_->minHeight + data_->maxHeight), 0) : Vec3(0, -10000, 0));
+  changed();  // a new grid is a new shape even where the centre stays
 }
 
 btCollisionShape* TerrainCollider::createShape(const Vec3& scale) const {

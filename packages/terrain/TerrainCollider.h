@@ -9,7 +9,7 @@ namespace wh::terrain {
 class TerrainCollider : public Collider {
  public:
   /// No grid yet: a placeholder far below the map.
-  TerrainCollider() { center = {0, -10000, 0}; }
+  TerrainCollider() { setCenter({0, -10000, 0}); }
   /// Takes a finished grid; the world rebuilds the shape at its next step.
   void setData(TerrainDataRef data);
   /// The grid, or null.

@@ -21,7 +21,7 @@ class TriggerScene : public ::testing::Test {
   Object& volume(const std::string& name, const Vec3& pos, const Vec3& size = {4, 4, 4}) {
     Object& o = engine.createObject(name);
     o.transform().setPosition(pos);
-    o.addComponent<BoxCollider>(size).isTrigger = true;
+    o.addComponent<BoxCollider>(size).setTrigger(true);
     return o;
   }
   /// A kinematic box tagged `tag`, moved by setting its position.

@@ -50,7 +50,7 @@ bool ReverseHoldTask::applies(Autopilot& pilot) {
 void ReverseHoldTask::step(Autopilot& pilot) {
   const Transform& zone = zone_->transform();
   const auto* box = zone_->gameObject().getComponent<BoxCollider>();
-  const float halfLength = box ? box->size.z / 2 : 6.0f;
+  const float halfLength = box ? box->size().z / 2 : 6.0f;
   backIn_.step(pilot, *pilot.vehicle(), zone.position(), zone.forward(), halfLength + kClearOfZone,
                {"driving past the holding zone", "backing into the holding zone", "standing in the holding zone"});
 }

@@ -30,8 +30,8 @@ void SteerRoundStones::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec
     if (ahead < -5 || ahead > kReach || t.position().y - v.reference.y > kHeldAbove) continue;
     const Vec3 scale = t.lossyScale();
     Vec2 half;
-    if (const auto* b = o->getComponent<BoxCollider>()) half = {b->size.x * scale.x / 2, b->size.z * scale.z / 2};
-    else half = Vec2(o->getComponent<SphereCollider>()->radius * std::max({scale.x, scale.y, scale.z}));
+    if (const auto* b = o->getComponent<BoxCollider>()) half = {b->size().x * scale.x / 2, b->size().z * scale.z / 2};
+    else half = Vec2(o->getComponent<SphereCollider>()->radius() * std::max({scale.x, scale.y, scale.z}));
     boxes.push_back(GroundBox{at, half, t.eulerAngles().y}.inflated(kClearance));
   }
   if (boxes.empty()) return;

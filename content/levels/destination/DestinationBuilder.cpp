@@ -17,8 +17,8 @@ Object& destinationZone(LevelBuild& b) {
   zone.transform().setPosition(D.position);
   zone.transform().setEulerAngles({0, D.yaw, 0});
   auto& vol = zone.addComponent<BoxCollider>(D.zoneSize);
-  vol.isTrigger = true;
-  vol.center = {0, D.zoneSize.y / 2, 0};
+  vol.setTrigger(true);
+  vol.setCenter({0, D.zoneSize.y / 2, 0});
   levelBox(e, &zone, "BayMarking", {0, 0.02f, 0}, {D.zoneSize.x, 0.02f, D.zoneSize.z}, 0,
            material("bay", {1.0f, 0.85f, 0.1f, 0.6f}));
   b.destination = &zone;

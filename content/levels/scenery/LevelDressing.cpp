@@ -168,7 +168,7 @@ Object& dressLevel(Engine& e, const LevelData& L) {
         if (p.solid) {
           // The trunk stops a vehicle; the crown does not need to.
           auto& c = o.addComponent<BoxCollider>(Vec3(0.6f, 3, 0.6f));
-          c.center = {0, 1.5f, 0};
+          c.setCenter({0, 1.5f, 0});
         }
         break;
       }
@@ -187,7 +187,7 @@ Object& dressLevel(Engine& e, const LevelData& L) {
         o.transform().setEulerAngles({0, p.yaw, 0});
         if (p.solid) {
           auto& c = o.addComponent<BoxCollider>(size);
-          c.center = {0, size.y / 2, 0};
+          c.setCenter({0, size.y / 2, 0});
         }
         break;
       }

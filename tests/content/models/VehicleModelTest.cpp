@@ -124,7 +124,7 @@ TEST_F(VehicleModelTest, LooksFitTheBodies) {
           {"Trailer/TrailerBody", {"Trailer/TrailerShell"}}}) {
       Object* body = v.findChild(bodyName);
       if (!body) continue;
-      const Vec3 size = body->getComponent<BoxCollider>()->size, at = body->transform().position();
+      const Vec3 size = body->getComponent<BoxCollider>()->size(), at = body->transform().position();
       Box collider;
       collider.add(at - size * 0.5f);
       collider.add(at + size * 0.5f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ struct PhysicsWorldTest : ::testing::Test {
   Object& volume(const std::string& name, const Vec3& pos, const Vec3& size) {
     Object& v = engine.createObject(name);
     v.transform().setPosition(pos);
-    v.addComponent<BoxCollider>(size).isTrigger = true;
+    v.addComponent<BoxCollider>(size).setTrigger(true);
     v.addComponent<TriggerJournal>().out = &journal;
     return v;
   }
@@ -81,7 +82,7 @@ TEST_F(PhysicsWorldTest, SphereAndLyingCapsuleRestOnTheirRadius) {
   Object& log = engine.createObject("Log");
   log.transform().setPosition({3, 2, 0});
   auto& capsule = log.addComponent<CapsuleCollider>(0.3f, 2.0f);
-  capsule.direction = 0;
+  capsule.setDirection(0);
   log.addComponent<Rigidbody>();
   engine.runFor(3.0);
   EXPECT_NEAR(ball.transform().position().y, 0.4f, 0.02f);
@@ -204,7 +205,7 @@ TEST_F(PhysicsWorldTest, TriggerCarriedByABodyNoticesStaticCollidersButNotItsOwn
   Object& car = body("Car", {0, 0, 0}, 10, false);
   Object& sensor = engine.createObject("Sensor", &car);
   sensor.transform().setLocalPosition({0, 0, 2});
-  sensor.addComponent<BoxCollider>(Vec3(1, 1, 2)).isTrigger = true;
+  sensor.addComponent<BoxCollider>(Vec3(1, 1, 2)).setTrigger(true);
   sensor.addComponent<TriggerJournal>().out = &journal;
   engine.runFor(0.5);  // the sensor reaches z = 8: nothing but its own car near it
   EXPECT_EQ(count("Sensor enter Car"), 0u);
@@ -244,7 +245,7 @@ TEST_F(PhysicsWorldTest, RaycastReportsNearestColliderWithPointNormalAndDistance
   farBox.addComponent<BoxCollider>(Vec3(2, 2, 2));
   Object& zone = engine.createObject("Zone");
   zone.transform().setPosition({0, 1, 2});
-  zone.addComponent<BoxCollider>(Vec3(2, 2, 2)).isTrigger = true;
+  zone.addComponent<BoxCollider>(Vec3(2, 2, 2)).setTrigger(true);
   // A moving body with two child colliders: the hit names the child.
   Object& truck = body("Truck", {5, 1, 0}, 0, false);
   Object& trailer = engine.createObject("Trailer", &truck);
@@ -282,6 +283,54 @@ TEST_F(PhysicsWorldTest, RaycastReportsNearestColliderWithPointNormalAndDistance
   EXPECT_EQ(hit->collider->tag(), "Trailer");
   EXPECT_EQ(hit->rigidbody, truck.getComponent<Rigidbody>());
   EXPECT_NEAR(hit->point.x, 5.5f, 1e-3f);
+}
+
+// The world looks again only at colliders whose settings or pose changed: every kind of change to a static
+// collider, one after another, must still reach its volume by the next step.
+TEST_F(PhysicsWorldTest, StaticColliderFollowsEveryChangeOfItsSettingsAndPose) {
+  Object& rack = engine.createObject("Rack");
+  rack.transform().setPosition({0, 1, 10});
+  Object& post = engine.createObject("Post", &rack);
+  auto& box = post.addComponent<BoxCollider>(Vec3(2, 2, 2));
+  const auto distance = [&](bool triggers = false) {
+    engine.step(0.02);
+    const auto hit = world.raycast({0, 1, 0}, {0, 0, 1}, 100, kDefaultRaycastLayers, triggers);
+    return hit ? hit->distance : -1.0f;
+  };
+  const auto moveRack = [&](float dz) { rack.transform().translate({0, 0, dz}); };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    float expected;  // ray distance to the near face after the next step; -1 for no hit
+    bool triggers = false;
+  };
+  const Case cases[] = {
+      {"built", [] {}, 9},
+      {"size", [&] { box.setSize({2, 2, 4}); }, 8},
+      {"centre", [&] { box.setCenter({0, 0, -1}); }, 7},
+      {"parent moved", [&] { moveRack(5); }, 12},
+      {"parent moved again", [&] { moveRack(5); }, 17},
+      {"parent moved twice between steps", [&] { moveRack(1), moveRack(-1); }, 17},
+      {"parent scaled", [&] { rack.transform().setLocalScale({1, 1, 2}); }, 14},  // centre 18, half length 4
+      {"own object moved", [&] { post.transform().setLocalPosition({0, 0, 1}); }, 16},
+      {"made a trigger", [&] { box.setTrigger(true); }, -1},
+      {"seen as a trigger", [] {}, 16, true},
+      {"solid again", [&] { box.setTrigger(false); }, 16},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    EXPECT_NEAR(distance(c.triggers), c.expected, 1e-3f) << c.change;
+  }
+  // A collider that leaves while its change waits for the step is simply gone.
+  moveRack(3);
+  box.setEnabled(false);
+  EXPECT_NEAR(distance(), -1, 1e-3f);
+  box.setEnabled(true);
+  moveRack(-3);
+  EXPECT_NEAR(distance(), 16, 1e-3f);
+  moveRack(3);
+  engine.destroy(post);
+  EXPECT_NEAR(distance(), -1, 1e-3f);
 }
 
 TEST_F(PhysicsWorldTest, ForceModesChangeVelocityAsDocumented) {

@@ -34,7 +34,7 @@ class Zoo : public test::LevelFixture {
   Object& volume(const std::string& name, Vec3 at) {
     Object& o = engine.createObject(name);
     o.transform().setPosition(at);
-    o.addComponent<BoxCollider>(Vec3(4, 3, 4)).isTrigger = true;
+    o.addComponent<BoxCollider>(Vec3(4, 3, 4)).setTrigger(true);
     return o;
   }
   // A kinematic body with a tag, parked well away until it is moved.

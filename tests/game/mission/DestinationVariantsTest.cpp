@@ -28,7 +28,7 @@ class Variant : public test::LevelFixture {
     zone = &engine.createObject("Zone");  // a weak handle: the zone may remove itself
     zone->transform().setPosition(at);
     auto& vol = zone->addComponent<BoxCollider>(Vec3(4, 3, 8));
-    vol.isTrigger = true;
+    vol.setTrigger(true);
     sign = &engine.createObject("Sign", zone.get());
     sign->setActive(false);
     auto& z = zone->addComponent<Z>();

@@ -30,7 +30,7 @@ struct Volume : Scene {
   int completions = 0;
   explicit Volume(float timeToStay) {
     Object& zone = engine.createObject("Parking");
-    zone.addComponent<BoxCollider>(Vec3(4, 3, 8)).isTrigger = true;
+    zone.addComponent<BoxCollider>(Vec3(4, 3, 8)).setTrigger(true);
     park = &zone.addComponent<finalParking>();
     park->tagToDetect = "Player";
     park->timeToStay = timeToStay;

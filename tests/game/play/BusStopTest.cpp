@@ -83,7 +83,7 @@ struct Stop : BusScene {
     anim.setEnabled(false);
 
     Object& zone = engine.createObject("Bus stop");
-    zone.addComponent<BoxCollider>(Vec3(5, 4, 14)).isTrigger = true;
+    zone.addComponent<BoxCollider>(Vec3(5, 4, 14)).setTrigger(true);
     zone.addComponent<minimap::MapItem>();
     stop = &zone.addComponent<subObjective>();
     stopRef = &zone;

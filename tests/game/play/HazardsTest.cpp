@@ -20,7 +20,7 @@ class Water : public test::LevelFixture {
   Object& water(const Vec3& pos, GameControllerScript& gc) {
     Object& w = engine.createObject("Water");
     w.transform().setPosition(pos);
-    w.addComponent<BoxCollider>(Vec3(20, 2, 20)).isTrigger = true;
+    w.addComponent<BoxCollider>(Vec3(20, 2, 20)).setTrigger(true);
     w.addComponent<waterCollision>().gameManagerScript = &gc;
     return w;
   }

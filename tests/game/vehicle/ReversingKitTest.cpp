@@ -69,8 +69,8 @@ class ReversingKitTest : public test::LevelFixture {
   float rearZ() {
     const Object& body = *car->gameObject().findChild("Body");
     const auto* box = body.getComponent<BoxCollider>();
-    return car->gameObject().transform().transformPoint(vehicle::positionIn(body, car->gameObject()) + box->center -
-                                                        Vec3(0, 0, box->size.z / 2)).z;
+    return car->gameObject().transform().transformPoint(vehicle::positionIn(body, car->gameObject()) + box->center() -
+                                                        Vec3(0, 0, box->size().z / 2)).z;
   }
   int beeps() { return kit->beeper->oneShotCount(); }
 };

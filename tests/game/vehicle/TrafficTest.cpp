@@ -20,7 +20,7 @@ class TrafficScene : public test::TriggerScene {
 
   void SetUp() override {
     Object& ground = engine.createObject("Ground");
-    ground.addComponent<BoxCollider>(Vec3(1000, 1, 1000)).center = {0, -0.5f, 0};
+    ground.addComponent<BoxCollider>(Vec3(1000, 1, 1000)).setCenter({0, -0.5f, 0});
     net = &engine.createObject("Roads").addComponent<ai::RoadNetwork>();
     net->addNode({0, 0, -500});
     net->addNode({0, 0, 500});
@@ -29,7 +29,7 @@ class TrafficScene : public test::TriggerScene {
   }
   Traffic& car(float z) {
     Object& c = engine.createObject("Car", parent);
-    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).center = {0, 1.05f, 0};
+    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).setCenter({0, 1.05f, 0});
     c.addComponent<Rigidbody>().isKinematic = true;
     Object& ai = engine.createObject("AI", &c);
     auto& rig = ai.addComponent<ai::AgentRig>();

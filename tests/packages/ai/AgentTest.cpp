@@ -24,7 +24,7 @@ struct AgentScene : ::testing::Test {
   void SetUp() override {
     Object& ground = engine.createObject("Ground");
     ground.transform().setPosition({0, 0.6f, 0});  // the ground is above the nodes: cars must find it
-    ground.addComponent<BoxCollider>(Vec3(600, 1, 600)).center = {0, -0.5f, 0};
+    ground.addComponent<BoxCollider>(Vec3(600, 1, 600)).setCenter({0, -0.5f, 0});
     net = &engine.createObject("Roads").addComponent<RoadNetwork>();
     net->addNode({0, 0, 0});
     net->addNode({0, 0, 100});
@@ -38,7 +38,7 @@ struct AgentScene : ::testing::Test {
   // A car: kinematic body with a box that holds the ground probe's start, and its "AI" child with the rig.
   AgentRig& car(const std::string& name) {
     Object& c = engine.createObject(name);
-    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).center = {0, 1.05f, 0};
+    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).setCenter({0, 1.05f, 0});
     c.addComponent<Rigidbody>().isKinematic = true;
     Object& ai = engine.createObject("AI", &c);
     auto& rig = ai.addComponent<AgentRig>();
@@ -84,12 +84,12 @@ TEST_F(AgentScene, FollowsItsRouteAtJunctionsAndChoosesFreelyFromTheSeedWithout)
     PhysicsWorld w(e);
     e.seed(seed);
     Object& ground = e.createObject("Ground");
-    ground.addComponent<BoxCollider>(Vec3(600, 1, 600)).center = {0, -0.5f, 0};
+    ground.addComponent<BoxCollider>(Vec3(600, 1, 600)).setCenter({0, -0.5f, 0});
     auto& n = e.createObject("Roads").addComponent<RoadNetwork>();
     n.nodes = net->nodes;
     n.roads = net->roads;
     Object& c = e.createObject("Car");
-    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).center = {0, 1.05f, 0};
+    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).setCenter({0, 1.05f, 0});
     auto& rig = e.createObject("AI", &c).addComponent<AgentRig>();
     rig.agent().body = &c;
     rig.agent().network = &n;

@@ -165,7 +165,7 @@ TEST_F(TruckTest, FullLockTurnAtModerateSpeedKeepsTruckUpright) {
 TEST_F(TruckTest, WheelsKeepTheGroundOverTriggerVolumes) {
   Object& water = engine.createObject("Water");
   water.transform().setPosition({0, 0.5f, 25});
-  water.addComponent<BoxCollider>(Vec3(30, 3, 20)).isTrigger = true;
+  water.addComponent<BoxCollider>(Vec3(30, 3, 20)).setTrigger(true);
   auto& probe = water.addComponent<VolumeProbe>();
   car->input = {.gas = true};
   int fewest = 6;
