@@ -286,9 +286,11 @@ void PhysicsWorld::objectGone(Object& o) {
 // Building -------------------------------------------------------------------------------------------------------
 
 PhysicsWorld::BodyRec* PhysicsWorld::ownerRecord(const Object& o) const {
+  // Asked for every collider when colliders come or go: no list is built per ancestor.
   for (const Object* p = &o; p; p = p->parent())
-    for (Rigidbody* rb : p->getComponents<Rigidbody>())
-      if (rb->world_ == this) return static_cast<BodyRec*>(rb->record_);
+    for (auto& c : p->components())
+      if (detail::isA<Rigidbody>(*c) && static_cast<Rigidbody&>(*c).world_ == this)
+        return static_cast<BodyRec*>(static_cast<Rigidbody&>(*c).record_);
   return nullptr;
 }
 
