@@ -34,6 +34,8 @@ class Component {
   void setEnabled(bool on);
   /// Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  /// Destroyed, waiting to be freed at the end of the frame.
+  bool destroyed() const { return destroyed_; }
 
   // Lifecycle callbacks (rule: Awake, OnEnable on creation; Start before the first frame; see Engine.h).
   virtual void Awake() {}

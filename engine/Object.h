@@ -123,9 +123,14 @@ class Object {
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
+    appendComponents(out);
+    return out;
+  }
+  /// Appends the components of type T to `out`, for callers that keep a buffer.
+  template <class T>
+  void appendComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
       if (!c->destroyed_ && detail::isA<T>(*c)) out.push_back(detail::as<T>(c.get()));
-    return out;
   }
   /// Searches this object and its descendants, depth first; inactive ones only if asked.
   template <class T>

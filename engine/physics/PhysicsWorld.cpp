@@ -169,9 +169,11 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld* PhysicsWorld::of(const Engine& engine) { return static_cast<PhysicsWorld*>(engine.physics()); }
 
 Rigidbody* PhysicsWorld::ownerBody(const Object& o) {
-  for (const Object* p = &o; p; p = p->parent())
-    for (Rigidbody* rb : p->getComponents<Rigidbody>())
-      if (rb->enabled() && p->activeInHierarchy()) return rb;
+  for (const Object* p = &o; p; p = p->parent()) {
+    if (!p->activeInHierarchy()) continue;
+    for (auto& c : p->components())
+      if (!c->destroyed() && c->enabled() && detail::isA<Rigidbody>(*c)) return static_cast<Rigidbody*>(c.get());
+  }
   return nullptr;
 }
 
@@ -718,17 +720,29 @@ void PhysicsWorld::deliver(const Pair& p, TriggerEvent e) {
 }
 
 void PhysicsWorld::deliverTo(Collider& to, Collider& other, TriggerEvent e) {
-  std::vector<Ref<Component>> targets;
+  // A buffer per nesting level (a callback can make a collider leave, which delivers exits at once), kept from
+  // step to step: a body staying in a volume costs no allocation.
+  if (deliveryDepth_ == deliveryBuffers_.size()) deliveryBuffers_.emplace_back();
+  std::vector<Component*>& found = deliveryBuffers_[deliveryDepth_].first;
+  std::vector<Ref<Component>>& targets = deliveryBuffers_[deliveryDepth_].second;
+  ++deliveryDepth_;
+  found.clear();
+  targets.clear();
   auto collect = [&](const Object& obj) {
     if (obj.destroyed() || !obj.activeInHierarchy()) return;
-    for (Component* c : obj.getComponents<Component>()) targets.emplace_back(c);
+    obj.appendComponents(found);
   };
   const Object& own = to.gameObject();
   collect(own);
   if (Rigidbody* rb = to.attachedRigidbody(); rb && &rb->gameObject() != &own) collect(rb->gameObject());
+  for (Component* c : found) targets.emplace_back(c);
   const Ref<Collider> otherRef(&other);
-  for (const Ref<Component>& ref : targets) {
-    Component* c = ref.get();
+  struct Leave {
+    size_t& depth;
+    ~Leave() { --depth; }
+  } leave{deliveryDepth_};
+  for (size_t k = 0; k < targets.size(); ++k) {
+    Component* c = targets[k].get();
     Collider* arg = otherRef.get();
     if (!c || !arg || !c->gameObject().activeInHierarchy()) continue;
     switch (e) {

@@ -154,6 +154,8 @@ class PhysicsWorld final : public PhysicsHook {
   std::vector<std::unique_ptr<BodyRec>> bodies_;         // in registration order
   std::vector<BodyRec*> bodiesByDepth_;                  // parents before children
   std::vector<Pair> nowPairs_, enteredPairs_, stayedPairs_, exitedPairs_;  ///< reportTriggers' scratch buffers
+  std::vector<std::pair<std::vector<Component*>, std::vector<Ref<Component>>>> deliveryBuffers_;  // by depth
+  size_t deliveryDepth_ = 0;
   std::vector<Pair> pairs_;                              // touching trigger pairs, sorted by serials
   std::vector<Attachment> attachments_;
   std::vector<ColliderRec*> pending_;  // colliders to look at next step (settings or pose changed)
