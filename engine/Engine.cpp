@@ -103,7 +103,7 @@ std::vector<Object*> Engine::findAllWithTag(const std::string& tag) const {
 void Engine::destroyNow(Object& o) {
   if (o.destroyed_) return;
   o.destroyed_ = true;
-  ++structureVersion_;
+  for (auto& c : o.components_) typeListsChange(*c);
   const std::vector<Object*> kids = o.children_;
   for (Object* ch : kids) destroyNow(*ch);
   if (physics_) physics_->objectGone(o);
@@ -133,7 +133,7 @@ void Engine::destroyNow(Object& o) {
   detail::objectSlots().remove(o.slot_);
   std::replace(objects_.begin(), objects_.end(), &o, (Object*)nullptr);
   holes_ = true;
-  ++structureVersion_;
+  for (auto& c : o.components_) typeListsChange(*c);  // again: a callback above may have listed them anew
   --liveCount_;
   delete &o;
 }
@@ -165,8 +165,13 @@ void Engine::flushDestroyed() {
 
 // Components -----------------------------------------------------------------------------------------------------
 
+void Engine::typeListsChange(const Component& c) {
+  for (TypeIndex& idx : typeIndex_)
+    if (idx.valid && idx.matches(c)) idx.valid = false;
+}
+
 void Engine::registerComponent(Component& c) {
-  ++structureVersion_;
+  typeListsChange(c);
   auto [idx, gen] = detail::componentSlots().add(&c);
   c.slot_ = idx;
   c.gen_ = gen;

@@ -197,24 +197,26 @@ class Engine {
   void flushDestroyed();
   void destroyNow(Object& o);
   void awakeAndEnable(Component& c);
-  /// Live components that are a T, in creation order; kept per queried type until an object or component comes or
-  /// goes, so a per-frame search does not walk every object of a level.
+  /// Live components that are a T, in creation order; kept per queried type until a T comes or goes, so a
+  /// per-frame search does not walk every object of a level (and a checkpoint passed leaves other types' lists be).
   template <class T>
   const std::vector<Component*>& componentsOfType() const {
     const uint32_t key = detail::typeNumber<T>();
     if (key >= typeIndex_.size()) typeIndex_.resize(key + 1);
     TypeIndex& idx = typeIndex_[key];
-    if (idx.built && idx.version == structureVersion_) return idx.found;
+    if (idx.valid) return idx.found;
     idx.found.clear();
     forEachLive([&](Object& o) {
       for (const auto& c : o.components())
         if (!c->destroyed_ && detail::isA<T>(*c)) idx.found.push_back(c.get());
       return true;
     });
-    idx.version = structureVersion_;
-    idx.built = true;
+    idx.matches = &detail::isA<T>;
+    idx.valid = true;
     return idx.found;
   }
+  /// Drops the kept lists of every type `c` is (it came or goes).
+  void typeListsChange(const Component& c);
 
   Time time_;
   Input input_;
@@ -228,12 +230,11 @@ class Engine {
 
   std::vector<Object*> objects_;  // creation order; null once gone
   struct TypeIndex {
-    uint64_t version = 0;
-    bool built = false;
+    bool valid = false;
+    bool (*matches)(const Component&) = nullptr;  // is a component one of this list's type
     std::vector<Component*> found;
   };
   mutable std::vector<TypeIndex> typeIndex_;  // by the queried type's number
-  uint64_t structureVersion_ = 0;  // changes whenever a component is attached or an object destroyed
   size_t liveCount_ = 0;
   bool holes_ = false;  // objects_ or the updater lists hold nulls left by destroyNow
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiUpdaters_;  // null once gone

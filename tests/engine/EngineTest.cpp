@@ -260,6 +260,46 @@ TEST_F(EngineTest, AsyncLoadReportsProgressAndCanBeHeld) {
   EXPECT_NE(engine.find("level"), nullptr);
 }
 
+// The lists behind findObjectsOfType are kept per type between changes: after each kind of change the answer
+// must be the one a walk of every object gives (creation order, derived types, inactive objects when asked).
+TEST_F(EngineTest, TypeSearchesStayRightThroughEveryChange) {
+  struct Wheel : Component {};
+  struct SpareWheel : Wheel {};
+  struct Horn : Component {};
+  const auto names = [&](auto found) {
+    std::vector<std::string> out;
+    for (auto* c : found) out.push_back(c->gameObject().name());
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  Object& a = engine.createObject("a");
+  a.addComponent<Wheel>();
+  Object& b = engine.createObject("b");
+  b.addComponent<Horn>();
+  EXPECT_EQ(names(engine.findObjectsOfType<Wheel>()), Names{"a"});
+  EXPECT_EQ(names(engine.findObjectsOfType<Horn>()), Names{"b"});
+
+  b.addComponent<SpareWheel>();  // a derived type joins its base's list, in creation order
+  engine.createObject("c").addComponent<Wheel>();
+  EXPECT_EQ(names(engine.findObjectsOfType<Wheel>()), (Names{"a", "b", "c"}));
+  EXPECT_EQ(names(engine.findObjectsOfType<SpareWheel>()), Names{"b"});
+
+  Object& d = engine.createObject("d");
+  d.addComponent<Horn>();
+  EXPECT_EQ(names(engine.findObjectsOfType<Horn>()), (Names{"b", "d"}));
+  d.setActive(false);
+  EXPECT_EQ(names(engine.findObjectsOfType<Horn>()), Names{"b"});
+  EXPECT_EQ(names(engine.findObjectsOfType<Horn>(true)), (Names{"b", "d"}));
+
+  engine.destroy(b);  // takes a horn and a spare wheel with it
+  engine.step(0.02);
+  EXPECT_EQ(names(engine.findObjectsOfType<Wheel>()), (Names{"a", "c"}));
+  EXPECT_TRUE(engine.findObjectsOfType<SpareWheel>().empty());
+  EXPECT_EQ(names(engine.findObjectsOfType<Horn>(true)), Names{"d"});
+  EXPECT_EQ(engine.findObjectOfType<Horn>(), nullptr);
+  EXPECT_EQ(engine.findObjectOfType<Horn>(true), d.getComponent<Horn>());
+}
+
 TEST_F(EngineTest, TransformsComposeThroughParents) {
   Object& parent = engine.createObject("parent");
   Object& child = engine.createObject("child", &parent);
