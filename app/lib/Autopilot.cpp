@@ -36,6 +36,7 @@ bool Autopilot::canTap() const { return engine().time().unscaledTime - lastTap_ 
 bool Autopilot::tap(std::string_view name) {
   if (!canTap()) return false;
   const ButtonTap t = tapButton(engine(), name);
+  vehicleKnown_ = false;
   if (t.tapped) {
     lastTap_ = engine().time().unscaledTime;
     lastTapProblem_.clear();
@@ -57,6 +58,7 @@ MainMenuScript* Autopilot::menu() const { return menu_.get(); }
 bool Autopilot::swipe(Vec2 from, Vec2 to) {
   if (!canTap()) return false;
   lastTap_ = engine().time().unscaledTime;
+  vehicleKnown_ = false;
   Pointer finger;
   finger.press(drawnElements(engine()), from);
   finger.move((from + to) * 0.5f);
@@ -71,6 +73,13 @@ FinalDestination* Autopilot::bay() const {
 }
 
 std::optional<Autopilot::Vehicle> Autopilot::vehicle() const {
+  if (updating_ && vehicleKnown_) return vehicleNow_;
+  vehicleNow_ = lookUpVehicle();
+  vehicleKnown_ = updating_;
+  return vehicleNow_;
+}
+
+std::optional<Autopilot::Vehicle> Autopilot::lookUpVehicle() const {
   GameControllerScript* gc = level();
   Object* truck = gc ? gc->playerRef.get() : nullptr;
   auto* car = truck ? truck->getComponent<vehicle::CarController>() : nullptr;
@@ -163,6 +172,16 @@ void Autopilot::measureDrive() {
 }
 
 void Autopilot::Update() {
+  updating_ = true;
+  vehicleKnown_ = false;
+  struct Done {
+    Autopilot& a;
+    ~Done() { a.updating_ = a.vehicleKnown_ = false; }
+  } done{*this};
+  act();
+}
+
+void Autopilot::act() {
   findLevel();
   measureDrive();
   for (auto& t : tasks_)

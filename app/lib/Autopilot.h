@@ -79,7 +79,7 @@ class Autopilot : public Component {
     Vec3 reference{0};  ///< the middle of the "Player" body: the point to park on the bay's middle
     float speed = 0;    ///< forward, m/s
   };
-  /// The player's vehicle, or nothing before it exists.
+  /// The player's vehicle, or nothing before it exists. Looked up once per Update: the tasks all ask for it.
   std::optional<Vehicle> vehicle() const;
 
   /// Bends a forward drive's aim round water, traffic and obstacles and lowers its speed where they ask.
@@ -104,6 +104,8 @@ class Autopilot : public Component {
 
  private:
   void findLevel();
+  std::optional<Vehicle> lookUpVehicle() const;
+  void act();
   /// Every task and hazard forgets the last level: one is entered (`inLevel`) or left.
   void startOver(bool inLevel);
   void measureDrive();
@@ -120,6 +122,11 @@ class Autopilot : public Component {
   double lastTap_ = -10;
   float driven_ = 0;
   std::optional<Vec3> lastPlace_;
+  // vehicle() as read in this Update: nothing the tasks do before acting moves it; a tap or swipe may run game
+  // code that does, so those forget it, and so does the end of Update (other components run between frames).
+  mutable std::optional<Vehicle> vehicleNow_;
+  mutable bool vehicleKnown_ = false;
+  bool updating_ = false;
   std::vector<std::unique_ptr<autopilot::Task>> tasks_;
   std::vector<std::unique_ptr<autopilot::Hazard>> hazards_;
 };

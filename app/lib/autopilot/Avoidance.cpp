@@ -48,7 +48,7 @@ bool GroundBox::crossedBy(Vec2 a, Vec2 b) const {
   return true;
 }
 
-std::vector<Vec2> GroundBox::corners() const {
+std::array<Vec2, 4> GroundBox::corners() const {
   return {toWorld(*this, {-half.x, -half.y}), toWorld(*this, {half.x, -half.y}), toWorld(*this, {half.x, half.y}),
           toWorld(*this, {-half.x, half.y})};
 }

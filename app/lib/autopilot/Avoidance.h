@@ -1,6 +1,7 @@
 #pragma once
 // The driver's way round things on the ground: water, fallen stones, cones and cars that stay stopped. Each is
 // a rectangle on the ground; a straight run to the aim that would cross one is bent round its nearest corner.
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct GroundBox {
   /// True if the segment from `a` to `b` passes through the inside.
   bool crossedBy(Vec2 a, Vec2 b) const;
   /// The four corners, world X/Z.
-  std::vector<Vec2> corners() const;
+  std::array<Vec2, 4> corners() const;
 };
 
 /// Joins boxes whose gaps are narrower than `gap` (a row of cones is one obstacle, not a slalom).

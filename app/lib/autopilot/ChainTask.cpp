@@ -21,7 +21,11 @@ bool ChainTask::applies(Autopilot& pilot) {
 
 void ChainTask::step(Autopilot& pilot) {
   const auto v = pilot.vehicle();
-  pilot.setPhase("driving to checkpoint " + std::to_string(index_ + 1));
+  if (phaseIndex_ != index_) {
+    phaseIndex_ = index_;
+    phase_ = "driving to checkpoint " + std::to_string(index_ + 1);
+  }
+  pilot.setPhase(phase_);
   const Vec3 aim = next_->CPArray[static_cast<size_t>(index_)]->transform().position();
   followToward(pilot, *v, aim, pilot.cruiseKmh / 3.6f, false);
 }

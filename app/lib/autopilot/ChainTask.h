@@ -1,5 +1,7 @@
 #pragma once
 // Drives to the current checkpoint of the level's chain.
+#include <string>
+
 #include "app/lib/autopilot/Task.h"
 
 namespace wh {
@@ -17,6 +19,8 @@ class ChainTask : public Task {
  private:
   Checkpoint* next_ = nullptr;  // found by applies() in this frame
   int index_ = 0;
+  std::string phase_;        // the phase line for phaseIndex_, built once per checkpoint rather than every frame
+  int phaseIndex_ = -1;
 };
 
 }  // namespace wh::autopilot

@@ -16,7 +16,7 @@ bool CubesTask::applies(Autopilot& pilot) {
   const auto v = pilot.vehicle();
   if (!v || pilot.bay()) return false;
   // Every cube, shown or not: the blue ones appear only once the greens are in.
-  const auto& cubes = cubes_.objects(pilot.engine(), [](Object& o) { return o.getComponent<Level5_Rounds>(); });
+  const auto& cubes = cubes_.objectsWith<Level5_Rounds>(pilot.engine());
   for (const char* colour : {"green", "blue"}) {
     float best = std::numeric_limits<float>::max();
     for (const ObjectRef& ref : cubes) {

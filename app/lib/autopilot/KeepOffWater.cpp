@@ -14,11 +14,11 @@ constexpr float kClearance = 2.0f;  // half a vehicle and a little bank: a cause
 }
 
 void KeepOffWater::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& aim, float& targetSpeed) {
-  const auto& found = water_.objects(pilot.engine(), [](Object& o) {
-    return o.getComponent<waterCollision>() && o.getComponent<BoxCollider>();
-  });
+  const auto& found = water_.objectsWith<waterCollision>(
+      pilot.engine(), [](Object& o) { return o.getComponent<BoxCollider>() != nullptr; });
   const Vec2 from(v.reference.x, v.reference.z);
-  std::vector<GroundBox> boxes;
+  std::vector<GroundBox>& boxes = boxes_;
+  boxes.clear();
   for (const ObjectRef& ref : found) {
     Object* o = ref.get();
     if (!o) continue;

@@ -1,6 +1,9 @@
 #pragma once
 // Keeps off the water: a run to the aim that would pass within a few metres of a water volume is bent round it,
 // and the driver slows while it is that close.
+#include <vector>
+
+#include "app/lib/autopilot/Avoidance.h"
 #include "app/lib/autopilot/Hazard.h"
 #include "app/lib/autopilot/SceneScan.h"
 
@@ -13,6 +16,7 @@ class KeepOffWater : public Hazard {
 
  private:
   SceneScan water_;
+  std::vector<GroundBox> boxes_;  // this frame's, kept to spare an allocation a frame
 };
 
 }  // namespace wh::autopilot

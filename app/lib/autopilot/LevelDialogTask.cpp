@@ -4,10 +4,9 @@
 #include <cstdio>
 
 #include "app/lib/Autopilot.h"
+#include "app/lib/autopilot/ButtonShown.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/ui/HitTest.h"
-#include "engine/ui/Tap.h"
 #include "game/play/GameControllerScript.h"
 
 namespace wh::autopilot {
@@ -24,9 +23,8 @@ bool LevelDialogTask::applies(Autopilot& pilot) {
   if (gc->currentState != State::isGamePlay) return true;
   // A tutorial panel over the controls is closed first, as a player would (a glance twice a second).
   if (pilot.engine().time().frameCount % 25 != 0 || !pilot.canTap()) return false;
-  const auto drawn = drawnElements(pilot.engine());
   for (const char* close : kTutorialCloses)
-    if (drawnButton(drawn, close)) tutorialClose_ = close;
+    if (buttonShown(pilot.engine(), close)) tutorialClose_ = close;
   return tutorialClose_ != nullptr;
 }
 

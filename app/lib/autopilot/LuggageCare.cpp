@@ -1,6 +1,7 @@
 #include "app/lib/autopilot/LuggageCare.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Object.h"
 
@@ -8,10 +9,10 @@ namespace wh::autopilot {
 
 void LuggageCare::adjust(Autopilot& pilot, const Autopilot::Vehicle&, Vec3&, float& targetSpeed) {
   // Only bags still tagged as on board count: a dropped one is not worth going back for.
-  const auto& found = bags_.objects(pilot.engine(), [](Object& o) { return o.compareTag("Luggage"); });
-  const bool carrying = std::any_of(found.begin(), found.end(), [](const ObjectRef& b) {
-    return b && b->compareTag("Luggage");
-  });
+  static const std::string kTag = "Luggage";
+  const auto& found = bags_.objects(pilot.engine(), [](Object& o) { return o.compareTag(kTag); });
+  const bool carrying =
+      std::any_of(found.begin(), found.end(), [](const ObjectRef& b) { return b && b->compareTag(kTag); });
   if (!carrying) return;
   if (!said_) {
     pilot.engine().log().write("Autopilot: carrying luggage, at most 20 km/h");

@@ -28,8 +28,9 @@ bool ReverseHoldTask::applies(Autopilot& pilot) {
   if (const double now = pilot.engine().time().unscaledTime; now >= nextScan_) {
     nextScan_ = now + 0.25;
     zones_.clear();
-    for (HoldZone* h : pilot.engine().findObjectsOfType<HoldZone>())
-      if (h->reverseParking) zones_.emplace_back(h);
+    // Through the bays' list the stand-in task reads too: one list for the engine to keep instead of two.
+    for (BayZone* z : pilot.engine().findObjectsOfType<BayZone>())
+      if (auto* h = dynamic_cast<HoldZone*>(z); h && h->reverseParking) zones_.emplace_back(h);
   }
   float best = 1e9f;
   for (auto& z : zones_)

@@ -1,6 +1,7 @@
 #pragma once
-// The hazards look their objects up by walking the scene: at most once a second, not every frame.
-#include <functional>
+// The hazards look their objects up at most once a second, not every frame. Between looks the list stays as it
+// was found (a car that came since is seen at the next look), so what a driver sees does not hang on the frame
+// rate of the lookups.
 #include <vector>
 
 #include "engine/Engine.h"
@@ -11,16 +12,35 @@ namespace wh::autopilot {
 /// A list of objects found by a test, refreshed once a second of real time (and at once after a reset).
 class SceneScan {
  public:
-  /// The objects, refreshed if due; destroyed ones read empty until the next refresh.
-  const std::vector<ObjectRef>& objects(Engine& e, const std::function<bool(Object&)>& keep) {
-    const double now = e.time().unscaledTime;
-    if (now >= next_) {
-      next_ = now + 1.0;
-      found_.clear();
-      for (Object* o : e.liveObjects())
-        if (o->activeInHierarchy() && keep(*o)) found_.emplace_back(o);
+  /// Active objects that pass `keep(Object&)`, in creation order, refreshed if due (a walk of every object: for
+  /// tests no component answers); destroyed ones read empty until the next refresh.
+  template <class Keep>
+  const std::vector<ObjectRef>& objects(Engine& e, Keep&& keep) {
+    if (due(e))
+      e.forEachLive([&](Object& o) {
+        if (o.activeInHierarchy() && keep(o)) found_.emplace_back(&o);
+        return true;
+      });
+    return found_;
+  }
+  /// Active objects carrying a T that pass `keep(Object&)`, in creation order, each once, refreshed if due. The
+  /// same list `objects` would find with "has a T" in its test, read from the engine's index of T.
+  template <class T, class Keep>
+  const std::vector<ObjectRef>& objectsWith(Engine& e, Keep&& keep) {
+    if (due(e)) {
+      const Object* last = nullptr;  // an object's components come together: one with two T is listed once
+      for (T* c : e.findObjectsOfType<T>()) {
+        Object& o = c->gameObject();
+        if (&o == last) continue;
+        last = &o;
+        if (keep(o)) found_.emplace_back(&o);
+      }
     }
     return found_;
+  }
+  template <class T>
+  const std::vector<ObjectRef>& objectsWith(Engine& e) {
+    return objectsWith<T>(e, [](Object&) { return true; });
   }
   /// Looks again at the next call.
   void reset() {
@@ -29,6 +49,15 @@ class SceneScan {
   }
 
  private:
+  // True (and the list emptied) when a look is due.
+  bool due(Engine& e) {
+    const double now = e.time().unscaledTime;
+    if (now < next_) return false;
+    next_ = now + 1.0;
+    found_.clear();
+    return true;
+  }
+
   std::vector<ObjectRef> found_;
   double next_ = 0;
 };

@@ -32,9 +32,13 @@ void StandInZoneTask::scan(Autopilot& pilot) {
   nextScan_ = now + 0.25;  // walking every object each frame would cost more than the driving
   Engine& e = pilot.engine();
   stops_.clear();
-  for (subObjective* s : e.findObjectsOfType<subObjective>()) stops_.emplace_back(s);
   holds_.clear();
-  for (HoldZone* h : e.findObjectsOfType<HoldZone>()) holds_.emplace_back(h);
+  // Stops and holding zones are both bays: one list of the bays gives each in the order a list of its own would
+  // (the engine rebuilds a list per type asked for after every change in the scene, so fewer types cost less).
+  for (BayZone* z : e.findObjectsOfType<BayZone>()) {
+    if (auto* s = dynamic_cast<subObjective*>(z)) stops_.emplace_back(s);
+    if (auto* h = dynamic_cast<HoldZone*>(z)) holds_.emplace_back(h);
+  }
   parks_.clear();
   for (finalParking* p : e.findObjectsOfType<finalParking>()) parks_.emplace_back(p);
   arrivals_.clear();

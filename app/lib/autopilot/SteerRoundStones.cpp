@@ -1,6 +1,7 @@
 #include "app/lib/autopilot/SteerRoundStones.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/lib/autopilot/Avoidance.h"
 #include "engine/Object.h"
@@ -15,12 +16,14 @@ constexpr float kHeldAbove = 3;      // a stone still held up on the slope is no
 }
 
 void SteerRoundStones::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& aim, float& targetSpeed) {
+  static const std::string kTag = "obs";
   const auto& found = obstacles_.objects(pilot.engine(), [](Object& o) {
-    return o.compareTag("obs") && (o.getComponent<BoxCollider>() || o.getComponent<SphereCollider>());
+    return o.compareTag(kTag) && (o.getComponent<BoxCollider>() || o.getComponent<SphereCollider>());
   });
   const Vec2 from(v.reference.x, v.reference.z), to(aim.x, aim.z);
   const Vec2 dir = glm::length(to - from) > 0.1f ? glm::normalize(to - from) : Vec2(0, 1);
-  std::vector<GroundBox> boxes;
+  std::vector<GroundBox>& boxes = boxes_;
+  boxes.clear();
   for (const ObjectRef& ref : found) {
     Object* o = ref.get();
     if (!o) continue;

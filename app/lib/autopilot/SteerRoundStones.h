@@ -1,6 +1,9 @@
 #pragma once
 // Steers round what lies on the road: fallen stones, cones and other obstacles ("obs"), the shorter way round;
 // a row of them close together is passed as one.
+#include <vector>
+
+#include "app/lib/autopilot/Avoidance.h"
 #include "app/lib/autopilot/Hazard.h"
 #include "app/lib/autopilot/SceneScan.h"
 
@@ -13,6 +16,7 @@ class SteerRoundStones : public Hazard {
 
  private:
   SceneScan obstacles_;
+  std::vector<GroundBox> boxes_;  // this frame's, kept to spare an allocation a frame
 };
 
 }  // namespace wh::autopilot

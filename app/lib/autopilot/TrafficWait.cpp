@@ -22,7 +22,7 @@ constexpr float kOncomingRoom = 4.2f; // centre to centre beside an oncoming car
 
 void TrafficWait::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& aim, float& targetSpeed) {
   Engine& e = pilot.engine();
-  const auto& found = cars_.objects(e, [](Object& o) { return o.getComponent<Traffic>() != nullptr; });
+  const auto& found = cars_.objectsWith<Traffic>(e);
   const double now = e.time().time;
   const Vec2 from(v.reference.x, v.reference.z), to(aim.x, aim.z);
   const Vec2 dir = glm::length(to - from) > 0.1f ? glm::normalize(to - from) : Vec2(0, 1);

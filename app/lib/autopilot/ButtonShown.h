@@ -1,0 +1,16 @@
+#pragma once
+// Whether a button a player could tap is on the screen, for tasks that only glance: the same answer as looking it
+// up in the drawn list, without building and sorting that list.
+#include <string_view>
+
+namespace wh {
+class Engine;
+}
+
+namespace wh::autopilot {
+
+/// True when an enabled, interactable button named `name` is on an active object: when
+/// drawnButton(drawnElements(e), name) would find one.
+bool buttonShown(const Engine& e, std::string_view name);
+
+}  // namespace wh::autopilot

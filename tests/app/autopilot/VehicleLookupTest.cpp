@@ -1,0 +1,40 @@
+// The driver reads the vehicle once per Update for all its tasks; that reading must not outlive the Update, or a
+// vehicle put somewhere else between frames (a recovery, a test) would be driven from where it was.
+#include <gtest/gtest.h>
+
+#include "app/lib/Autopilot.h"
+#include "packages/localization/Localization.h"
+#include "tests/support/LevelFixture.h"
+
+using namespace wh;
+
+namespace {
+
+class VehicleLookup : public test::LevelFixture {};
+
+TEST_F(VehicleLookup, TheVehicleReadInAnUpdateIsReadAfreshAfterIt) {
+  Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
+  Object& pilotObject = engine.createObject("Autopilot");
+  engine.dontDestroyOnLoad(pilotObject);
+  Autopilot& pilot = pilotObject.addComponent<Autopilot>();
+  pilot.afterLevel = Autopilot::AfterLevel::Stay;
+  auto& gc = loadLevel(3);
+  for (int i = 0; i < 50 * 10 && gc.currentState != GameControllerScript::GameState::isGamePlay; ++i) engine.step(0.02);
+  ASSERT_EQ(gc.currentState, GameControllerScript::GameState::isGamePlay);
+  for (int i = 0; i < 25; ++i) engine.step(0.02);  // driving
+  Object* truck = gc.playerRef.get();
+  ASSERT_TRUE(truck);
+  ASSERT_TRUE(pilot.vehicle());
+  const Vec3 before = pilot.vehicle()->reference;
+
+  // Moved between frames: the next question, outside an Update, sees it where it is.
+  truck->transform().setPosition(truck->transform().position() + Vec3(3, 0, 0));
+  EXPECT_NEAR(pilot.vehicle()->reference.x - before.x, 3, 0.01f);
+
+  // And the next Update reads it afresh too: the driven distance counts the jump (it is under five metres).
+  const float driven = pilot.metresDriven();
+  engine.step(0.02);
+  EXPECT_GT(pilot.metresDriven() - driven, 2.5f);
+}
+
+}  // namespace
