@@ -50,6 +50,7 @@ Object& Engine::createObject(const std::string& name, Object* parent) {
   o->gen_ = gen;
   o->scene_ = buildingScene_ >= 0 ? buildingScene_ : activeScene_;
   objects_.push_back(o);
+  tagChanges(o->tag());
   ++liveCount_;
   if (parent) o->setParent(parent, false);
   return *o;
@@ -88,21 +89,36 @@ Object* Engine::find(const std::string& name) const {
 }
 
 Object* Engine::findWithTag(const std::string& tag) const {
-  for (Object* o : objects_)
-    if (o && !o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) return o;
+  for (Object* o : objectsWithTag(tag))
+    if (o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 std::vector<Object*> Engine::findAllWithTag(const std::string& tag) const {
   std::vector<Object*> out;
-  for (Object* o : objects_)
-    if (o && !o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) out.push_back(o);
+  for (Object* o : objectsWithTag(tag))
+    if (o->activeInHierarchy()) out.push_back(o);
   return out;
+}
+
+const std::vector<Object*>& Engine::objectsWithTag(const std::string& tag) const {
+  TagIndex& idx = tagIndex_[tag];
+  if (idx.valid) return idx.found;
+  idx.found.clear();
+  for (Object* o : objects_)
+    if (o && !o->destroyed_ && o->tag() == tag) idx.found.push_back(o);
+  idx.valid = true;
+  return idx.found;
+}
+
+void Engine::tagChanges(const std::string& tag) const {
+  if (auto it = tagIndex_.find(tag); it != tagIndex_.end()) it->second.valid = false;
 }
 
 void Engine::destroyNow(Object& o) {
   if (o.destroyed_) return;
   o.destroyed_ = true;
+  tagChanges(o.tag());
   for (auto& c : o.components_) typeListsChange(*c);
   const std::vector<Object*> kids = o.children_;
   for (Object* ch : kids) destroyNow(*ch);
@@ -134,6 +150,7 @@ void Engine::destroyNow(Object& o) {
   std::replace(objects_.begin(), objects_.end(), &o, (Object*)nullptr);
   holes_ = true;
   for (auto& c : o.components_) typeListsChange(*c);  // again: a callback above may have listed them anew
+  tagChanges(o.tag());
   --liveCount_;
   delete &o;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Log.h"
@@ -66,6 +67,9 @@ class Engine {
   Object* find(const std::string& name) const;
   Object* findWithTag(const std::string& tag) const;
   std::vector<Object*> findAllWithTag(const std::string& tag) const;
+  /// Live objects with this tag, active or not, in creation order; kept per tag until an object takes or leaves
+  /// it, so a per-frame search by tag does not walk every object of a level.
+  const std::vector<Object*>& objectsWithTag(const std::string& tag) const;
   /// First component of type T on any live object (active only unless asked).
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
@@ -156,6 +160,8 @@ class Engine {
 
   // Internal, used by Object and Component --------------------------------------------------------------------
   void registerComponent(Component& c);
+  /// Drops the kept list of a tag (an object took or left it).
+  void tagChanges(const std::string& tag) const;
   void componentActivated(Component& c);
   void componentDeactivated(Component& c);
   void objectDeactivated(Object& o);
@@ -235,6 +241,11 @@ class Engine {
     std::vector<Component*> found;
   };
   mutable std::vector<TypeIndex> typeIndex_;  // by the queried type's number
+  struct TagIndex {
+    bool valid = false;
+    std::vector<Object*> found;
+  };
+  mutable std::unordered_map<std::string, TagIndex> tagIndex_;  // by the queried tag
   size_t liveCount_ = 0;
   bool holes_ = false;  // objects_ or the updater lists hold nulls left by destroyNow
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiUpdaters_;  // null once gone

@@ -38,6 +38,13 @@ void Object::refreshHierarchyActive(bool parentActive) {
 
 Object* Object::parent() const { return transform_.parent_ ? &transform_.parent_->object() : nullptr; }
 
+void Object::setTag(std::string t) {
+  if (t == tag_) return;
+  engine_.tagChanges(tag_);
+  engine_.tagChanges(t);
+  tag_ = std::move(t);
+}
+
 void Object::setParent(Object* p, bool worldPositionStays) {
   if (p == parent() || p == this) return;
   const Vec3 pos = transform_.position();

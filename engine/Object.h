@@ -86,7 +86,7 @@ class Object {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
+  void setTag(std::string t);
   bool compareTag(const std::string& t) const { return tag_ == t; }
   /// Free-form layer number (the physics uses it for ray masks).
   int layer = 0;

@@ -300,6 +300,37 @@ TEST_F(EngineTest, TypeSearchesStayRightThroughEveryChange) {
   EXPECT_EQ(engine.findObjectOfType<Horn>(true), d.getComponent<Horn>());
 }
 
+// The same for the lists behind the searches by tag: an object taking, leaving or dying with a tag.
+TEST_F(EngineTest, TagSearchesStayRightThroughEveryChange) {
+  const auto names = [&](const std::vector<Object*>& found) {
+    std::vector<std::string> out;
+    for (const Object* o : found) out.push_back(o->name());
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  Object& a = engine.createObject("a");
+  a.setTag("obs");
+  Object& b = engine.createObject("b");
+  EXPECT_EQ(names(engine.objectsWithTag("obs")), Names{"a"});
+  EXPECT_EQ(names(engine.findAllWithTag("Untagged")), Names{"b"});
+
+  b.setTag("obs");
+  engine.createObject("c").setTag("obs");
+  EXPECT_EQ(names(engine.objectsWithTag("obs")), (Names{"a", "b", "c"}));
+  EXPECT_TRUE(engine.objectsWithTag("Untagged").empty());
+  a.setTag("Luggage");
+  EXPECT_EQ(names(engine.objectsWithTag("obs")), (Names{"b", "c"}));
+  EXPECT_EQ(names(engine.objectsWithTag("Luggage")), Names{"a"});
+
+  b.setActive(false);  // the kept list holds inactive ones; the finds leave them out
+  EXPECT_EQ(names(engine.findAllWithTag("obs")), Names{"c"});
+  EXPECT_EQ(engine.findWithTag("obs")->name(), "c");
+  engine.destroy(engine.objectsWithTag("obs").back()->root());
+  engine.step(0.02);
+  EXPECT_EQ(names(engine.objectsWithTag("obs")), Names{"b"});
+  EXPECT_EQ(engine.findWithTag("obs"), nullptr);
+}
+
 TEST_F(EngineTest, TransformsComposeThroughParents) {
   Object& parent = engine.createObject("parent");
   Object& child = engine.createObject("child", &parent);

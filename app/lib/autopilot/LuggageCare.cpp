@@ -10,7 +10,7 @@ namespace wh::autopilot {
 void LuggageCare::adjust(Autopilot& pilot, const Autopilot::Vehicle&, Vec3&, float& targetSpeed) {
   // Only bags still tagged as on board count: a dropped one is not worth going back for.
   static const std::string kTag = "Luggage";
-  const auto& found = bags_.objects(pilot.engine(), [](Object& o) { return o.compareTag(kTag); });
+  const auto& found = bags_.objectsTagged(pilot.engine(), kTag, [](Object&) { return true; });
   const bool carrying =
       std::any_of(found.begin(), found.end(), [](const ObjectRef& b) { return b && b->compareTag(kTag); });
   if (!carrying) return;

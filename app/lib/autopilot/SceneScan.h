@@ -2,6 +2,7 @@
 // The hazards look their objects up at most once a second, not every frame. Between looks the list stays as it
 // was found (a car that came since is seen at the next look), so what a driver sees does not hang on the frame
 // rate of the lookups.
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -36,6 +37,15 @@ class SceneScan {
         if (keep(o)) found_.emplace_back(&o);
       }
     }
+    return found_;
+  }
+  /// Active objects tagged `tag` that pass `keep(Object&)`, in creation order, refreshed if due: the list
+  /// `objects` would find with "has this tag" in its test, read from the engine's list of the tag.
+  template <class Keep>
+  const std::vector<ObjectRef>& objectsTagged(Engine& e, const std::string& tag, Keep&& keep) {
+    if (due(e))
+      for (Object* o : e.objectsWithTag(tag))
+        if (o->activeInHierarchy() && keep(*o)) found_.emplace_back(o);
     return found_;
   }
   template <class T>

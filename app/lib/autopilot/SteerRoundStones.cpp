@@ -17,8 +17,8 @@ constexpr float kHeldAbove = 3;      // a stone still held up on the slope is no
 
 void SteerRoundStones::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& aim, float& targetSpeed) {
   static const std::string kTag = "obs";
-  const auto& found = obstacles_.objects(pilot.engine(), [](Object& o) {
-    return o.compareTag(kTag) && (o.getComponent<BoxCollider>() || o.getComponent<SphereCollider>());
+  const auto& found = obstacles_.objectsTagged(pilot.engine(), kTag, [](Object& o) {
+    return o.getComponent<BoxCollider>() || o.getComponent<SphereCollider>();
   });
   const Vec2 from(v.reference.x, v.reference.z), to(aim.x, aim.z);
   const Vec2 dir = glm::length(to - from) > 0.1f ? glm::normalize(to - from) : Vec2(0, 1);

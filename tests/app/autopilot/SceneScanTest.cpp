@@ -70,3 +70,24 @@ TEST(SceneScan, TheTypeListFindsWhatTheWalkFindsAndRefreshesOnlyWhenDue) {
   EXPECT_EQ(resolved(byType.objectsWith<Marker>(engine, [](Object& o) { return o.getComponent<Other>() != nullptr; })),
             (std::vector<Object*>{&twice, &fresh}));
 }
+
+TEST(SceneScan, TheTagListFindsWhatTheWalkFinds) {
+  Engine engine;
+  Object& a = engine.createObject("a");
+  a.setTag("obs");
+  engine.createObject("plain");
+  Object& off = engine.createObject("off");
+  off.setTag("obs");
+  off.setActive(false);
+  Object& late = engine.createObject("late");
+  Object& b = engine.createObject("b");
+  b.setTag("obs");
+  b.addComponent<Marker>();
+  late.setTag("obs");  // tagged after b: creation order still
+  late.addComponent<Marker>();
+  autopilot::SceneScan byTag, byWalk;
+  const auto withMarker = [](Object& o) { return o.getComponent<Marker>() != nullptr; };
+  EXPECT_EQ(resolved(byTag.objectsTagged(engine, "obs", withMarker)), (std::vector<Object*>{&late, &b}));
+  EXPECT_EQ(resolved(byWalk.objects(engine, [&](Object& o) { return o.compareTag("obs") && withMarker(o); })),
+            (std::vector<Object*>{&late, &b}));
+}
