@@ -4,6 +4,8 @@
 
 namespace wh {
 
+class Animation;
+
 /// Moves its object up and down while its Animation plays "UpDownAnim", at that clip's speed.
 class UpDownClip : public Component {
  public:
@@ -16,6 +18,7 @@ class UpDownClip : public Component {
  private:
   float restY_ = 0;
   double phase_ = 0;
+  const Animation* anim_ = nullptr;  // the object's Animation, once it has one
 };
 
 }  // namespace wh
