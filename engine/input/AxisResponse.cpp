@@ -5,9 +5,7 @@
 
 namespace wh {
 
-float AxisResponse::apply(float raw) const {
-  // An axis at rest (every axis of an absent pad, read for each action every frame) is inside any dead zone.
-  if (raw == 0.0f) return 0.0f;
+float AxisResponse::shape(float raw) const {
   const AxisResponse r = clamped();
   float v = std::clamp(raw, -1.0f, 1.0f);
   if (r.invert) v = -v;

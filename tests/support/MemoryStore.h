@@ -1,6 +1,9 @@
 #pragma once
 // An in-memory Store for fast unit tests of game logic (the SQLite store has its own tests).
-#include <map>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 
 #include "engine/Store.h"
@@ -47,7 +50,12 @@ class MemoryStore : public Store {
     map_[std::string(k)] = std::move(v);
     return true;
   }
-  std::map<std::string, Value, std::less<>> map_;  // transparent: a read looks up by view, no key copy
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  // Hashed and transparent like the real store's table: a read looks a view up, with no key copy.
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> map_;
 };
 
 }  // namespace wh::test
