@@ -11,7 +11,9 @@
 namespace wh {
 
 bool GateSwing::wantsOpen() const {
-  // Components go only with their object, so the Animator found once is the first one for good.
+  // Components go only with their object, so the Animator found once is the first one for good (while the object
+  // is being destroyed they drop out one by one: ask it then).
+  if (gameObject().destroyed()) animator_ = nullptr;
   if (!animator_) animator_ = gameObject().getComponent<Animator>();
   const Animator* a = animator_;
   if (!a) return false;
