@@ -5,14 +5,9 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/SlotTable.h"
 
 namespace wh::detail {
 
-Object* resolveObject(uint32_t index, uint32_t generation) { return objectSlots().get(index, generation); }
-Component* resolveComponent(uint32_t index, uint32_t generation) {
-  return componentSlots().get(index, generation);
-}
 void throwMissing(const char* what) { throw MissingReference(std::string("MissingReference: ") + what); }
 
 }  // namespace wh::detail
@@ -25,14 +20,3 @@ ObjectRef::ObjectRef(Object* o) {
   }
 }
 }  // namespace wh
-
-namespace wh::detail {
-SlotTable<Object>& objectSlots() {
-  static SlotTable<Object> t;
-  return t;
-}
-SlotTable<Component>& componentSlots() {
-  static SlotTable<Component> t;
-  return t;
-}
-}  // namespace wh::detail

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/Errors.h"
+#include "engine/SlotTable.h"
 
 namespace wh {
 
@@ -13,8 +14,10 @@ class Component;
 
 namespace detail {
 /// Looks up a live object / component slot; nullptr when the generation no longer matches.
-Object* resolveObject(uint32_t index, uint32_t generation);
-Component* resolveComponent(uint32_t index, uint32_t generation);
+inline Object* resolveObject(uint32_t index, uint32_t generation) { return objectSlots().get(index, generation); }
+inline Component* resolveComponent(uint32_t index, uint32_t generation) {
+  return componentSlots().get(index, generation);
+}
 [[noreturn]] void throwMissing(const char* what);
 }  // namespace detail
 

@@ -74,8 +74,7 @@ void Input::evaluateActions() {
   for (size_t a = 0; a < NA; ++a) {
     float axis = 0;
     bool held = false, down = false;  // by keys and buttons until the axes are added below
-    for (int s = 0; s < ActionMap::kSlots; ++s) {
-      const Binding& b = bindings_.binding(static_cast<Action>(a), s);
+    for (const Binding& b : bindings_.slotsOf(static_cast<Action>(a))) {
       switch (b.kind) {
         case Binding::Kind::None: break;
         case Binding::Kind::Key:

@@ -79,7 +79,10 @@ class Animation : public Component {
   std::vector<std::string> clips;
   bool Play(const std::string& name);
   bool Play() { return clips.empty() ? false : Play(clips.front()); }
-  void Stop() { current_.clear(); }
+  void Stop() {
+    current_.clear();
+    ++changes_;
+  }
   bool isPlaying() const { return !current_.empty(); }
   const std::string& current() const { return current_; }
   /// Playback speed of a clip (1 unless set).
@@ -87,9 +90,15 @@ class Animation : public Component {
     auto it = speeds_.find(clip);
     return it == speeds_.end() ? 1.0f : it->second;
   }
-  void setSpeed(const std::string& clip, float s) { speeds_[clip] = s; }
+  void setSpeed(const std::string& clip, float s) {
+    speeds_[clip] = s;
+    ++changes_;
+  }
+  /// Changes whenever the playing clip or a clip's speed may have changed (lets a per-frame reader keep its answers).
+  uint32_t changes() const { return changes_; }
 
  private:
+  uint32_t changes_ = 0;
   std::string current_;
   std::map<std::string, float> speeds_;
 };

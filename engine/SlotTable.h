@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide slot tables behind the weak handles: index 0 is never used, a freed slot bumps its generation.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace wh {
@@ -44,8 +45,16 @@ class SlotTable {
   std::vector<uint32_t> free_;
 };
 
-SlotTable<Object>& objectSlots();
-SlotTable<Component>& componentSlots();
+/// The process's tables, made on first use. Inline so that a handle lookup on the frame path is a few loads, not
+/// a call.
+inline SlotTable<Object>& objectSlots() {
+  static SlotTable<Object> t;
+  return t;
+}
+inline SlotTable<Component>& componentSlots() {
+  static SlotTable<Component> t;
+  return t;
+}
 
 }  // namespace detail
 }  // namespace wh

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace wh {
 
@@ -36,6 +37,11 @@ class GateSwing : public Component {
 
  private:
   float angle_ = 0;
+  mutable const Animator* animator_ = nullptr;  // the object's Animator, once it has one
+  // What Update last wrote to the leaf: the leaf, the angle and the local rotation that came of it.
+  ObjectRef writtenLeaf_;
+  float writtenAngle_ = 0;
+  Quat written_ = identityQuat();
 };
 
 }  // namespace wh

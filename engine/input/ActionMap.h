@@ -34,6 +34,8 @@ class ActionMap {
 
   /// The binding in a slot (empty when the slot is free or out of range).
   const Binding& binding(Action a, int slot) const;
+  /// Every slot of an action, which must be one of the real actions (the per-frame form of binding()).
+  const std::array<Binding, kSlots>& slotsOf(Action a) const { return slots_[static_cast<size_t>(a)]; }
   /// True when the binding can sit in that slot (keys in key slots, pad inputs in pad slots).
   static bool fits(int slot, const Binding& b);
   /// Binds `b` to a slot. Where `b` was bound in the same group (another action, or another slot of this one) it

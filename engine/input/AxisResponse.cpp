@@ -5,7 +5,7 @@
 
 namespace wh {
 
-float AxisResponse::apply(float raw) const {
+float AxisResponse::shape(float raw) const {
   const AxisResponse r = clamped();
   float v = std::clamp(raw, -1.0f, 1.0f);
   if (r.invert) v = -v;

@@ -1,8 +1,10 @@
 #include "game/play/GoalIndicator.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "game/mission/BayZone.h"
@@ -72,7 +74,9 @@ void GoalIndicator::Update() {
   if (!value) return;
   Vec3 goal{};
   const bool has = objective(goal);
-  std::string text;
+  // "↗ 120" built in place: the text is compared with the shown one every frame and rarely changes.
+  char text[32];
+  size_t length = 0;
   bool shortOfTime = false;
   if (has) {
     const Object& truck = *controller->playerRef.get();
@@ -82,12 +86,17 @@ void GoalIndicator::Update() {
     const float side = to.x * right.x + to.z * right.z;
     const float ahead = to.x * forward.x + to.z * forward.z;
     const float distance = flat(goal, t.position());
-    text = std::string(arrowFor(side, ahead)) + " " + std::to_string(static_cast<int>(std::lround(distance)));
+    const std::string_view arrow = arrowFor(side, ahead);
+    arrow.copy(text, arrow.size());
+    length = arrow.size();
+    text[length++] = ' ';
+    length = static_cast<size_t>(
+        std::to_chars(text + length, text + sizeof text, static_cast<int>(std::lround(distance))).ptr - text);
     const vehicle::CarController* car = controller->carController.get();
     const float speed = car ? std::fabs(car->speedKmh()) / 3.6f : 0.0f;
     shortOfTime = timeIsShort(distance, speed, controller->presentLevelTimer, movingSpeed);
   }
-  if (text != shown_) value->text = shown_ = text;
+  if (const std::string_view now(text, length); now != shown_) value->text = shown_ = now;
   if (Object* u = unit.get(); u && u->activeSelf() != has) u->setActive(has);
   if (Object* h = hint.get(); h && h->activeSelf() != shortOfTime) h->setActive(shortOfTime);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
 
 namespace wh {
@@ -17,8 +18,17 @@ constexpr std::array<Vec3, 3> kTrailer{Vec3(10.0f, 0.000001f, 4.4f), Vec3(15.0f,
 void FollowScript::Update() {
   const Object* f = followTransform.get();
   if (!f) return;
-  transform().setPosition(f->transform().position());
-  transform().setEulerAngles({0, f->transform().eulerAngles().y + 90.0f, 0});
+  // The pose written last stands while neither the followed object nor this one (or a parent) has moved since:
+  // writing it again from the same poses gives the same pose. (Following itself, each write is a new input.)
+  Transform& t = transform();
+  if (f != &gameObject() && followed_.get() == f && f->transform().poseVersion() == followedPose_ &&
+      t.poseVersion() == ownPose_)
+    return;
+  t.setPosition(f->transform().position());
+  t.setEulerAngles({0, f->transform().eulerAngles().y + 90.0f, 0});
+  followed_ = followTransform;
+  followedPose_ = f->transform().poseVersion();
+  ownPose_ = t.poseVersion();
 }
 
 void FollowScript::followObject(Object* toFollow, bool isTrailer) {

@@ -72,6 +72,8 @@ void PathGuides::show(const vehicle::PredictedPath& path, const vehicle::PathGeo
 }
 
 void PathGuides::hide() {
+  // Only lay() shows a strip, and it counts each one: with none counted, every strip is hidden already.
+  if (shown_ == 0) return;
   for (const Ref<Renderer>& s : strips_)
     if (Renderer* r = s.get()) r->visible = false;
   shown_ = 0;

@@ -34,13 +34,19 @@ bool rearOf(const Object& body, const char* boxChild, float& rearZ, float& top) 
   return true;
 }
 
-vehicle::Trailer* hitchedTrailer(const Object& truck) {
-  const Object* o = truck.findChild("Trailer");
-  auto* t = o ? o->getComponent<vehicle::Trailer>() : nullptr;
+}  // namespace
+
+vehicle::Trailer* ReversingKit::hitchedTrailer(const Object& truck) {
+  // The trailer is the truck's child "Trailer"; the one found last time stands while it still is.
+  vehicle::Trailer* t = trailer_.get();
+  const Object* o = t ? &t->gameObject() : nullptr;
+  if (!o || o->parent() != &truck || o->name() != "Trailer") {
+    o = truck.findChild("Trailer");
+    t = o ? o->getComponent<vehicle::Trailer>() : nullptr;
+    trailer_ = Ref<vehicle::Trailer>(t);
+  }
   return t && t->hitched() ? t : nullptr;
 }
-
-}  // namespace
 
 void ReversingKit::Start() {
   if (Object* root = guideRoot.get()) guides_.build(engine(), *root);
@@ -93,13 +99,14 @@ void ReversingKit::LateUpdate() {
   if (!driving && topView_) toggleTopView();
 
   reversing_ = driving && (car->gear() < 0 || car->forwardSpeed() < -kBackingSpeed);
-  // The switches store 0 for on, so a save without them has the kit on.
-  const bool aids = PlayerPrefs::GetInt(kit::kAidsKey) == 0;
-  const bool autoRear = PlayerPrefs::GetInt(kit::kRearViewKey) == 0;
+  // The switches store 0 for on, so a save without them has the kit on. They matter only while backing, so they
+  // are read only then (the store itself is asked for every frame: without one the kit fails as it always did).
+  const Store& prefs = Engine::current().store();
+  const bool aidsOn = driving && reversing_ && prefs.getInt(kit::kAidsKey) == 0;
 
   const float before = interval_;
   distance_.reset();
-  if (driving && aids && reversing_) {
+  if (aidsOn) {
     vehicle::Trailer* trailer = hitchedTrailer(*truck_);
     const vehicle::PathGeometry g = vehicle::pathGeometryOf(*car, trailer);
     const vehicle::PredictedPath path = vehicle::predictPath(g, car->steerAngle(), trailer ? trailer->articulation() : 0,
@@ -122,7 +129,7 @@ void ReversingKit::LateUpdate() {
     }
   }
 
-  insetShown_ = driving && rearCamera && (rearPinned_ || (autoRear && reversing_));
+  insetShown_ = driving && rearCamera && (rearPinned_ || (reversing_ && prefs.getInt(kit::kRearViewKey) == 0));
   if (insetShown_) place();
   if (topView_) placeTopCamera();
 }

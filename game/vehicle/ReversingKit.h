@@ -16,6 +16,9 @@
 namespace wh {
 
 class GameControllerScript;
+namespace vehicle {
+class Trailer;
+}  // namespace vehicle
 
 /// Put it on an object of the level's HUD; the builder sets the references below.
 class ReversingKit : public Component {
@@ -75,6 +78,7 @@ class ReversingKit : public Component {
 
  private:
   void findVehicle();
+  vehicle::Trailer* hitchedTrailer(const Object& truck);
   void place();
   std::optional<float> measure(const Transform& rear, float rearZ);
   float groundUnder(float rearAxleZ);
@@ -82,6 +86,7 @@ class ReversingKit : public Component {
   void placeTopCamera();
 
   ObjectRef truck_, rearBody_;
+  Ref<vehicle::Trailer> trailer_;  // the truck's "Trailer" child as last found (hitched or not)
   float rearZ_ = 0, rearTop_ = 1, groundY_ = -0.5f;
   kit::PathGuides guides_;
   bool reversing_ = false, rearPinned_ = false, insetShown_ = false, topView_ = false;

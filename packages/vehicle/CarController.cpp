@@ -40,7 +40,12 @@ void CarController::setGearPosition(int position) {
   position_ = static_cast<GearPosition>(std::clamp(position, 0, 2));
 }
 
-Rigidbody* CarController::body() const { return gameObject().getComponent<Rigidbody>(); }
+Rigidbody* CarController::body() const {
+  // While the object is being destroyed its components drop out one by one: ask it then.
+  if (gameObject().destroyed()) return gameObject().getComponent<Rigidbody>();
+  if (!body_) body_ = gameObject().getComponent<Rigidbody>();
+  return body_;
+}
 
 float CarController::speedKmh() const {
   const Rigidbody* rb = body();

@@ -142,6 +142,7 @@ class CarController : public Component {
   void OnDestroy() override;
 
  private:
+  mutable Rigidbody* body_ = nullptr;  // the object's Rigidbody once it has one (components go only with it)
   void takeCenterOfMass(Rigidbody& rb);
   void drive(btRaycastVehicle& v, Rigidbody& rb, float dt);
   void shiftAutomatic(float kmh);

@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 
@@ -161,8 +163,13 @@ void WheelRig::updateVisuals(const PhysicsWorld* world, const std::vector<Wheel>
     const float rise = restLength_ - w.m_raycastInfo.m_suspensionLength;
     const float spin = std::fmod(w.m_rotation, glm::two_pi<float>());
     const Vec3 local = rest_[i].position + Vec3(0, rise, 0);
-    const Quat turn =
-        glm::angleAxis(w.m_steering, Vec3(0, 1, 0)) * rest_[i].rotation * glm::angleAxis(spin, Vec3(1, 0, 0));
+    const RestPose& r = rest_[i];
+    if (!r.steeredValid || std::bit_cast<uint32_t>(w.m_steering) != r.steeredFor) {
+      r.steered = glm::angleAxis(w.m_steering, Vec3(0, 1, 0)) * r.rotation;
+      r.steeredFor = std::bit_cast<uint32_t>(w.m_steering);
+      r.steeredValid = true;
+    }
+    const Quat turn = r.steered * glm::angleAxis(spin, Vec3(1, 0, 0));
     if (o->parent() == &chassis.object()) {
       // The usual rig: a wheel straight under the chassis takes the chassis-space pose as it is (no world round trip).
       o->transform().setLocalPosition(local);

@@ -1,6 +1,7 @@
 #pragma once
 // The raycast wheels of a vehicle body: Bullet's raycast vehicle on a Rigidbody, with a ray caster that ignores
 // trigger volumes and the vehicle's own bodies, Y up, and the wheels' visual pose written to their objects.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -68,6 +69,10 @@ class WheelRig {
     bool valid = false;
     Vec3 position{0};            // in the chassis's local space
     Quat rotation = identityQuat();  // relative to the chassis
+    // The rest rotation turned by the steering angle `steeredFor` (its bits): stale once the angle changes.
+    mutable bool steeredValid = false;
+    mutable uint32_t steeredFor = 0;
+    mutable Quat steered = identityQuat();
   };
   const PhysicsWorld* world_ = nullptr;
   PhysicsWorld::AttachmentId id_ = 0;

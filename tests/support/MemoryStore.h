@@ -1,6 +1,9 @@
 #pragma once
 // An in-memory Store for fast unit tests of game logic (the SQLite store has its own tests).
-#include <map>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 
 #include "engine/Store.h"
@@ -13,16 +16,18 @@ class MemoryStore : public Store {
   int32_t getInt(std::string_view k) const override { return get<int32_t>(k, 0); }
   float getFloat(std::string_view k) const override { return get<float>(k, 0.0f); }
   std::string getString(std::string_view k) const override { return get<std::string>(k, std::string()); }
-  bool hasKey(std::string_view k) const override { return map_.count(std::string(k)) != 0; }
+  bool hasKey(std::string_view k) const override { return map_.find(k) != map_.end(); }
   StoreKind kindOf(std::string_view k) const override {
-    auto it = map_.find(std::string(k));
+    auto it = map_.find(k);
     if (it == map_.end()) return StoreKind::None;
     return it->second.index() == 0 ? StoreKind::Int : it->second.index() == 1 ? StoreKind::Float : StoreKind::Text;
   }
   bool setInt(std::string_view k, int32_t v) override { return put(k, v); }
   bool setFloat(std::string_view k, float v) override { return put(k, v); }
   bool setString(std::string_view k, std::string_view v) override { return put(k, std::string(v)); }
-  void deleteKey(std::string_view k) override { map_.erase(std::string(k)); }
+  void deleteKey(std::string_view k) override {
+    if (auto it = map_.find(k); it != map_.end()) map_.erase(it);
+  }
   void deleteAll() override { map_.clear(); }
   void endFrame() override {}
   bool flush() override { return true; }
@@ -35,7 +40,7 @@ class MemoryStore : public Store {
  private:
   template <class T>
   T get(std::string_view k, T absent) const {
-    auto it = map_.find(std::string(k));
+    auto it = map_.find(k);
     if (it == map_.end()) return absent;
     const T* v = std::get_if<T>(&it->second);
     return v ? *v : absent;
@@ -45,7 +50,12 @@ class MemoryStore : public Store {
     map_[std::string(k)] = std::move(v);
     return true;
   }
-  std::map<std::string, Value> map_;
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  // Hashed and transparent like the real store's table: a read looks a view up, with no key copy.
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> map_;
 };
 
 }  // namespace wh::test

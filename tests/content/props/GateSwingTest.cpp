@@ -58,3 +58,26 @@ TEST(GateSwing, TheLeafFollowsItsParametersAndOnlyAnOpenGateLetsTheAnimalThrough
   engine.runFor(1);
   EXPECT_FLOAT_EQ(swing.angle(), 0) << "the closing parameter wins";
 }
+
+TEST(GateSwing, ALeafAtRestTurnedByAnythingElseIsPutBack) {
+  Engine engine;
+  Object& gate = engine.createObject("Gate");
+  auto& states = gate.addComponent<Animator>();
+  Object& leaf = engine.createObject("Leaf", &gate);
+  auto& swing = gate.addComponent<GateSwing>();
+  swing.opening = {"open"};
+  swing.leaf = &leaf;
+  states.SetBool("open", true);
+  engine.runFor(1.5);
+  ASSERT_FLOAT_EQ(swing.angle(), 100);
+  const Quat open = leaf.transform().localRotation();
+
+  leaf.transform().setLocalEulerAngles({0, 10, 0});  // knocked while the gate rests open
+  engine.step(0.02);
+  EXPECT_EQ(leaf.transform().localRotation(), open);
+
+  Object& other = engine.createObject("OtherLeaf", &gate);
+  swing.leaf = &other;  // a new leaf at the same angle is posed too
+  engine.step(0.02);
+  EXPECT_EQ(other.transform().localRotation(), open);
+}

@@ -63,4 +63,31 @@ TEST_F(FollowScriptTest, CopiesPositionAndLiesFlatAlongTheVehicle) {
   EXPECT_LT(angleBetween(footprint.transform().rotation(), eulerToQuat({0, yaw + 90, 0})), 0.05f);
 }
 
+TEST_F(FollowScriptTest, AfterStandingStillItFollowsAgainAndTakesBackItsOwnPose) {
+  Object& truck = engine.createObject("Truck");
+  truck.transform().setPosition({4, 0, 9});
+  fs.followObject(&truck, false);
+  engine.runFor(0.1);
+  EXPECT_EQ(footprint.transform().position(), truck.transform().position());
+
+  truck.transform().setPosition({-3, 1, 2});  // moves after standing still
+  truck.transform().setEulerAngles({0, 40, 0});
+  engine.step(0.02);
+  EXPECT_EQ(footprint.transform().position(), truck.transform().position());
+  const Quat lying = footprint.transform().rotation();
+  EXPECT_LT(angleBetween(lying, eulerToQuat({0, 130, 0})), 0.05f);
+
+  footprint.transform().setPosition({50, 50, 50});  // moved by something else while the truck stands
+  footprint.transform().setEulerAngles({0, 0, 0});
+  engine.step(0.02);
+  EXPECT_EQ(footprint.transform().position(), truck.transform().position());
+  EXPECT_EQ(footprint.transform().rotation(), lying);
+
+  Object& trailer = engine.createObject("Trailer");
+  trailer.transform().setPosition({7, 0, 7});
+  fs.followObject(&trailer, true);  // another object to follow
+  engine.step(0.02);
+  EXPECT_EQ(footprint.transform().position(), trailer.transform().position());
+}
+
 }  // namespace

@@ -205,6 +205,20 @@ TEST_F(ReversingKitTest, WithATrailerTheGuidesShowBothAndTheCameraSitsOnTheTrail
   const Vec3 cam = t.inverseTransformPoint(kit->insetCamera()->transform().position());
   EXPECT_LT(cam.z, -4.0f);
   EXPECT_LT(glm::dot(kit->insetCamera()->transform().forward(), t.forward()), -0.7f);
+
+  const float behindTrailer = glm::length(kit->insetCamera()->transform().position() - car->transform().position());
+  // The kit keeps the trailer it found only while that is still the truck's "Trailer": renamed, it is no trailer.
+  Object& renamed = *car->gameObject().findChild("Trailer");
+  renamed.setName("Load");
+  engine.input().setKeyHeld(Key::Down, true);
+  engine.step(0.02);
+  EXPECT_EQ(kit->guides().shown(), 2 * kit::PathGuides::kStrips) << "the tractor's tracks only";
+  const float onTruck = glm::length(kit->insetCamera()->transform().position() - car->transform().position());
+  EXPECT_LT(onTruck, behindTrailer - 3) << "the camera on the truck's own back";
+  renamed.setName("Trailer");
+  engine.step(0.02);
+  engine.input().setKeyHeld(Key::Down, false);
+  EXPECT_EQ(kit->guides().shown(), 4 * kit::PathGuides::kStrips) << "found again";
 }
 
 }  // namespace
