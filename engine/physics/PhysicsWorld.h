@@ -12,6 +12,7 @@
 // A collider or body that is deactivated, disabled or destroyed leaves its volumes at once with an exit.
 // Every Bullet collision object carries its scene Object as user pointer.
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -154,7 +155,8 @@ class PhysicsWorld final : public PhysicsHook {
   std::vector<std::unique_ptr<BodyRec>> bodies_;         // in registration order
   std::vector<BodyRec*> bodiesByDepth_;                  // parents before children
   std::vector<Pair> nowPairs_, enteredPairs_, stayedPairs_, exitedPairs_;  ///< reportTriggers' scratch buffers
-  std::vector<std::pair<std::vector<Component*>, std::vector<Ref<Component>>>> deliveryBuffers_;  // by depth
+  // By nesting depth; a deque, so a deeper level's new buffer leaves the outer ones where they are.
+  std::deque<std::pair<std::vector<Component*>, std::vector<Ref<Component>>>> deliveryBuffers_;
   size_t deliveryDepth_ = 0;
   std::vector<Pair> pairs_;                              // touching trigger pairs, sorted by serials
   std::vector<Attachment> attachments_;
