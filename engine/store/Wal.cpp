@@ -95,7 +95,9 @@ WalVerdict judgeWal(const std::filesystem::path& db, std::string& why) {
     if (be32(&fh[0]) == 1) pending = true, pendingId = be32(&page[kUserVersionAt]);
     if (be32(&fh[4]) == 0) continue;  // not a commit frame: the transaction goes on
     anyFrame = true;
-    if (pending) {
+    // A header page without an id was written before the save was tagged: a fresh save's first transactions,
+    // still in the log when a kill lands in the checkpoint that follows the tagging. It tells nothing either way.
+    if (pending && pendingId != 0) {
       headerPage = true;
       if (pendingId != h.id) {
         why = "belongs to another database";

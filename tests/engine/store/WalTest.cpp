@@ -81,4 +81,35 @@ TEST(Wal, OwnLogIsReplayableAnotherIsForeignAndATornFrameIsIgnored) {
   EXPECT_EQ(judgeWal(mine, why), WalVerdict::Replayable) << why;
 }
 
+// A fresh save as the game makes it, with a kill landing in its first checkpoint: the file already carries `id`,
+// and the log still holds the table's creation, made before the save had an id.
+TEST(Wal, TheLogOfAKillDuringAFreshSavesFirstCheckpointIsReplayable) {
+  wh::test::TempDir d;
+  const fs::path db = d.path / "settings.db";
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(h,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                         " CREATE TABLE prefs(key TEXT PRIMARY KEY, kind, value); PRAGMA user_version=4321;"
+                         " PRAGMA wal_checkpoint(PASSIVE);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(db.string() + "-wal", db.string() + "-wal.kept");
+  sqlite3_close(h);
+  fs::rename(db.string() + "-wal.kept", db.string() + "-wal");
+  ASSERT_EQ(saveIdOf(db), 4321u);
+  std::string why;
+  EXPECT_EQ(judgeWal(db, why), WalVerdict::Replayable) << why;
+
+  // A log holding nothing but untagged transactions is still no change of ours.
+  const fs::path bare = d.path / "bare.db";
+  ASSERT_EQ(sqlite3_open(bare.c_str(), &h), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE t(x);", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(bare.string() + "-wal", db.string() + "-wal", fs::copy_options::overwrite_existing);
+  sqlite3_close(h);
+  EXPECT_EQ(judgeWal(db, why), WalVerdict::Foreign);
+}
+
 }  // namespace
