@@ -30,6 +30,7 @@ const std::string& Component::typeName() const {
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (object_) engine().runnableChanged();
   if (!object_ || !object_->activeInHierarchy() || destroyed_) return;
   if (on) {
     engine().componentActivated(*this);

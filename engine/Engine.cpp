@@ -131,6 +131,7 @@ void Engine::destroyNow(Object& o) {
     }
     if (comp.awoken_) guarded(comp, "OnDestroy", [&] { comp.OnDestroy(); });
     comp.destroyed_ = true;
+    runnableChanged();
   }
   for (auto& c : o.components_) {
     cancelCalls(*c, nullptr);
@@ -174,6 +175,7 @@ void Engine::flushDestroyed() {
   if (!holes_) return;  // nothing went away since the last compaction: the lists are dense already
   holes_ = false;
   compact(objects_);
+  runnableChanged();  // positions in the updater lists move
   compact(updaters_);
   compact(lateUpdaters_);
   compact(fixedUpdaters_);
@@ -189,6 +191,7 @@ void Engine::typeListsChange(const Component& c) {
 
 void Engine::registerComponent(Component& c) {
   typeListsChange(c);
+  runnableChanged();
   auto [idx, gen] = detail::componentSlots().add(&c);
   c.slot_ = idx;
   c.gen_ = gen;
@@ -459,6 +462,7 @@ void Engine::runStarts() {
     if (!c || c->destroyed_ || c->started_) continue;
     if (c->enabled_ && c->object_->activeInHierarchy()) {
       c->started_ = true;
+      runnableChanged();
       guarded(*c, "Start", [&] { c->Start(); });
     } else {
       pendingStart_.push_back(r);
@@ -472,15 +476,39 @@ void Engine::runPhase(uint8_t phase) {
                                   : phase == kPhaseLateUpdate ? lateUpdaters_
                                   : phase == kPhaseFixedUpdate ? fixedUpdaters_
                                                               : guiUpdaters_;
+  RunnableIndex& runnable = runnable_[phase == kPhaseUpdate       ? 0
+                                      : phase == kPhaseLateUpdate ? 1
+                                      : phase == kPhaseFixedUpdate ? 2
+                                                                  : 3];
   const size_t n = list.size();  // components added now start next frame
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy()) continue;
+  auto runs = [](const Component* c) {
+    return c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy();
+  };
+  auto call = [&](Component& c) {
     switch (phase) {
-      case kPhaseUpdate: guarded(*c, "Update", [&] { c->Update(); }); break;
-      case kPhaseLateUpdate: guarded(*c, "LateUpdate", [&] { c->LateUpdate(); }); break;
-      case kPhaseFixedUpdate: guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); }); break;
-      default: guarded(*c, "OnGUI", [&] { c->OnGUI(); }); break;
+      case kPhaseUpdate: guarded(c, "Update", [&] { c.Update(); }); break;
+      case kPhaseLateUpdate: guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); break;
+      case kPhaseFixedUpdate: guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); break;
+      default: guarded(c, "OnGUI", [&] { c.OnGUI(); }); break;
+    }
+  };
+  auto& entries = runnable.entries;
+  if (runnable.builtAt != runnableEpoch_) {
+    entries.clear();
+    for (size_t i = 0; i < n; ++i)
+      if (runs(list[i])) entries.push_back({list[i], i});
+    runnable.builtAt = runnableEpoch_;
+  }
+  const uint64_t epoch = runnableEpoch_;
+  for (size_t k = 0; k < entries.size(); ++k) {
+    // The epoch stands: this one can still run. The next ones' memory is fetched while this one runs.
+    if (k + 2 < entries.size()) __builtin_prefetch(entries[k + 2].c);
+    call(*entries[k].c);
+    if (runnableEpoch_ != epoch) {
+      // A callback changed who can run: go on over the whole list, checking each, as if none had been left out.
+      for (size_t j = entries[k].at + 1; j < n; ++j)
+        if (Component* c = list[j]; runs(c)) call(*c);
+      return;
     }
   }
 }

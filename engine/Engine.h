@@ -162,6 +162,8 @@ class Engine {
   void registerComponent(Component& c);
   /// Drops the kept list of a tag (an object took or left it).
   void tagChanges(const std::string& tag) const;
+  /// A component's started, enabled, destroyed or active state changed: the phases' runnable lists are stale.
+  void runnableChanged() { ++runnableEpoch_; }
   void componentActivated(Component& c);
   void componentDeactivated(Component& c);
   void objectDeactivated(Object& o);
@@ -249,6 +251,20 @@ class Engine {
   size_t liveCount_ = 0;
   bool holes_ = false;  // objects_ or the updater lists hold nulls left by destroyNow
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiUpdaters_;  // null once gone
+  // Per phase, where in its list the components stand that could run when it was last built. It stays exact while
+  // `runnableEpoch_` stands still: every change of a component's started, enabled, destroyed or active-in-hierarchy
+  // state, every new component and every compaction moves it. Hidden objects' components then cost nothing per
+  // frame, and the runnable ones are called without touching their objects first.
+  struct RunnableIndex {
+    struct Entry {
+      Component* c;
+      size_t at;  // its position in the phase's list
+    };
+    std::vector<Entry> entries;
+    uint64_t builtAt = ~uint64_t(0);
+  };
+  RunnableIndex runnable_[4];
+  uint64_t runnableEpoch_ = 0;
   std::vector<Ref<Component>> pendingStart_, startScratch_;
   bool startsMayBeReady_ = false;  // a component was added or activated since runStarts last looked
   std::vector<ObjectRef> destroyQueue_;

@@ -21,6 +21,7 @@ void Object::refreshHierarchyActive(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  engine_.runnableChanged();
   if (!now) engine_.objectDeactivated(*this);
   // Walk a copy: callbacks may add components or objects.
   std::vector<Component*> comps;

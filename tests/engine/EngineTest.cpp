@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
 
@@ -13,6 +15,7 @@ struct Probe : Component {
   std::string id;
   bool throwInUpdate = false;
   int updates = 0;
+  std::function<void()> onUpdate;  // runs before the note
   void note(const std::string& what) {
     if (journal) journal->push_back(id + ":" + what);
   }
@@ -26,6 +29,7 @@ struct Probe : Component {
   void Update() override {
     ++updates;
     if (throwInUpdate) throw std::runtime_error("bad update");
+    if (onUpdate) onUpdate();
     note("Update");
   }
   void LateUpdate() override { note("LateUpdate"); }
@@ -59,6 +63,54 @@ TEST_F(EngineTest, LifecycleRunsInFrameOrder) {
   engine.destroy(a.gameObject());
   engine.step(0.02);
   EXPECT_EQ(journal.back(), "a:OnDestroy");
+}
+
+// The engine keeps, per phase, the components that can run; whatever changes that, even from a callback earlier in
+// the same phase, is seen at once.
+TEST_F(EngineTest, UpdatesFollowEveryChangeOfWhoCanRunEvenWithinAPhase) {
+  Object& hidden = engine.createObject("hidden");
+  hidden.setActive(false);
+  auto& a = probe("a");
+  auto& b = probe("b");
+  probe("c", &hidden);
+  auto& d = probe("d");
+  engine.step(0.02);
+  auto updatesOfAFrame = [&](std::function<void()> inA) {
+    a.onUpdate = std::move(inA);
+    journal.clear();
+    engine.step(0.02);
+    a.onUpdate = nullptr;
+    std::string out;
+    for (const std::string& e : journal)
+      if (e.ends_with(":Update")) out += e.substr(0, e.find(':'));
+    return out;
+  };
+  EXPECT_EQ(updatesOfAFrame(nullptr), "abd");
+  EXPECT_EQ(updatesOfAFrame([&] { hidden.setActive(true); }), "abd") << "shown by a, c starts next frame";
+  EXPECT_EQ(updatesOfAFrame(nullptr), "abcd");
+  EXPECT_EQ(countOf("c:Start"), 1u);
+  EXPECT_EQ(updatesOfAFrame([&] { hidden.setActive(false); }), "abd");
+  EXPECT_EQ(updatesOfAFrame([&] { hidden.setActive(true); }), "abcd") << "started before, c runs at once";
+  EXPECT_EQ(updatesOfAFrame([&] { d.gameObject().setActive(false); }), "abc");
+  EXPECT_EQ(updatesOfAFrame(nullptr), "abc");
+  EXPECT_EQ(updatesOfAFrame([&] { d.gameObject().setActive(true); }), "abcd");
+  EXPECT_EQ(updatesOfAFrame([&] { b.setEnabled(false); }), "acd");
+  EXPECT_EQ(updatesOfAFrame(nullptr), "acd");
+  EXPECT_EQ(updatesOfAFrame([&] { b.setEnabled(true); }), "abcd");
+  b.setEnabled(false);  // from outside a frame
+  EXPECT_EQ(updatesOfAFrame(nullptr), "acd");
+  b.setEnabled(true);
+  Probe* e = nullptr;
+  EXPECT_EQ(updatesOfAFrame([&] {
+              if (!e) e = &probe("e");
+            }),
+            "abcd")
+      << "added now, e starts next frame";
+  EXPECT_EQ(updatesOfAFrame(nullptr), "abcde");
+  engine.destroy(b.gameObject());
+  EXPECT_EQ(updatesOfAFrame(nullptr), "abcde") << "destruction waits for the end of the frame";
+  EXPECT_EQ(updatesOfAFrame(nullptr), "acde");
+  EXPECT_EQ(updatesOfAFrame([&] { hidden.setActive(false); }), "ade");
 }
 
 TEST_F(EngineTest, StartWaitsUntilTheObjectIsActive) {
