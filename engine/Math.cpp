@@ -35,6 +35,24 @@ Vec3 quatToEuler(const Quat& q) {
   return {wrap360(glm::degrees(x)), wrap360(glm::degrees(y)), wrap360(glm::degrees(z))};
 }
 
+Quat yawToQuat(float degrees) {
+  // The two turns by zero in eulerToQuat leave the yaw turn as it is, but for the signs of zeros: x and z come out
+  // +0, and so does y for a heading of -0 (the product adds +0 to it; the compiler may not drop that addition).
+  const float half = glm::radians(degrees) * 0.5f;
+  return Quat(std::cos(half), 0.0f, std::sin(half) + 0.0f, 0.0f);
+}
+
+float quatYaw(const Quat& rotation) {
+  // The entries of mat3_cast that quatToEuler reads for y, written as mat3_cast computes them.
+  const Quat q = glm::normalize(rotation);
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y;
+  const float sx = -(2.0f * (yz - wx));
+  const float y = std::fabs(sx) < 0.99999f ? std::atan2(2.0f * (xz + wy), 1.0f - 2.0f * (xx + yy))
+                                           : std::atan2(-(2.0f * (xz - wy)), 1.0f - 2.0f * (yy + zz));
+  return wrap360(glm::degrees(y));
+}
+
 Quat lookRotation(const Vec3& forward, const Vec3& up) {
   const float len = glm::length(forward);
   if (len < 1e-6f) return identityQuat();

@@ -21,6 +21,10 @@ struct Color {
 Quat eulerToQuat(const Vec3& degrees);
 /// Euler angles in degrees, each in [0, 360), of a rotation.
 Vec3 quatToEuler(const Quat& q);
+/// eulerToQuat({0, degrees, 0}) to the bit: a turn about the vertical alone.
+Quat yawToQuat(float degrees);
+/// quatToEuler(q).y alone (the heading), to the bit, without the other two angles' arithmetic.
+float quatYaw(const Quat& q);
 /// Identity rotation.
 inline Quat identityQuat() { return Quat(1, 0, 0, 0); }
 /// Rotation that looks along `forward` with `up` as the up hint.

@@ -151,6 +151,7 @@ class SqliteStore final : public Store {
     return status_;
   }
   uint64_t commitCount() const override { return commits_.load(); }
+  uint64_t writeCount() const override { return writes_; }
 
  private:
   const Value* find(std::string_view key) const {
@@ -199,6 +200,7 @@ class SqliteStore final : public Store {
   std::atomic<bool> hasOutbox_{false};
   std::atomic<bool> refusing_{false};
   std::atomic<uint64_t> commits_{0};
+  uint64_t writes_ = 0;  // writes and deletions; game thread only
 
   // Writer thread only (and the opening code before it starts).
   Db db_;
@@ -268,6 +270,7 @@ SqliteStore::~SqliteStore() {
 }
 
 Value& SqliteStore::slot(std::string_view key) {
+  ++writes_;  // every write and deletion comes through here
   auto it = map_.find(key);
   if (it == map_.end()) it = map_.emplace(std::string(key), Entry{}).first;
   Entry& e = it->second;
@@ -289,6 +292,7 @@ void SqliteStore::deleteKey(std::string_view key) {
 }
 
 void SqliteStore::deleteAll() {
+  ++writes_;
   for (auto& [key, e] : map_) e.cur = Value{};
   live_ = 0;
   clearAll_ = true;

@@ -64,6 +64,8 @@ class Store {
   virtual StoreStatus status() const = 0;
   /// Number of transactions committed to disk since open (lets tests see that no-op frames cost nothing).
   virtual uint64_t commitCount() const = 0;
+  /// Counts every write and deletion since open: what a reader read stays true while this stands still.
+  virtual uint64_t writeCount() const = 0;
 };
 
 }  // namespace wh

@@ -59,6 +59,8 @@ class Transform {
   /// Euler angles in degrees, 0 to 360.
   Vec3 eulerAngles() const { return quatToEuler(rotation()); }
   Vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
+  /// eulerAngles().y: the heading in degrees, 0 to 360.
+  float yaw() const { return quatYaw(rotation()); }
   void setEulerAngles(const Vec3& deg) { setRotation(eulerToQuat(deg)); }
   void setLocalEulerAngles(const Vec3& deg) { setLocalRotation(eulerToQuat(deg)); }
 

@@ -118,7 +118,11 @@ void GameControllerScript::Start() {
 }
 
 void GameControllerScript::Update() {
-  if (PlayerPrefs::GetInt("Finished") == 1) {
+  if (const uint64_t writes = engine().store().writeCount(); writes != finishedReadAt_) {
+    finished_ = PlayerPrefs::GetInt("Finished") == 1;
+    finishedReadAt_ = writes;
+  }
+  if (finished_) {
     PlayerPrefs::SetInt("Score", amount::twice(PlayerPrefs::GetInt("Score")));
     levelClearScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
     PlayerPrefs::SetInt("Finished", 0);

@@ -162,6 +162,10 @@ class GameControllerScript : public Component {
   /// playerLights and carController from the placed vehicle.
   void grabVehicleParts();
   void applySteering(int controlSelected);
+
+  // "Finished" as last read, at the store's write count `finishedReadAt_`: it can change only through a write.
+  bool finished_ = false;
+  uint64_t finishedReadAt_ = ~uint64_t(0);
 };
 
 }  // namespace wh

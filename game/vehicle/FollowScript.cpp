@@ -25,7 +25,7 @@ void FollowScript::Update() {
       t.poseVersion() == ownPose_)
     return;
   t.setPosition(f->transform().position());
-  t.setEulerAngles({0, f->transform().eulerAngles().y + 90.0f, 0});
+  t.setRotation(yawToQuat(f->transform().yaw() + 90.0f));
   followed_ = followTransform;
   followedPose_ = f->transform().poseVersion();
   ownPose_ = t.poseVersion();

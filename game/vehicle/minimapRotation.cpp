@@ -31,7 +31,7 @@ void minimapRotation::place(const Object& from, const Object& headingOf) {
   const Vec3 at = from.transform().position();
   t.setPosition({at.x, t.position().y, at.z});
   const Vec3 own = t.eulerAngles();
-  t.setEulerAngles({own.x, headingOf.transform().eulerAngles().y, own.z});
+  t.setEulerAngles({own.x, headingOf.transform().yaw(), own.z});
 }
 
 }  // namespace wh

@@ -94,7 +94,7 @@ void Agent::drive(double dtd, std::mt19937_64& random) {
   Transform& t = body->transform();
   Vec3 pos = t.position();
   const Vec3 aim = pointAhead(settings.lookahead) - pos;
-  float yaw = t.eulerAngles().y;
+  float yaw = t.yaw();
   if (aim.x * aim.x + aim.z * aim.z > 1e-4f) {
     const float turn = std::clamp(wrapDegrees(yawOf(aim) - yaw), -settings.maxYawRate * dt, settings.maxYawRate * dt);
     yaw += turn;

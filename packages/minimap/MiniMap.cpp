@@ -20,7 +20,7 @@ Vec2 MiniMap::centre() const {
 
 float MiniMap::heading() const {
   const Object* o = either(mapCamera, followTarget);
-  return rotateWithTarget && o ? o->transform().eulerAngles().y : 0.0f;
+  return rotateWithTarget && o ? o->transform().yaw() : 0.0f;
 }
 
 }  // namespace wh::minimap

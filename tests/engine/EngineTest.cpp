@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
+#include <random>
 
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
@@ -411,6 +413,29 @@ TEST(MathTest, EulerAnglesRoundTripInZeroTo360) {
   }
   const Vec3 yaw = quatToEuler(eulerToQuat({0, -90, 0}));
   EXPECT_NEAR(yaw.y, 270, 1e-3);
+}
+
+TEST(MathTest, TheHeadingAloneIsTheEulerYToTheBit) {
+  // Random rotations (not normalised: the callers' poses never quite are), then the gimbal lock both ways.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  std::vector<Quat> cases;
+  for (int i = 0; i < 20000; ++i) cases.emplace_back(u(rng), u(rng), u(rng), u(rng));
+  for (float pitch : {89.9999f, 90.0f, -90.0f, 270.0f, 89.0f})
+    for (float y : {0.0f, 33.0f, 181.0f}) cases.push_back(eulerToQuat({pitch, y, 12.0f}));
+  for (const Quat& q : cases) {
+    if (glm::length(q) < 1e-3f) continue;
+    ASSERT_EQ(std::bit_cast<uint32_t>(quatYaw(q)), std::bit_cast<uint32_t>(quatToEuler(q).y))
+        << q.w << " " << q.x << " " << q.y << " " << q.z;
+  }
+  // And the other way: a heading alone gives eulerToQuat's rotation, down to the sign of its zeros.
+  std::uniform_real_distribution<float> deg(-720.0f, 720.0f);
+  std::vector<float> headings = {0.0f, -0.0f, 90.0f, 180.0f, 270.0f, 360.0f, -90.0f};
+  for (int i = 0; i < 20000; ++i) headings.push_back(deg(rng));
+  for (float d : headings) {
+    const Quat a = yawToQuat(d), b = eulerToQuat({0, d, 0});
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(std::bit_cast<uint32_t>(a[k]), std::bit_cast<uint32_t>(b[k])) << d;
+  }
 }
 
 TEST_F(EngineTest, UiModelsBehaveLikeTheirControls) {

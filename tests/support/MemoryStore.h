@@ -26,14 +26,19 @@ class MemoryStore : public Store {
   bool setFloat(std::string_view k, float v) override { return put(k, v); }
   bool setString(std::string_view k, std::string_view v) override { return put(k, std::string(v)); }
   void deleteKey(std::string_view k) override {
+    ++writes_;
     if (auto it = map_.find(k); it != map_.end()) map_.erase(it);
   }
-  void deleteAll() override { map_.clear(); }
+  void deleteAll() override {
+    ++writes_;
+    map_.clear();
+  }
   void endFrame() override {}
   bool flush() override { return true; }
   size_t size() const override { return map_.size(); }
   StoreStatus status() const override { return {}; }
   uint64_t commitCount() const override { return 0; }
+  uint64_t writeCount() const override { return writes_; }
   /// Makes every later write fail (the flag writer's error path).
   bool failWrites = false;
 
@@ -47,6 +52,7 @@ class MemoryStore : public Store {
   }
   bool put(std::string_view k, Value v) {
     if (failWrites) return false;
+    ++writes_;
     map_[std::string(k)] = std::move(v);
     return true;
   }
@@ -56,6 +62,7 @@ class MemoryStore : public Store {
   };
   // Hashed and transparent like the real store's table: a read looks a view up, with no key copy.
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> map_;
+  uint64_t writes_ = 0;
 };
 
 }  // namespace wh::test

@@ -107,6 +107,12 @@ TEST_F(LevelController, FinishedVideoDoublesTheScoreOnce) {
   EXPECT_EQ(PlayerPrefs::GetInt("Score"), 1200);
   EXPECT_EQ(PlayerPrefs::GetInt("Finished"), 0);
   EXPECT_EQ(gc.levelClearScore->text, "1200");
+  // A later video, frames after the first was read: the flag is seen again.
+  engine.runFor(1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Score"), 1200);
+  PlayerPrefs::SetInt("Finished", 1);
+  engine.step(0.02);
+  EXPECT_EQ(PlayerPrefs::GetInt("Score"), 2400);
 }
 
 TEST_F(LevelController, ExtraTreesGoAwayInLevelsFiveAndSix) {
