@@ -5,8 +5,8 @@
 #include "app/lib/autopilot/Task.h"
 
 namespace wh {
-class Checkpoint;
-}
+class Object;
+}  // namespace wh
 
 namespace wh::autopilot {
 
@@ -17,7 +17,7 @@ class ChainTask : public Task {
   void step(Autopilot& pilot) override;
 
  private:
-  Checkpoint* next_ = nullptr;  // found by applies() in this frame
+  Object* gate_ = nullptr;  // the gate to drive to, found by applies() in this frame
   int index_ = 0;
   std::string phase_;        // the phase line for phaseIndex_, built once per checkpoint rather than every frame
   int phaseIndex_ = -1;

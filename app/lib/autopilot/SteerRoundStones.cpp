@@ -39,7 +39,9 @@ void SteerRoundStones::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec
   }
   if (boxes.empty()) return;
   // The shorter way round: stones lie at the road's edge, so that is the way that stays on the road.
-  const Vec2 via = steerAround(from, to, clusterBoxes(boxes, 3.0f));
+  // One box is its own cluster: no list to build for it.
+  if (boxes.size() > 1) clustered_ = clusterBoxes(boxes, 3.0f);
+  const Vec2 via = steerAround(from, to, boxes.size() > 1 ? clustered_ : boxes);
   if (via != to) targetSpeed = std::min(targetSpeed, 6.0f);
   aim = {via.x, aim.y, via.y};
 }

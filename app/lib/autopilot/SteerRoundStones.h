@@ -17,6 +17,7 @@ class SteerRoundStones : public Hazard {
  private:
   SceneScan obstacles_;
   std::vector<GroundBox> boxes_;  // this frame's, kept to spare an allocation a frame
+  std::vector<GroundBox> clustered_;
 };
 
 }  // namespace wh::autopilot
