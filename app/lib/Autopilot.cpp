@@ -159,24 +159,26 @@ void Autopilot::OnDisable() {
 }
 
 // Looking things up walks every object: only when the last one is gone, four times a second.
-void Autopilot::findLevel() {
+GameControllerScript* Autopilot::findLevel() {
   const double now = engine().time().unscaledTime;
+  GameControllerScript* found = level_.get();
   // A level gone counts as left even when the next one is found in the same look (a level's next button), so
   // the tasks start over for each level.
-  if (!level_ && inLevel_) startOver(false);
-  if (!level_ && now >= nextLookup_) {
+  if (!found && inLevel_) startOver(false);
+  if (!found && now >= nextLookup_) {
     nextLookup_ = now + 0.25;
-    level_ = engine().findObjectOfType<GameControllerScript>();
-    if (level_) {
+    level_ = found = engine().findObjectOfType<GameControllerScript>();
+    if (found) {
       controls_.clear();
       bay_ = engine().findObjectOfType<FinalDestination>(true);
     }
   }
-  if (!menu_ && !level_ && now >= nextMenuLookup_) {
+  if (!found && !menu_ && now >= nextMenuLookup_) {
     nextMenuLookup_ = now + 0.25;
     menu_ = engine().findObjectOfType<MainMenuScript>();
   }
-  if (static_cast<bool>(level_) != inLevel_) startOver(static_cast<bool>(level_));
+  if (static_cast<bool>(found) != inLevel_) startOver(static_cast<bool>(found));
+  return found;
 }
 
 void Autopilot::startOver(bool inLevel) {
@@ -214,8 +216,7 @@ void Autopilot::Update() {
 }
 
 void Autopilot::act() {
-  findLevel();
-  levelNow_ = level_.get();
+  levelNow_ = findLevel();
   levelKnown_ = true;
   measureDrive();
   for (auto& t : tasks_)

@@ -108,7 +108,8 @@ class Autopilot : public Component {
   float metresDriven() const { return driven_; }
 
  private:
-  void findLevel();
+  /// Looks for the level (or the menu) when the last one is gone; the level, or nullptr.
+  GameControllerScript* findLevel();
   GameControllerScript* lookUpLevel() const;
   std::optional<Vehicle> lookUpVehicle() const;
   /// Everything read once per Update is read afresh at the next question.
