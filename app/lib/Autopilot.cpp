@@ -24,7 +24,9 @@ constexpr double kTapSpacing = 0.5;  // a player taps about once every half seco
 constexpr float kLongestStep = 5;    // metres in one frame: anything longer is the vehicle being put back
 }
 
-Autopilot::Autopilot() : tasks_(autopilot::makeTasks()), hazards_(autopilot::makeHazards()) {}
+Autopilot::Autopilot() : tasks_(autopilot::makeTasks()), hazards_(autopilot::makeHazards()) {
+  for (const auto& t : tasks_) taskMoments_.push_back(t->moments());
+}
 Autopilot::~Autopilot() = default;
 
 void Autopilot::setPhase(const std::string& p) {
@@ -219,9 +221,14 @@ void Autopilot::act() {
   levelNow_ = findLevel();
   levelKnown_ = true;
   measureDrive();
-  for (auto& t : tasks_)
-    if (t->applies(*this)) {
-      t->step(*this);
+  using State = GameControllerScript::GameState;
+  const uint8_t moment = !levelNow_                                   ? autopilot::kInMenu
+                         : levelNow_->currentState == State::isObjective ? autopilot::kObjective
+                         : levelNow_->currentState == State::isGamePlay  ? autopilot::kPlaying
+                                                                         : autopilot::kOtherLevelState;
+  for (size_t i = 0; i < tasks_.size(); ++i)
+    if ((taskMoments_[i] & moment) && tasks_[i]->applies(*this)) {
+      tasks_[i]->step(*this);
       return;
     }
   if (level()) {

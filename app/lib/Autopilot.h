@@ -148,6 +148,7 @@ class Autopilot : public Component {
   mutable ObjectRef body_;
   bool updating_ = false;
   std::vector<std::unique_ptr<autopilot::Task>> tasks_;
+  std::vector<uint8_t> taskMoments_;  // each task's moments(), in the same order
   std::vector<std::unique_ptr<autopilot::Hazard>> hazards_;
 };
 

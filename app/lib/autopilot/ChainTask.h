@@ -13,6 +13,7 @@ namespace wh::autopilot {
 /// Playing, and a checkpoint of the chain is still to be passed: drive to it.
 class ChainTask : public Task {
  public:
+  uint8_t moments() const override { return kPlaying; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
 

@@ -21,6 +21,7 @@ namespace wh::autopilot {
 /// Playing, and a standing zone comes before the next checkpoint (or no checkpoint is left).
 class StandInZoneTask : public Task {
  public:
+  uint8_t moments() const override { return kPlaying; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override {
