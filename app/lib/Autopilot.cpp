@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/lib/autopilot/ButtonShown.h"
 #include "app/lib/autopilot/Hazard.h"
 #include "app/lib/autopilot/Task.h"
 #include "engine/Engine.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Tap.h"
+#include "engine/ui/UI.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/mission/FinalDestination.h"
 #include "game/play/GameControllerScript.h"
@@ -22,7 +24,9 @@ constexpr double kTapSpacing = 0.5;  // a player taps about once every half seco
 constexpr float kLongestStep = 5;    // metres in one frame: anything longer is the vehicle being put back
 }
 
-Autopilot::Autopilot() : tasks_(autopilot::makeTasks()), hazards_(autopilot::makeHazards()) {}
+Autopilot::Autopilot() : tasks_(autopilot::makeTasks()), hazards_(autopilot::makeHazards()) {
+  for (const auto& t : tasks_) taskMoments_.push_back(t->moments());
+}
 Autopilot::~Autopilot() = default;
 
 void Autopilot::setPhase(const std::string& p) {
@@ -31,12 +35,24 @@ void Autopilot::setPhase(const std::string& p) {
   engine().log().write("Autopilot: " + p);
 }
 
+bool Autopilot::buttonShown(std::string_view name) const {
+  if (!updating_) return autopilot::buttonShown(engine(), name);
+  if (!buttonsKnown_) {
+    shownButtons_.clear();
+    for (const Button* b : engine().findObjectsOfType<Button>())
+      if (b->enabled() && b->interactable) shownButtons_.push_back(b);
+    buttonsKnown_ = true;
+  }
+  return std::any_of(shownButtons_.begin(), shownButtons_.end(),
+                     [&](const Button* b) { return b->gameObject().name() == name; });
+}
+
 bool Autopilot::canTap() const { return engine().time().unscaledTime - lastTap_ >= kTapSpacing; }
 
 bool Autopilot::tap(std::string_view name) {
   if (!canTap()) return false;
   const ButtonTap t = tapButton(engine(), name);
-  vehicleKnown_ = false;
+  forgetFrame();
   if (t.tapped) {
     lastTap_ = engine().time().unscaledTime;
     lastTapProblem_.clear();
@@ -52,13 +68,13 @@ bool Autopilot::tap(std::string_view name) {
   return false;
 }
 
-GameControllerScript* Autopilot::level() const { return level_.get(); }
+GameControllerScript* Autopilot::lookUpLevel() const { return level_.get(); }
 MainMenuScript* Autopilot::menu() const { return menu_.get(); }
 
 bool Autopilot::swipe(Vec2 from, Vec2 to) {
   if (!canTap()) return false;
   lastTap_ = engine().time().unscaledTime;
-  vehicleKnown_ = false;
+  forgetFrame();
   Pointer finger;
   finger.press(drawnElements(engine()), from);
   finger.move((from + to) * 0.5f);
@@ -80,26 +96,41 @@ std::optional<Autopilot::Vehicle> Autopilot::vehicle() const {
 }
 
 std::optional<Autopilot::Vehicle> Autopilot::lookUpVehicle() const {
+  static const std::string kBody = "Body";
   GameControllerScript* gc = level();
   Object* truck = gc ? gc->playerRef.get() : nullptr;
-  auto* car = truck ? truck->getComponent<vehicle::CarController>() : nullptr;
+  if (!truck) return std::nullopt;
+  if (truck != truck_.get()) {
+    truck_ = truck;
+    car_ = nullptr;
+    body_.reset();
+  }
+  if (!car_) car_ = truck->getComponent<vehicle::CarController>();
+  const vehicle::CarController* car = car_;
   if (!car || !car->centerOfMass) return std::nullopt;
   Vehicle v;
   v.car = car;
   v.transform = &truck->transform();
-  Object* body = truck->findChild("Body");
+  Object* body = body_.get();
+  if (!body || body->parent() != truck || body->name() != kBody) body_ = body = truck->findChild(kBody);
   v.reference = body ? body->transform().position() : car->centerOfMass->transform().position();
   v.speed = car->forwardSpeed();
   return v;
 }
 
 void Autopilot::press(bool gas, bool brake, bool left, bool right) {
-  if (controls_.empty() || std::any_of(controls_.begin(), controls_.end(), [](auto& r) { return !r; })) {
-    controls_.clear();
-    for (auto* c : engine().findObjectsOfType<vehicle::VehicleInputControl>(true)) controls_.emplace_back(c);
-  }
-  for (auto& ref : controls_) {
+  // Each handle is read once: all of them live, or the list is looked up again.
+  controlsNow_.clear();
+  for (const auto& ref : controls_) {
     vehicle::VehicleInputControl* c = ref.get();
+    if (!c) break;
+    controlsNow_.push_back(c);
+  }
+  if (controls_.empty() || controlsNow_.size() != controls_.size()) {
+    controlsNow_ = engine().findObjectsOfType<vehicle::VehicleInputControl>(true);
+    controls_.assign(controlsNow_.begin(), controlsNow_.end());
+  }
+  for (vehicle::VehicleInputControl* c : controlsNow_) {
     switch (c->kind) {
       case vehicle::ControlKind::Gas: c->setPressed(gas); break;
       case vehicle::ControlKind::Brake: c->setPressed(brake); break;
@@ -130,24 +161,26 @@ void Autopilot::OnDisable() {
 }
 
 // Looking things up walks every object: only when the last one is gone, four times a second.
-void Autopilot::findLevel() {
+GameControllerScript* Autopilot::findLevel() {
   const double now = engine().time().unscaledTime;
+  GameControllerScript* found = level_.get();
   // A level gone counts as left even when the next one is found in the same look (a level's next button), so
   // the tasks start over for each level.
-  if (!level_ && inLevel_) startOver(false);
-  if (!level_ && now >= nextLookup_) {
+  if (!found && inLevel_) startOver(false);
+  if (!found && now >= nextLookup_) {
     nextLookup_ = now + 0.25;
-    level_ = engine().findObjectOfType<GameControllerScript>();
-    if (level_) {
+    level_ = found = engine().findObjectOfType<GameControllerScript>();
+    if (found) {
       controls_.clear();
       bay_ = engine().findObjectOfType<FinalDestination>(true);
     }
   }
-  if (!menu_ && !level_ && now >= nextMenuLookup_) {
+  if (!found && !menu_ && now >= nextMenuLookup_) {
     nextMenuLookup_ = now + 0.25;
     menu_ = engine().findObjectOfType<MainMenuScript>();
   }
-  if (static_cast<bool>(level_) != inLevel_) startOver(static_cast<bool>(level_));
+  if (static_cast<bool>(found) != inLevel_) startOver(static_cast<bool>(found));
+  return found;
 }
 
 void Autopilot::startOver(bool inLevel) {
@@ -173,20 +206,29 @@ void Autopilot::measureDrive() {
 
 void Autopilot::Update() {
   updating_ = true;
-  vehicleKnown_ = false;
+  forgetFrame();
   struct Done {
     Autopilot& a;
-    ~Done() { a.updating_ = a.vehicleKnown_ = false; }
+    ~Done() {
+      a.updating_ = false;
+      a.forgetFrame();
+    }
   } done{*this};
   act();
 }
 
 void Autopilot::act() {
-  findLevel();
+  levelNow_ = findLevel();
+  levelKnown_ = true;
   measureDrive();
-  for (auto& t : tasks_)
-    if (t->applies(*this)) {
-      t->step(*this);
+  using State = GameControllerScript::GameState;
+  const uint8_t moment = !levelNow_                                   ? autopilot::kInMenu
+                         : levelNow_->currentState == State::isObjective ? autopilot::kObjective
+                         : levelNow_->currentState == State::isGamePlay  ? autopilot::kPlaying
+                                                                         : autopilot::kOtherLevelState;
+  for (size_t i = 0; i < tasks_.size(); ++i)
+    if ((taskMoments_[i] & moment) && tasks_[i]->applies(*this)) {
+      tasks_[i]->step(*this);
       return;
     }
   if (level()) {

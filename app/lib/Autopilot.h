@@ -14,6 +14,7 @@
 
 namespace wh {
 
+class Button;
 class GameControllerScript;
 class FinalDestination;
 class MainMenuScript;
@@ -65,8 +66,8 @@ class Autopilot : public Component {
   }
 
   // What the tasks share ---------------------------------------------------------------------------------------
-  /// The level being played, or nullptr in a menu.
-  GameControllerScript* level() const;
+  /// The level being played, or nullptr in a menu. Looked up once per Update: every task asks for it.
+  GameControllerScript* level() const { return levelKnown_ ? levelNow_ : lookUpLevel(); }
   /// The level's parking bay while it is active, or nullptr.
   FinalDestination* bay() const;
   /// The main menu, or nullptr in a level.
@@ -81,6 +82,10 @@ class Autopilot : public Component {
   };
   /// The player's vehicle, or nothing before it exists. Looked up once per Update: the tasks all ask for it.
   std::optional<Vehicle> vehicle() const;
+
+  /// True when a button named `name` a player could tap is shown (autopilot::buttonShown). In an Update the buttons
+  /// are looked up once for every task that glances at them.
+  bool buttonShown(std::string_view name) const;
 
   /// Bends a forward drive's aim round water, traffic and obstacles and lowers its speed where they ask.
   void keepClear(const Vehicle& v, Vec3& aim, float& targetSpeed);
@@ -103,8 +108,12 @@ class Autopilot : public Component {
   float metresDriven() const { return driven_; }
 
  private:
-  void findLevel();
+  /// Looks for the level (or the menu) when the last one is gone; the level, or nullptr.
+  GameControllerScript* findLevel();
+  GameControllerScript* lookUpLevel() const;
   std::optional<Vehicle> lookUpVehicle() const;
+  /// Everything read once per Update is read afresh at the next question.
+  void forgetFrame() const { vehicleKnown_ = levelKnown_ = buttonsKnown_ = false; }
   void act();
   /// Every task and hazard forgets the last level: one is entered (`inLevel`) or left.
   void startOver(bool inLevel);
@@ -117,6 +126,7 @@ class Autopilot : public Component {
   Ref<MainMenuScript> menu_;
   bool inLevel_ = false;
   std::vector<Ref<vehicle::VehicleInputControl>> controls_;
+  std::vector<vehicle::VehicleInputControl*> controlsNow_;  // controls_ as read by this press()
   double nextLookup_ = 0;
   double nextMenuLookup_ = 0;
   double lastTap_ = -10;
@@ -126,8 +136,19 @@ class Autopilot : public Component {
   // code that does, so those forget it, and so does the end of Update (other components run between frames).
   mutable std::optional<Vehicle> vehicleNow_;
   mutable bool vehicleKnown_ = false;
+  // The same for level() (set once findLevel has looked) and for the buttons shown.
+  mutable GameControllerScript* levelNow_ = nullptr;
+  mutable bool levelKnown_ = false;
+  mutable std::vector<const Button*> shownButtons_;
+  mutable bool buttonsKnown_ = false;
+  // The vehicle's parts as last found. A component goes only with its object, so the controller holds while
+  // "playerRef" names the same live object; the body holds while it is still that object's child "Body".
+  mutable ObjectRef truck_;
+  mutable const vehicle::CarController* car_ = nullptr;
+  mutable ObjectRef body_;
   bool updating_ = false;
   std::vector<std::unique_ptr<autopilot::Task>> tasks_;
+  std::vector<uint8_t> taskMoments_;  // each task's moments(), in the same order
   std::vector<std::unique_ptr<autopilot::Hazard>> hazards_;
 };
 

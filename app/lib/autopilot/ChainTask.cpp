@@ -8,13 +8,13 @@
 namespace wh::autopilot {
 
 bool ChainTask::applies(Autopilot& pilot) {
-  next_ = nullptr;
+  gate_ = nullptr;
   GameControllerScript* gc = pilot.level();
   if (!gc || gc->currentState != GameControllerScript::GameState::isGamePlay || !pilot.vehicle()) return false;
   Checkpoint* chain = gc->checkPointParent.get();
   if (!chain || chain->CPIndex < 0 || chain->CPIndex >= static_cast<int>(chain->CPArray.size())) return false;
-  if (!chain->CPArray[static_cast<size_t>(chain->CPIndex)]) return false;
-  next_ = chain;
+  gate_ = chain->CPArray[static_cast<size_t>(chain->CPIndex)].get();
+  if (!gate_) return false;
   index_ = chain->CPIndex;
   return true;
 }
@@ -26,7 +26,7 @@ void ChainTask::step(Autopilot& pilot) {
     phase_ = "driving to checkpoint " + std::to_string(index_ + 1);
   }
   pilot.setPhase(phase_);
-  const Vec3 aim = next_->CPArray[static_cast<size_t>(index_)]->transform().position();
+  const Vec3 aim = gate_->transform().position();
   followToward(pilot, *v, aim, pilot.cruiseKmh / 3.6f, false);
 }
 

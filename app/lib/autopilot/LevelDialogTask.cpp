@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/lib/Autopilot.h"
-#include "app/lib/autopilot/ButtonShown.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "game/play/GameControllerScript.h"
@@ -24,7 +23,7 @@ bool LevelDialogTask::applies(Autopilot& pilot) {
   // A tutorial panel over the controls is closed first, as a player would (a glance twice a second).
   if (pilot.engine().time().frameCount % 25 != 0 || !pilot.canTap()) return false;
   for (const char* close : kTutorialCloses)
-    if (buttonShown(pilot.engine(), close)) tutorialClose_ = close;
+    if (pilot.buttonShown(close)) tutorialClose_ = close;
   return tutorialClose_ != nullptr;
 }
 

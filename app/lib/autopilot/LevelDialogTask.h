@@ -12,6 +12,7 @@ namespace wh::autopilot {
 /// In a level and not driving: whatever the level waits for.
 class LevelDialogTask : public Task {
  public:
+  uint8_t moments() const override { return kInLevel; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override {

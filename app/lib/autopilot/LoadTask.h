@@ -9,6 +9,7 @@ namespace wh::autopilot {
 /// The animal's controls are shown before play has begun, and the level has a loading walk.
 class LoadTask : public Task {
  public:
+  uint8_t moments() const override { return kObjective; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override {

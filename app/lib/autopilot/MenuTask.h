@@ -14,6 +14,7 @@ namespace wh::autopilot {
 /// In a main menu: find the way into a level.
 class MenuTask : public Task {
  public:
+  uint8_t moments() const override { return kInMenu; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
 

@@ -8,6 +8,7 @@ namespace wh::autopilot {
 /// Playing, the chain passed, and a bay to enter forwards.
 class ParkTask : public Task {
  public:
+  uint8_t moments() const override { return kPlaying; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override {

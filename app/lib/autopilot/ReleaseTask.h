@@ -12,6 +12,7 @@ namespace wh::autopilot {
 /// Playing, the truck is driven and a release point is shown.
 class ReleaseTask : public Task {
  public:
+  uint8_t moments() const override { return kPlaying; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override { stopping_ = false; }

@@ -17,6 +17,7 @@ namespace wh::autopilot {
 /// Playing, and a reverse holding zone is shown before any nearer checkpoint.
 class ReverseHoldTask : public Task {
  public:
+  uint8_t moments() const override { return kPlaying; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override {

@@ -9,6 +9,7 @@ namespace wh::autopilot {
 /// Playing, the chain passed, and a bay to enter backwards.
 class ReverseParkTask : public Task {
  public:
+  uint8_t moments() const override { return kPlaying; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override { backIn_.reset(); }

@@ -52,6 +52,8 @@ class SceneScan {
   const std::vector<ObjectRef>& objectsWith(Engine& e) {
     return objectsWith<T>(e, [](Object&) { return true; });
   }
+  /// How many looks have been taken: a list kept beside the found one is rebuilt when this changes.
+  unsigned looks() const { return looks_; }
   /// Looks again at the next call.
   void reset() {
     next_ = 0;
@@ -65,11 +67,13 @@ class SceneScan {
     if (now < next_) return false;
     next_ = now + 1.0;
     found_.clear();
+    ++looks_;
     return true;
   }
 
   std::vector<ObjectRef> found_;
   double next_ = 0;
+  unsigned looks_ = 0;
 };
 
 }  // namespace wh::autopilot

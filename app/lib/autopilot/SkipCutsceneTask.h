@@ -7,6 +7,7 @@ namespace wh::autopilot {
 /// The opening cutscene plays and its skip button can be tapped.
 class SkipCutsceneTask : public Task {
  public:
+  uint8_t moments() const override { return kObjective; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
 };

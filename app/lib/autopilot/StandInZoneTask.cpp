@@ -33,11 +33,17 @@ void StandInZoneTask::scan(Autopilot& pilot) {
   Engine& e = pilot.engine();
   stops_.clear();
   holds_.clear();
+  holdBias_.clear();
+  buses_.clear();
   // Stops and holding zones are both bays: one list of the bays gives each in the order a list of its own would
   // (the engine rebuilds a list per type asked for after every change in the scene, so fewer types cost less).
   for (BayZone* z : e.findObjectsOfType<BayZone>()) {
     if (auto* s = dynamic_cast<subObjective*>(z)) stops_.emplace_back(s);
-    if (auto* h = dynamic_cast<HoldZone*>(z)) holds_.emplace_back(h);
+    if (auto* h = dynamic_cast<HoldZone*>(z)) {
+      holds_.emplace_back(h);
+      holdBias_.push_back(dynamic_cast<FinalDestinationCheck*>(h) ? 0.0f : 1000.0f);
+      if (auto* bus = dynamic_cast<FinalDestinationhilliBus*>(h)) buses_.emplace_back(bus);
+    }
   }
   parks_.clear();
   for (finalParking* p : e.findObjectsOfType<finalParking>()) parks_.emplace_back(p);
@@ -64,8 +70,8 @@ bool StandInZoneTask::applies(Autopilot& pilot) {
       return true;
     }
   // An arrival cutscene is playing: the player watches, hands off.
-  for (auto& hold : holds_)
-    if (auto* bus = dynamic_cast<FinalDestinationhilliBus*>(hold.get()); bus && bus->cutscene && bus->cutscene->isPlaying()) {
+  for (auto& ref : buses_)
+    if (FinalDestinationhilliBus* bus = ref.get(); bus && bus->cutscene && bus->cutscene->isPlaying()) {
       waiting_ = true, waitingFor_ = "waiting for the interface to come back";
       return true;
     }
@@ -81,9 +87,9 @@ bool StandInZoneTask::applies(Autopilot& pilot) {
   for (auto& stop : stops_)
     if (stop && stop->isActiveAndEnabled() && !stop->remove_pointers_activate && !stop->reverseParking)
       consider(stop->gameObject(), "bus stop", 0);
-  for (auto& hold : holds_)
-    if (hold && hold->isActiveAndEnabled() && !hold->reverseParking)
-      consider(hold->gameObject(), "holding zone", dynamic_cast<FinalDestinationCheck*>(hold.get()) ? 0 : 1000);
+  for (size_t i = 0; i < holds_.size(); ++i)
+    if (HoldZone* hold = holds_[i].get(); hold && hold->isActiveAndEnabled() && !hold->reverseParking)
+      consider(hold->gameObject(), "holding zone", holdBias_[i]);
   for (auto& park : parks_)
     if (park && park->isActiveAndEnabled() && !park->completed()) consider(park->gameObject(), "parking volume", 0);
   if (!zone_) return false;

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 
 namespace wh {
+class FinalDestinationhilliBus;
 class HoldZone;
 class destinationAnimation;
 class finalParking;
@@ -20,11 +21,12 @@ namespace wh::autopilot {
 /// Playing, and a standing zone comes before the next checkpoint (or no checkpoint is left).
 class StandInZoneTask : public Task {
  public:
+  uint8_t moments() const override { return kPlaying; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override {
     zone_ = {};
-    stops_.clear(), holds_.clear(), parks_.clear(), arrivals_.clear();
+    stops_.clear(), holds_.clear(), holdBias_.clear(), buses_.clear(), parks_.clear(), arrivals_.clear();
     nextScan_ = 0;
   }
 
@@ -32,6 +34,8 @@ class StandInZoneTask : public Task {
   void scan(Autopilot& pilot);
   std::vector<Ref<subObjective>> stops_;  // the level's zones, looked up a few times a second
   std::vector<Ref<HoldZone>> holds_;
+  std::vector<float> holdBias_;  // one for each hold: metres added to its distance (a checked stop counts first)
+  std::vector<Ref<FinalDestinationhilliBus>> buses_;  // the holds that are a bus's arrival, in the same order
   std::vector<Ref<finalParking>> parks_;
   std::vector<Ref<destinationAnimation>> arrivals_;
   double nextScan_ = 0;

@@ -24,22 +24,45 @@ void SteerRoundStones::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec
   const Vec2 dir = glm::length(to - from) > 0.1f ? glm::normalize(to - from) : Vec2(0, 1);
   std::vector<GroundBox>& boxes = boxes_;
   boxes.clear();
-  for (const ObjectRef& ref : found) {
-    Object* o = ref.get();
+  if (obstacles_.looks() != looked_) {
+    looked_ = obstacles_.looks();
+    seen_.assign(found.size(), Seen{});
+    for (size_t i = 0; i < found.size(); ++i)
+      if (const Object* o = found[i].get()) {
+        seen_[i].box = o->getComponent<BoxCollider>();
+        seen_[i].sphere = o->getComponent<SphereCollider>();
+      }
+  }
+  for (size_t i = 0; i < found.size(); ++i) {
+    Object* o = found[i].get();
     if (!o) continue;
+    Seen& seen = seen_[i];
     const Transform& t = o->transform();
     const Vec2 at(t.position().x, t.position().z);
     const float ahead = glm::dot(at - from, dir);
     if (ahead < -5 || ahead > kReach || t.position().y - v.reference.y > kHeldAbove) continue;
     const Vec3 scale = t.lossyScale();
     Vec2 half;
-    if (const auto* b = o->getComponent<BoxCollider>()) half = {b->size().x * scale.x / 2, b->size().z * scale.z / 2};
-    else half = Vec2(o->getComponent<SphereCollider>()->radius() * std::max({scale.x, scale.y, scale.z}));
-    boxes.push_back(GroundBox{at, half, t.eulerAngles().y}.inflated(kClearance));
+    // A collider added since the look is found as a lookup every frame would find it.
+    if (!seen.box) seen.box = o->getComponent<BoxCollider>();
+    if (const BoxCollider* b = seen.box) {
+      half = {b->size().x * scale.x / 2, b->size().z * scale.z / 2};
+    } else {
+      if (!seen.sphere) seen.sphere = o->getComponent<SphereCollider>();
+      half = Vec2(seen.sphere->radius() * std::max({scale.x, scale.y, scale.z}));
+    }
+    if (const uint32_t pose = t.poseVersion(); !seen.posed || pose != seen.poseVersion) {
+      seen.yaw = t.eulerAngles().y;
+      seen.poseVersion = pose;
+      seen.posed = true;
+    }
+    boxes.push_back(GroundBox{at, half, seen.yaw}.inflated(kClearance));
   }
   if (boxes.empty()) return;
   // The shorter way round: stones lie at the road's edge, so that is the way that stays on the road.
-  const Vec2 via = steerAround(from, to, clusterBoxes(boxes, 3.0f));
+  // One box is its own cluster: no list to build for it.
+  if (boxes.size() > 1) clustered_ = clusterBoxes(boxes, 3.0f);
+  const Vec2 via = steerAround(from, to, boxes.size() > 1 ? clustered_ : boxes);
   if (via != to) targetSpeed = std::min(targetSpeed, 6.0f);
   aim = {via.x, aim.y, via.y};
 }

@@ -1,7 +1,6 @@
 #include "app/lib/autopilot/TutorialTask.h"
 
 #include "app/lib/Autopilot.h"
-#include "app/lib/autopilot/ButtonShown.h"
 #include "engine/Engine.h"
 #include "game/play/GameControllerScript.h"
 
@@ -16,7 +15,7 @@ bool TutorialTask::applies(Autopilot& pilot) {
   if (!gc || gc->currentState != GameControllerScript::GameState::isGamePlay) return false;
   // The walk-through's button is looked for twice a second, not on every frame.
   if (pilot.engine().time().frameCount % 25 != 0) return seenAt_ >= 0;
-  if (!buttonShown(pilot.engine(), "TutorialNext")) {
+  if (!pilot.buttonShown("TutorialNext")) {
     seenAt_ = -1;
     return false;
   }

@@ -8,6 +8,7 @@ namespace wh::autopilot {
 /// The walk-through's next button is up.
 class TutorialTask : public Task {
  public:
+  uint8_t moments() const override { return kPlaying; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override { seenAt_ = -1; }

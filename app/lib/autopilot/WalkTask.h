@@ -8,6 +8,7 @@ namespace wh::autopilot {
 /// Playing, the animal's controls are shown and the level has a walk to the pen.
 class WalkTask : public Task {
  public:
+  uint8_t moments() const override { return kPlaying; }
   bool applies(Autopilot& pilot) override;
   void step(Autopilot& pilot) override;
   void reset() override {

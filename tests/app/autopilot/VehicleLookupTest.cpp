@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lib/Autopilot.h"
+#include "packages/vehicle/CarController.h"
 #include "packages/localization/Localization.h"
 #include "tests/support/LevelFixture.h"
 
@@ -35,6 +36,42 @@ TEST_F(VehicleLookup, TheVehicleReadInAnUpdateIsReadAfreshAfterIt) {
   const float driven = pilot.metresDriven();
   engine.step(0.02);
   EXPECT_GT(pilot.metresDriven() - driven, 2.5f);
+}
+
+// The vehicle's parts are kept between lookups; each is found again when it is no longer what a lookup finds.
+TEST_F(VehicleLookup, TheVehiclesPartsAreFoundAgainWhenTheyChange) {
+  Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
+  Object& pilotObject = engine.createObject("Autopilot");
+  engine.dontDestroyOnLoad(pilotObject);
+  Autopilot& pilot = pilotObject.addComponent<Autopilot>();
+  pilot.afterLevel = Autopilot::AfterLevel::Stay;
+  auto& gc = loadLevel(3);
+  for (int i = 0; i < 50 * 10 && !pilot.vehicle(); ++i) engine.step(0.02);
+  Object* truck = gc.playerRef.get();
+  ASSERT_TRUE(truck && pilot.vehicle());
+  Object* body = truck->findChild("Body");
+  ASSERT_TRUE(body);
+  const auto* car = truck->getComponent<vehicle::CarController>();
+  auto centre = [&] { return car->centerOfMass->transform().position(); };
+  body->transform().setLocalPosition(body->transform().localPosition() + Vec3(0, 0, 0.5f));  // off the centre
+  ASSERT_GT(glm::length(body->transform().position() - centre()), 0.1f);
+  EXPECT_EQ(pilot.vehicle()->reference, body->transform().position());
+
+  body->setName("Hull");  // no child "Body" now: the centre of mass
+  EXPECT_EQ(pilot.vehicle()->reference, centre());
+  body->setName("Body");
+  EXPECT_EQ(pilot.vehicle()->reference, body->transform().position());
+  body->setParent(nullptr);  // not the vehicle's any more
+  EXPECT_EQ(pilot.vehicle()->reference, centre());
+
+  // Another vehicle to drive: its own parts.
+  Object& other = engine.instantiate(gc.truckArray.front(), truck->transform().position() + Vec3(20, 0, 0), Quat(1, 0, 0, 0));
+  gc.playerRef = &other;
+  const auto v = pilot.vehicle();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->car, other.getComponent<vehicle::CarController>());
+  EXPECT_EQ(v->transform, &other.transform());
+  EXPECT_EQ(v->reference, other.findChild("Body")->transform().position());
 }
 
 }  // namespace
