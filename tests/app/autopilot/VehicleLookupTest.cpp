@@ -11,14 +11,23 @@ using namespace wh;
 
 namespace {
 
-class VehicleLookup : public test::LevelFixture {};
+// The built-in driver, kept across loads, with the phrases its buttons are found by.
+class VehicleLookup : public test::LevelFixture {
+ protected:
+  Autopilot& pilot = makePilot();
+
+ private:
+  Autopilot& makePilot() {
+    Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
+    Object& pilotObject = engine.createObject("Autopilot");
+    engine.dontDestroyOnLoad(pilotObject);
+    Autopilot& p = pilotObject.addComponent<Autopilot>();
+    p.afterLevel = Autopilot::AfterLevel::Stay;
+    return p;
+  }
+};
 
 TEST_F(VehicleLookup, TheVehicleReadInAnUpdateIsReadAfreshAfterIt) {
-  Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
-  Object& pilotObject = engine.createObject("Autopilot");
-  engine.dontDestroyOnLoad(pilotObject);
-  Autopilot& pilot = pilotObject.addComponent<Autopilot>();
-  pilot.afterLevel = Autopilot::AfterLevel::Stay;
   auto& gc = loadLevel(3);
   for (int i = 0; i < 50 * 10 && gc.currentState != GameControllerScript::GameState::isGamePlay; ++i) engine.step(0.02);
   ASSERT_EQ(gc.currentState, GameControllerScript::GameState::isGamePlay);
@@ -40,11 +49,6 @@ TEST_F(VehicleLookup, TheVehicleReadInAnUpdateIsReadAfreshAfterIt) {
 
 // The vehicle's parts are kept between lookups; each is found again when it is no longer what a lookup finds.
 TEST_F(VehicleLookup, TheVehiclesPartsAreFoundAgainWhenTheyChange) {
-  Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
-  Object& pilotObject = engine.createObject("Autopilot");
-  engine.dontDestroyOnLoad(pilotObject);
-  Autopilot& pilot = pilotObject.addComponent<Autopilot>();
-  pilot.afterLevel = Autopilot::AfterLevel::Stay;
   auto& gc = loadLevel(3);
   for (int i = 0; i < 50 * 10 && !pilot.vehicle(); ++i) engine.step(0.02);
   Object* truck = gc.playerRef.get();
