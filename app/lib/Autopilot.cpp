@@ -40,7 +40,7 @@ bool Autopilot::buttonShown(std::string_view name) const {
   if (!buttonsKnown_) {
     shownButtons_.clear();
     for (const Button* b : engine().findObjectsOfType<Button>())
-      if (b->enabled() && b->interactable) shownButtons_.push_back(b);
+      if (autopilot::tappable(*b)) shownButtons_.push_back(b);
     buttonsKnown_ = true;
   }
   return std::any_of(shownButtons_.begin(), shownButtons_.end(),

@@ -4,6 +4,7 @@
 #include <string_view>
 
 namespace wh {
+class Button;
 class Engine;
 }
 
@@ -12,5 +13,7 @@ namespace wh::autopilot {
 /// True when an enabled, interactable button named `name` is on an active object: when
 /// drawnButton(drawnElements(e), name) would find one.
 bool buttonShown(const Engine& e, std::string_view name);
+/// Whether a button on an active object is one a player could tap: enabled and interactable.
+bool tappable(const Button& b);
 
 }  // namespace wh::autopilot

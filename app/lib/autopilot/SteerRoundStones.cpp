@@ -51,12 +51,7 @@ void SteerRoundStones::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec
       if (!seen.sphere) seen.sphere = o->getComponent<SphereCollider>();
       half = Vec2(seen.sphere->radius() * std::max({scale.x, scale.y, scale.z}));
     }
-    if (const uint32_t pose = t.poseVersion(); !seen.posed || pose != seen.poseVersion) {
-      seen.yaw = t.eulerAngles().y;
-      seen.poseVersion = pose;
-      seen.posed = true;
-    }
-    boxes.push_back(GroundBox{at, half, seen.yaw}.inflated(kClearance));
+    boxes.push_back(GroundBox{at, half, t.yaw()}.inflated(kClearance));
   }
   if (boxes.empty()) return;
   // The shorter way round: stones lie at the road's edge, so that is the way that stays on the road.

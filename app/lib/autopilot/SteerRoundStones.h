@@ -1,7 +1,6 @@
 #pragma once
 // Steers round what lies on the road: fallen stones, cones and other obstacles ("obs"), the shorter way round;
 // a row of them close together is passed as one.
-#include <cstdint>
 #include <vector>
 
 #include "app/lib/autopilot/Avoidance.h"
@@ -22,13 +21,10 @@ class SteerRoundStones : public Hazard {
 
  private:
   // What an obstacle of the last look keeps: its colliders (an object's components are only added to, and go
-  // only with it, so a first box found stays the first) and its heading, good while its pose version holds.
+  // only with it, so a first box found stays the first).
   struct Seen {
     const BoxCollider* box = nullptr;
     const SphereCollider* sphere = nullptr;
-    uint32_t poseVersion = 0;
-    bool posed = false;
-    float yaw = 0;
   };
   SceneScan obstacles_;
   std::vector<Seen> seen_;  // beside the look's list, one for one

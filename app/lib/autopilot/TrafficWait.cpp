@@ -60,7 +60,7 @@ void TrafficWait::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& ai
     const bool stuck = standing >= kPatience || (facesUs && standing > 0.5);
     // Each car's wait and pass are told once; the task's own phase stays what the driver is doing overall.
     if (stuck) {
-      pass.push_back(GroundBox{at, {1.0f, 2.2f}, car->transform().eulerAngles().y}.inflated(kPassClearance));
+      pass.push_back(GroundBox{at, {1.0f, 2.2f}, car->transform().yaw()}.inflated(kPassClearance));
       if (!s.passing) e.log().write("Autopilot: overtaking a stopped car");
       s.passing = true;
     } else {
