@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/store/Wal.h"
 #include "tests/support/Run.h"
 #include "tests/support/Unprivileged.h"
 
@@ -58,8 +59,11 @@ void killMidRun(const fs::path& dir) {
   ASSERT_EQ(posix_spawn(&pid, WILDHAUL_BINARY, nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
   const fs::path wal = dir / "settings.db-wal";
   std::error_code ec;
-  for (int i = 0; i < 2000 && !(fs::exists(wal, ec) && fs::file_size(wal, ec) > 3 * 4096); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Past the fresh save's tagging (its id in the file), so that the log holds commits that carry the id.
+  auto committed = [&] {
+    return wh::store::saveIdOf(dir / "settings.db") != 0 && fs::exists(wal, ec) && fs::file_size(wal, ec) > 3 * 4096;
+  };
+  for (int i = 0; i < 2000 && !committed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   ASSERT_GT(fs::file_size(wal, ec), 3u * 4096) << "the run was killed with commits in its log";
