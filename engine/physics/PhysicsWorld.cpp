@@ -588,6 +588,7 @@ void PhysicsWorld::syncPoses() {
 void PhysicsWorld::step(double dt) {
   sync();
   // Exactly one Bullet step of the engine's fixed time, so every step reports its own triggers.
+  boundsBehind_ = false;  // the step refreshes every active body's bounds before it looks at them
   const auto t0 = std::chrono::steady_clock::now();
   dynamics_->stepSimulation(static_cast<btScalar>(dt), 1, static_cast<btScalar>(dt));
   bulletSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -596,11 +597,17 @@ void PhysicsWorld::step(double dt) {
   reportTriggers();
 }
 
+void PhysicsWorld::refreshMovedBounds() {
+  for (BodyRec* b : bodiesByDepth_)
+    if (b->inWorld && !b->kinematic && b->body->isActive()) dynamics_->updateSingleAabb(b->body.get());
+  boundsBehind_ = false;
+}
+
 void PhysicsWorld::writeBack() {
   for (BodyRec* b : bodiesByDepth_) {
     if (!b->inWorld || b->kinematic || !b->body->isActive()) continue;
-    // Bullet refreshes bounds before it moves bodies; refresh the moved ones after, so rays see them where they are.
-    dynamics_->updateSingleAabb(b->body.get());
+    // Bullet refreshes bounds before it moves bodies: a ray before the next step refreshes the moved ones first.
+    boundsBehind_ = true;
     const btTransform& xf = b->body->getWorldTransform();
     const Quat rot = glm::normalize(toQuat(xf.getRotation()));
     const Vec3 pos = toVec3(xf.getOrigin()) - rot * b->comOffset;
@@ -758,6 +765,7 @@ void PhysicsWorld::deliverTo(Collider& to, Collider& other, TriggerEvent e) {
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 uint32_t layerMask, bool hitTriggers) {
   if (topologyDirty_) sync();
+  if (boundsBehind_) refreshMovedBounds();  // so the ray sees bodies where they are
   const float len = glm::length(direction);
   if (!(len > 1e-9f) || !(maxDistance > 0)) return std::nullopt;
   const Vec3 dir = direction / len;

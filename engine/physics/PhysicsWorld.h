@@ -139,6 +139,7 @@ class PhysicsWorld final : public PhysicsHook {
   void destroyOwnObject(ColliderRec& c);
   void syncPoses();
   void writeBack();
+  void refreshMovedBounds();  // bounds of the bodies the last step moved
   void reportTriggers();
   void dropPairsOf(uint64_t colliderSerial);
   void deliver(const Pair& p, TriggerEvent e);
@@ -168,6 +169,7 @@ class PhysicsWorld final : public PhysicsHook {
   bool topologyDirty_ = false;  // colliders or bodies were added or removed
   bool orderDirty_ = false;     // bodiesByDepth_ needs a rebuild
   bool buildPass_ = false;      // some collider may have neither a body nor an object of its own
+  bool boundsBehind_ = false;   // bodies moved since Bullet last refreshed their bounds
 };
 
 }  // namespace wh

@@ -285,6 +285,26 @@ TEST_F(PhysicsWorldTest, RaycastReportsNearestColliderWithPointNormalAndDistance
   EXPECT_NEAR(hit->point.x, 5.5f, 1e-3f);
 }
 
+// Bullet's bounds for a body cover its path as predicted before the solver runs: a ray after the step must find a
+// body the solver sent elsewhere (a 1 m box bouncing back off a wall at 30 m/s) where the step left it.
+TEST_F(PhysicsWorldTest, RaysFindABodyWhereTheLastStepLeftIt) {
+  Object& wall = engine.createObject("Wall");
+  wall.transform().setPosition({-1.4f, 1, 3});
+  wall.addComponent<BoxCollider>(Vec3(3.2f, 3, 1)).setRestitution(1);
+  Object& dart = body("Dart", {0, 1, 0}, 30, false);
+  dart.getComponent<BoxCollider>()->setRestitution(1);
+  bool bounced = false;
+  for (int i = 0; i < 15; ++i) {
+    engine.step(0.02);
+    bounced = bounced || dart.getComponent<Rigidbody>()->velocity().z < 0;
+    const float z = dart.transform().position().z;
+    const auto hit = world.raycast({5, 1, z}, {-1, 0, 0}, 10);  // from the side the wall leaves open
+    ASSERT_TRUE(hit) << "step " << i << " at z " << z;
+    EXPECT_EQ(hit->object, &dart) << "step " << i;
+  }
+  EXPECT_TRUE(bounced);
+}
+
 // The world looks again only at colliders whose settings or pose changed: every kind of change to a static
 // collider, one after another, must still reach its volume by the next step.
 TEST_F(PhysicsWorldTest, StaticColliderFollowsEveryChangeOfItsSettingsAndPose) {
