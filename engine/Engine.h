@@ -40,6 +40,8 @@ class PhysicsHook {
   virtual void objectGone(Object& o) = 0;
   /// A watched transform's pose went stale (it or an ancestor moved, turned or scaled).
   virtual void poseChanged(Object& o) = 0;
+  /// An object (with its subtree) was moved to another parent.
+  virtual void hierarchyChanged(Object& o) = 0;
 };
 
 /// The engine instance. One is current at a time (the last one constructed that is still alive).

@@ -62,6 +62,7 @@ void Object::setParent(Object* p, bool worldPositionStays) {
     transform_.setRotation(rot);
   }
   refreshHierarchyActive(p ? p->activeInHierarchy_ : true);
+  if (PhysicsHook* physics = engine().physics()) physics->hierarchyChanged(*this);
 }
 
 Object* Object::findChild(const std::string& path) const {

@@ -85,6 +85,7 @@ struct PhysicsWorld::ColliderRec {
   // Waiting for the next step's look: a setting or the pose (of the object or an ancestor) changed.
   bool pending = false;
   bool settingsChanged = false;
+  bool fresh = false;  // its body and carrier are still to be found
 };
 
 struct PhysicsWorld::BodyRec {
@@ -195,8 +196,8 @@ void PhysicsWorld::colliderEnabled(Collider& c) {
   c.world_ = this;
   c.record_ = rec.get();
   c.transform().watchPose(true);
+  markFresh(*rec);
   colliders_.push_back(std::move(rec));
-  topologyDirty_ = true;
   buildPass_ = true;
 }
 
@@ -215,6 +216,28 @@ void PhysicsWorld::poseChanged(Object& o) {
   }
 }
 
+void PhysicsWorld::markFresh(ColliderRec& r) {
+  if (r.fresh) return;
+  r.fresh = true;
+  fresh_.push_back(&r);
+  topologyDirty_ = true;
+}
+
+void PhysicsWorld::hierarchyChanged(Object& o) {
+  // Only a subtree that holds this world's colliders or bodies: new objects are parented before they have any.
+  bool physical = false;
+  auto look = [&](auto&& self, const Object& x) -> void {
+    for (auto& comp : x.components())
+      if ((detail::isA<Collider>(*comp) && static_cast<Collider&>(*comp).world_ == this) ||
+          (detail::isA<Rigidbody>(*comp) && static_cast<Rigidbody&>(*comp).world_ == this))
+        physical = true;
+    for (const Object* ch : x.children())
+      if (!physical) self(self, *ch);
+  };
+  look(look, o);
+  if (physical) reclassifyAll_ = topologyDirty_ = true;
+}
+
 void PhysicsWorld::markPending(ColliderRec& r) {
   if (r.pending) return;
   r.pending = true;
@@ -229,6 +252,7 @@ void PhysicsWorld::colliderDisabled(Collider& c) {
   const uint64_t serial = rec->serial;
   c.transform().watchPose(false);
   if (rec->pending) std::erase(pending_, rec);
+  if (rec->fresh) std::erase(fresh_, rec);
   std::replace(looking_.begin(), looking_.end(), rec, static_cast<ColliderRec*>(nullptr));
   destroyOwnObject(*rec);
   if (BodyRec* b = rec->body) {
@@ -237,6 +261,7 @@ void PhysicsWorld::colliderDisabled(Collider& c) {
     if (rec->shape) b->retired.push_back(std::move(rec->shape));
     b->dirty = true;
   }
+  // The others keep their bodies and carriers: nothing to sort out again for them.
   std::erase_if(colliders_, [&](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; });
   topologyDirty_ = true;
   // Last: the exit callbacks may change the world again.
@@ -251,7 +276,7 @@ void PhysicsWorld::rigidbodyEnabled(Rigidbody& rb) {
   rb.world_ = this;
   rb.record_ = rec.get();
   bodies_.push_back(std::move(rec));
-  topologyDirty_ = orderDirty_ = true;
+  reclassifyAll_ = topologyDirty_ = orderDirty_ = true;
 }
 
 void PhysicsWorld::rigidbodyDisabled(Rigidbody& rb) {
@@ -265,6 +290,7 @@ void PhysicsWorld::rigidbodyDisabled(Rigidbody& rb) {
   detachAllOf(*b);
   removeFromWorld(*b);
   // Its colliders keep their shapes (the compound only refers to them) and are sorted out at the next step.
+  buildPass_ = true;  // its solid colliders stand alone, unless an ancestor's body takes them
   for (auto& c : colliders_) {
     if (c->body == b) c->body = nullptr;
     if (c->carrier == b) {
@@ -277,7 +303,7 @@ void PhysicsWorld::rigidbodyDisabled(Rigidbody& rb) {
   rb.body_ = nullptr;
   std::erase(bodiesByDepth_, b);
   std::erase_if(bodies_, [&](const std::unique_ptr<BodyRec>& r) { return r.get() == b; });
-  topologyDirty_ = orderDirty_ = true;
+  reclassifyAll_ = topologyDirty_ = orderDirty_ = true;
 }
 
 void PhysicsWorld::objectGone(Object& o) {
@@ -326,7 +352,7 @@ void PhysicsWorld::checkChanges() {
                                        c.center() != r->builtCenter || c.friction() != r->builtFriction ||
                                        c.restitution() != r->builtRestitution));
     if (!changed) continue;
-    if (c.isTrigger() != r->builtTrigger) topologyDirty_ = true;
+    if (c.isTrigger() != r->builtTrigger) markFresh(*r);  // a trigger rides on its body, a solid joins it
     destroyOwnObject(*r);
     if (r->body) {
       r->body->dirty = true;
@@ -345,7 +371,10 @@ void PhysicsWorld::checkChanges() {
 }
 
 void PhysicsWorld::classifyColliders() {
-  for (auto& r : colliders_) {
+  // Which body each collider belongs to changes only for new colliders, a trigger flag that flipped, bodies that
+  // came or went and objects moved to another parent: only the first two are looked at alone.
+  auto classify = [&](ColliderRec* r) {
+    r->fresh = false;
     const Collider& c = *r->collider;
     BodyRec* owner = ownerRecord(c.gameObject());
     BodyRec* body = !c.isTrigger() && !c.staticOnly() ? owner : nullptr;
@@ -353,26 +382,33 @@ void PhysicsWorld::classifyColliders() {
     if (r->body != body) {
       destroyOwnObject(*r);
       if (BodyRec* old = r->body) {
-        std::replace(old->children.begin(), old->children.end(), r.get(), static_cast<ColliderRec*>(nullptr));
+        std::replace(old->children.begin(), old->children.end(), r, static_cast<ColliderRec*>(nullptr));
         if (r->shape) old->retired.push_back(std::move(r->shape));
         r->built = false;
         old->dirty = true;
       }
       r->body = body;
       if (body) body->dirty = true;
+      else buildPass_ = true;  // out of a body: static or a trigger of its own again
     }
     if (r->carrier != carrier) {
       destroyOwnObject(*r);
       r->carrier = carrier;
     }
+  };
+  if (std::exchange(reclassifyAll_, false)) {
+    for (auto& r : colliders_) classify(r.get());
+    for (auto& b : bodies_) {
+      int depth = 0;
+      for (const Object* p = b->rb->gameObject().parent(); p; p = p->parent()) ++depth;
+      b->depth = depth;
+    }
+    orderDirty_ = true;
+  } else {
+    for (ColliderRec* r : fresh_) classify(r);
   }
-  for (auto& b : bodies_) {
-    int depth = 0;
-    for (const Object* p = b->rb->gameObject().parent(); p; p = p->parent()) ++depth;
-    b->depth = depth;
-  }
+  fresh_.clear();
   topologyDirty_ = false;
-  orderDirty_ = true;
 }
 
 void PhysicsWorld::removeFromWorld(BodyRec& b) {

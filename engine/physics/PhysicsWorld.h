@@ -72,6 +72,7 @@ class PhysicsWorld final : public PhysicsHook {
   void objectGone(Object& o) override;
   /// PhysicsHook: the colliders of `o` get another look at the next step.
   void poseChanged(Object& o) override;
+  void hierarchyChanged(Object& o) override;
 
   /// Gravity in m/s², (0, -9.81, 0) by default.
   Vec3 gravity() const;
@@ -131,6 +132,7 @@ class PhysicsWorld final : public PhysicsHook {
   void sync();
   void checkChanges();
   void markPending(ColliderRec& r);
+  void markFresh(ColliderRec& r);
   void classifyColliders();
   void rebuildBody(BodyRec& b);
   btCollisionShape* ensureShape(ColliderRec& c);
@@ -162,12 +164,14 @@ class PhysicsWorld final : public PhysicsHook {
   std::vector<Pair> pairs_;                              // touching trigger pairs, sorted by serials
   std::vector<Attachment> attachments_;
   std::vector<ColliderRec*> pending_;  // colliders to look at next step (settings or pose changed)
+  std::vector<ColliderRec*> fresh_;    // colliders whose body and carrier are still to be found
   std::vector<ColliderRec*> looking_;  // this step's share of them; null where one left the world meanwhile
   uint64_t nextSerial_ = 1;
   uint64_t nextAttachment_ = 1;
   uint64_t steps_ = 0;
   bool topologyDirty_ = false;  // colliders or bodies were added or removed
   bool orderDirty_ = false;     // bodiesByDepth_ needs a rebuild
+  bool reclassifyAll_ = false;  // bodies came or went, or a subtree moved: every collider's body is in question
   bool buildPass_ = false;      // some collider may have neither a body nor an object of its own
   bool boundsBehind_ = false;   // bodies moved since Bullet last refreshed their bounds
 };

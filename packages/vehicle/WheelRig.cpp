@@ -169,7 +169,11 @@ void WheelRig::updateVisuals(const PhysicsWorld* world, const std::vector<Wheel>
       r.steeredFor = std::bit_cast<uint32_t>(w.m_steering);
       r.steeredValid = true;
     }
-    const Quat turn = r.steered * glm::angleAxis(spin, Vec3(1, 0, 0));
+    // The steered rest pose turned by the spin about the wheel's axle (x): the quaternion product written out for
+    // a spin of (cos, sin, 0, 0), which is what it reduces to.
+    const float c = std::cos(0.5f * spin), s = std::sin(0.5f * spin);
+    const Quat& q = r.steered;
+    const Quat turn(q.w * c - q.x * s, q.w * s + q.x * c, q.y * c + q.z * s, q.z * c - q.y * s);
     if (o->parent() == &chassis.object()) {
       // The usual rig: a wheel straight under the chassis takes the chassis-space pose as it is (no world round trip).
       o->transform().setLocalPosition(local);

@@ -26,9 +26,11 @@ void UpDownClip::Update() {
     seen_ = true;
   }
   if (!playing_) return;
+  // Kept within one bob: the sine's argument stays small however long the level runs.
   phase_ += engine().time().deltaTime * speed_ / period;
+  phase_ -= std::floor(phase_);
   Vec3 p = transform().localPosition();
-  p.y = restY_ + amplitude * static_cast<float>(std::sin(phase_ * 2 * M_PI));
+  p.y = restY_ + amplitude * std::sin(static_cast<float>(phase_) * glm::two_pi<float>());
   transform().setLocalPosition(p);
 }
 

@@ -305,6 +305,35 @@ TEST_F(PhysicsWorldTest, RaysFindABodyWhereTheLastStepLeftIt) {
   EXPECT_TRUE(bounced);
 }
 
+// A collider moved under a body joins it at the next step and stands alone again when moved back out, though no
+// collider or body came or went meanwhile (a rack's parts mounted on a truck); so does a body's own collider when
+// the body is switched off.
+TEST_F(PhysicsWorldTest, CollidersMovedUnderABodyOrLeftByOneRideWithItOrStandAlone) {
+  Object& truck = body("Truck", {0, 1, 0}, 0, false);
+  Object& crate = engine.createObject("Crate");
+  crate.transform().setPosition({5, 1, 0});
+  crate.addComponent<BoxCollider>();
+  engine.step(0.02);
+  auto bodyUnder = [&](float x) {
+    const auto hit = world.raycast({x, 5, 0}, {0, -1, 0}, 10);
+    return hit && hit->object == &crate ? hit->rigidbody : reinterpret_cast<Rigidbody*>(-1);
+  };
+  ASSERT_EQ(bodyUnder(5), nullptr);
+  crate.setParent(&truck, true);
+  engine.step(0.02);
+  EXPECT_EQ(bodyUnder(5), truck.getComponent<Rigidbody>());
+  crate.setParent(nullptr, true);
+  engine.step(0.02);
+  EXPECT_EQ(bodyUnder(5), nullptr);
+  // A body switched off leaves its own box standing as a static collider.
+  truck.getComponent<Rigidbody>()->setEnabled(false);
+  engine.step(0.02);
+  const auto hit = world.raycast({0, 5, 0}, {0, -1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &truck);
+  EXPECT_EQ(hit->rigidbody, nullptr);
+}
+
 // The world looks again only at colliders whose settings or pose changed: every kind of change to a static
 // collider, one after another, must still reach its volume by the next step.
 TEST_F(PhysicsWorldTest, StaticColliderFollowsEveryChangeOfItsSettingsAndPose) {
