@@ -224,18 +224,9 @@ void PhysicsWorld::markFresh(ColliderRec& r) {
 }
 
 void PhysicsWorld::hierarchyChanged(Object& o) {
-  // Only a subtree that holds this world's colliders or bodies: new objects are parented before they have any.
-  bool physical = false;
-  auto look = [&](auto&& self, const Object& x) -> void {
-    for (auto& comp : x.components())
-      if ((detail::isA<Collider>(*comp) && static_cast<Collider&>(*comp).world_ == this) ||
-          (detail::isA<Rigidbody>(*comp) && static_cast<Rigidbody&>(*comp).world_ == this))
-        physical = true;
-    for (const Object* ch : x.children())
-      if (!physical) self(self, *ch);
-  };
-  look(look, o);
-  if (physical) reclassifyAll_ = topologyDirty_ = true;
+  // Only a subtree with colliders or bodies: new objects are parented before they have any.
+  if (o.getComponentInChildren<Collider>(true) || o.getComponentInChildren<Rigidbody>(true))
+    reclassifyAll_ = topologyDirty_ = true;
 }
 
 void PhysicsWorld::markPending(ColliderRec& r) {

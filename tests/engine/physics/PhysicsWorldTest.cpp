@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -314,17 +315,19 @@ TEST_F(PhysicsWorldTest, CollidersMovedUnderABodyOrLeftByOneRideWithItOrStandAlo
   crate.transform().setPosition({5, 1, 0});
   crate.addComponent<BoxCollider>();
   engine.step(0.02);
-  auto bodyUnder = [&](float x) {
-    const auto hit = world.raycast({x, 5, 0}, {0, -1, 0}, 10);
-    return hit && hit->object == &crate ? hit->rigidbody : reinterpret_cast<Rigidbody*>(-1);
+  // The crate's body as a ray from above sees it; nothing if the ray misses the crate.
+  auto crateBody = [&]() -> std::optional<Rigidbody*> {
+    const auto hit = world.raycast({5, 5, 0}, {0, -1, 0}, 10);
+    if (!hit || hit->object != &crate) return std::nullopt;
+    return hit->rigidbody;
   };
-  ASSERT_EQ(bodyUnder(5), nullptr);
+  ASSERT_EQ(crateBody(), std::optional<Rigidbody*>(nullptr));
   crate.setParent(&truck, true);
   engine.step(0.02);
-  EXPECT_EQ(bodyUnder(5), truck.getComponent<Rigidbody>());
+  EXPECT_EQ(crateBody(), std::optional(truck.getComponent<Rigidbody>()));
   crate.setParent(nullptr, true);
   engine.step(0.02);
-  EXPECT_EQ(bodyUnder(5), nullptr);
+  EXPECT_EQ(crateBody(), std::optional<Rigidbody*>(nullptr));
   // A body switched off leaves its own box standing as a static collider.
   truck.getComponent<Rigidbody>()->setEnabled(false);
   engine.step(0.02);
