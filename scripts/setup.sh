@@ -5,7 +5,7 @@ pkgs=(cmake g++ ninja-build pkg-config libbullet-dev libsqlite3-dev libicu-dev n
       libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
       fonts-wqy-microhei libfreetype-dev libsdl2-dev libgl-dev libimgui-dev
       zlib1g-dev xvfb libgl1-mesa-dri libfluidsynth-dev timgm6mb-soundfont xdotool imagemagick
-      desktop-file-utils appstream dpkg-dev)
+      desktop-file-utils appstream dpkg-dev help2man lintian)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -422,6 +422,7 @@ double replayLength(const Replay& r) {
 int runOnce(int argc, char** argv, bool& restart, double& speed) {
   Options opt;
   CLI::App cli{"Wild Haul: a heavy truck, caged animals, a countdown and a parking bay."};
+  cli.set_version_flag("--version", std::string("wildhaul ") + replayGameVersion(), "Print the game's version and exit");
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed frame time, as fast as possible");
   cli.add_option("--data-dir", opt.dataDir, "Where settings.db, the log and analytics.jsonl live");
   cli.add_option("--assets-dir", opt.assetsDir,

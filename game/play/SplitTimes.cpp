@@ -71,7 +71,8 @@ void SplitTimes::Update() {
       for (float s : splits_) {
         auto [p, ec] = std::to_chars(buf, buf + sizeof buf, s);
         (void)ec;
-        text += (text.empty() ? "" : ",") + std::string(buf, p);
+        if (!text.empty()) text += ',';
+        text.append(buf, p);
       }
       PlayerPrefs::SetString(storeKey(gc->levelNumber()), text);
     }

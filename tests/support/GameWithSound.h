@@ -44,8 +44,7 @@ class GameWithSound {
     const char* asan = std::getenv("ASAN_OPTIONS");
     setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
     for (const std::string& e : extraEnv) putenv(const_cast<char*>(e.c_str()));
-    freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
+    silenceChildOutput();
     std::vector<char*> argv{const_cast<char*>(WILDHAUL_BINARY)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

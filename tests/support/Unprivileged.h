@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 #include <string>
 
 #include "tests/support/Run.h"
@@ -16,9 +18,14 @@ inline constexpr unsigned kPlayerId = 65534;
 /// Makes `dir` (and what is in it) the player's; returns the command prefix that runs a program as that player.
 inline std::string asPlayer(const std::filesystem::path& dir) {
   if (::geteuid() != 0) return "";
-  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
-    ::lchown(e.path().c_str(), kPlayerId, kPlayerId);
-  ::lchown(dir.c_str(), kPlayerId, kPlayerId);
+  // A file left root's would make the player's run fail for a reason the test is not about.
+  auto give = [](const std::filesystem::path& p) {
+    if (::lchown(p.c_str(), kPlayerId, kPlayerId) != 0)
+      throw std::filesystem::filesystem_error("cannot hand over to the player", p,
+                                              std::error_code(errno, std::generic_category()));
+  };
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) give(e.path());
+  give(dir);
   return "setpriv --reuid=" + std::to_string(kPlayerId) + " --regid=" + std::to_string(kPlayerId) +
          " --clear-groups ";
 }

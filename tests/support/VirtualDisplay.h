@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,15 @@
 #include <string>
 
 namespace wh::test {
+
+/// In a forked child before exec: its stdout and stderr go to /dev/null (the test's own output stays readable).
+inline void silenceChildOutput() {
+  const int null = ::open("/dev/null", O_WRONLY);
+  if (null < 0) return;
+  ::dup2(null, STDOUT_FILENO);
+  ::dup2(null, STDERR_FILENO);
+  ::close(null);
+}
 
 // Sets an environment variable for the length of a test and puts the old value back.
 class EnvVar {
@@ -42,8 +52,7 @@ class VirtualDisplay {
       prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the test
       close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
-      freopen("/dev/null", "w", stdout);
-      freopen("/dev/null", "w", stderr);
+      silenceChildOutput();
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
              static_cast<char*>(nullptr));
       _exit(127);
@@ -63,7 +72,11 @@ class VirtualDisplay {
       number.append(buf, static_cast<size_t>(n));
     }
     close(fds[0]);
-    if (number.find('\n') != std::string::npos) display = ":" + number.substr(0, number.find('\n'));
+    // Built in place: GCC 12 at -O3 takes ":" + substr for an overlapping copy (-Wrestrict).
+    if (const size_t end = number.find('\n'); end != std::string::npos) {
+      display = ':';
+      display.append(number, 0, end);
+    }
   }
   ~VirtualDisplay() {
     if (pid_ <= 0) return;
