@@ -10,10 +10,12 @@
 namespace wh {
 
 std::FILE* openPrivateAppend(const std::filesystem::path& path, std::string& why) {
-  // Non-blocking only for the open itself: a FIFO at that name must not hang the start-up.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+  // Non-blocking only for the open itself: a FIFO at that name must not hang the start-up. A link is never
+  // followed: in a shared directory it could point the game's writes at another of the player's files.
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0600);
   if (fd < 0) {
-    why = std::system_category().message(errno);
+    why = errno == ELOOP ? "it is a symbolic link, which is not followed" : std::system_category().message(errno);
     return nullptr;
   }
   struct stat st {};

@@ -35,6 +35,9 @@ constexpr size_t kMaxBytes = size_t(64) << 20;
 constexpr size_t kMaxCarried = 1 << 14;
 // A failing disk is retried at most this often unless flush() asks (retrying every frame would only burn the disk).
 constexpr auto kRetryPause = std::chrono::seconds(1);
+// A save found damaged while writing is replaced by a fresh one at most this often in a run: a disk that damages
+// every fresh file too would otherwise fill the directory with moved-aside copies.
+constexpr int kMaxRebuilds = 3;
 
 struct KeyHash {
   using is_transparent = void;
@@ -172,6 +175,7 @@ class SqliteStore final : public Store {
   // Writer thread.
   void run();
   void save();
+  void rebuild(const std::string& reason);
   bool openForWriting(DbError& err);
   void setProblem(Problem p, const std::string& message);
   void neverSave(Problem p, const std::string& message);
@@ -199,6 +203,9 @@ class SqliteStore final : public Store {
   std::vector<std::string> outbox_;  // messages for the game thread to pass on
   std::atomic<bool> hasOutbox_{false};
   std::atomic<bool> refusing_{false};
+  // The writer replaced a save it found damaged: the game thread hands over every key it holds, so the fresh file
+  // gets all of them and not only the changes since the damage.
+  std::atomic<bool> snapshotAsked_{false};
   std::atomic<uint64_t> commits_{0};
   uint64_t writes_ = 0;  // writes and deletions; game thread only
 
@@ -210,6 +217,7 @@ class SqliteStore final : public Store {
   Problem problem_ = Problem::None;
   Clock::time_point nextTry_{};
   Batch taken_;
+  int rebuilds_ = 0;
 
   std::thread writer_;
 };
@@ -256,7 +264,7 @@ void SqliteStore::openLocked() {
 
 SqliteStore::~SqliteStore() {
   endFrame();  // the game's last frame is over
-  handOver(true);
+  flush();     // also replaces a save found damaged on this last write
   {
     std::lock_guard lk(mu_);
     stop_ = true;
@@ -299,6 +307,8 @@ void SqliteStore::deleteAll() {
 }
 
 void SqliteStore::endFrame() {
+  // A wipe hands over every key still held, which is just what a fresh save needs.
+  if (snapshotAsked_.exchange(false)) clearAll_ = true;
   // Ops of earlier frames that could not be handed over are still in frameOps_, in order: this frame's follow them.
   if (clearAll_) {
     // The table is wiped first; whatever was set again after the wipe goes back in.
@@ -340,9 +350,12 @@ void SqliteStore::handOver(bool wait) {
 }
 
 bool SqliteStore::flush() {
-  handOver(true);
-  bool ok;
-  {
+  bool ok = false;
+  // A second round when the first found the save damaged and replaced it: the fresh file then gets every key.
+  for (int round = 0; round < 2; ++round) {
+    if (round > 0 && !snapshotAsked_.load()) break;
+    if (round > 0) endFrame();
+    handOver(true);
     std::unique_lock lk(mu_);
     const uint64_t ticket = ++flushAsked_;
     wake_.notify_one();
@@ -557,12 +570,20 @@ void SqliteStore::save() {
       return setProblem(Problem::ReadOnly, "Settings in " + dir_.string() + " cannot be saved (" + why +
                                                "); changes are kept and saved once that is possible.");
   }
+  // Until the game thread has handed over every key, a commit would make a fresh save that lacks most of them.
+  if (snapshotAsked_.load()) return;
   DbError err;
-  if (!db_.writable() && !openForWriting(err))
+  if (!db_.writable() && !openForWriting(err)) {
+    if (err.damaged) return rebuild(err.text);
     return setProblem(err.readOnly() ? Problem::ReadOnly : Problem::WriteFailing,
                       "Settings in " + dbPath_.string() + " cannot be saved (" + err.text +
                           "); changes are kept and saved once that is possible.");
-  if (!db_.commit(unsaved_.changes, unsaved_.clear, err)) {
+  }
+  bool committed = db_.commit(unsaved_.changes, unsaved_.clear, err);
+  // A full disk may only be full of our own log: copy it into the save, cut it to nothing and try once more.
+  if (!committed && err.full && db_.checkpointTruncate()) committed = db_.commit(unsaved_.changes, unsaved_.clear, err);
+  if (!committed && err.damaged) return rebuild(err.text);
+  if (!committed) {
     if (err.readOnly()) db_.close();  // reopen on the next try: the file may have become writable again
     return setProblem(
         err.readOnly() ? Problem::ReadOnly : Problem::WriteFailing,
@@ -572,6 +593,33 @@ void SqliteStore::save() {
   commits_.fetch_add(1);
   if (problem_ != Problem::None) setProblem(Problem::None, "Settings are being saved again.");
   db_.checkpointIfLarge();
+}
+
+void SqliteStore::rebuild(const std::string& reason) {
+  db_.close();
+  if (++rebuilds_ > kMaxRebuilds)
+    return neverSave(Problem::WriteFailing, "Settings file " + dbPath_.string() + " was damaged again (" + reason +
+                                                "); settings will not be saved for the rest of this session.");
+  std::string why;
+  const fs::path moved = store::moveAside(dbPath_, why);
+  if (moved.empty())
+    return setProblem(Problem::WriteFailing, "Settings file " + dbPath_.string() + " is damaged (" + reason +
+                                                 ") and cannot be moved aside (" + why +
+                                                 "); changes are kept and retried.");
+  {
+    std::lock_guard lk(mu_);
+    status_.recovered = true;
+  }
+  DbError err;
+  if (!openForWriting(err))
+    return setProblem(err.readOnly() ? Problem::ReadOnly : Problem::WriteFailing,
+                      "Settings file " + dbPath_.string() + " was damaged (" + reason + ") and moved to " +
+                          moved.string() + ", and a fresh one cannot be made (" + err.text +
+                          "); changes are kept and retried.");
+  say("Settings file " + dbPath_.string() + " was found damaged while saving (" + reason + "); moved it to " +
+      moved.string() + " and saving every setting held in memory to a fresh file.");
+  nextTry_ = Clock::now();  // the snapshot is saved as soon as it arrives
+  snapshotAsked_ = true;
 }
 
 }  // namespace

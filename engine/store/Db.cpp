@@ -123,6 +123,7 @@ DbError DbError::refusal(std::string text) { return {SQLITE_CANTOPEN, false, std
 bool Db::fail(DbError& err, int code) {
   err.code = code;
   err.damaged = (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
+  err.full = (code & 0xff) == SQLITE_FULL;
   err.text = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
   if (db_ && sqlite3_system_errno(db_) != 0) err.text += " (" + errnoText(sqlite3_system_errno(db_)) + ")";
   return false;
@@ -165,7 +166,7 @@ bool Db::open(const std::filesystem::path& file, Mode mode, DbError& err) {
     // (it is in the OS cache), only a power cut may drop the last few, and never damages the file. Checkpoints and
     // closing do sync, so settings are on the platter once the game exits.
     ok = exec("PRAGMA journal_mode=WAL", err) && exec("PRAGMA synchronous=NORMAL", err) &&
-         exec("PRAGMA journal_size_limit=4194304", err) &&
+         exec("PRAGMA journal_size_limit=1048576", err) &&
          (hasTable_ || (hasTable_ = exec(kCreateTable, err))) && tagSave(err);
     const char* upsert =
         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -335,7 +336,18 @@ bool Db::commit(const Changes& changes, bool clearFirst, DbError& err) {
 }
 
 void Db::checkpointIfLarge() {
-  if (db_ && walPages_ >= 1024) sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // Small, so the log never takes much of a nearly full disk (the log restarts from its start after a checkpoint):
+  // a save of a whole game is a few dozen pages, and commits are few (a frame that changes nothing costs none).
+  if (db_ && walPages_ >= 16) sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+bool Db::checkpointTruncate() {
+  if (!db_) return false;
+  int logged = 0, copied = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
+  if (rc != SQLITE_OK) return false;
+  walPages_ = 0;
+  return logged == copied;
 }
 
 void Db::close() {

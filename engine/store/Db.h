@@ -17,6 +17,7 @@ struct DbError {
   int code = 0;          ///< SQLite result code (0 when the file's content, not SQLite, was the problem)
   bool damaged = false;  ///< the file is not a settings store (garbage, truncated, foreign schema)
   std::string text;      ///< for the player
+  bool full = false;     ///< the disk (or a size limit) has no room for the write
   /// The failure is a refusal to write (permissions, read-only file system), not a fault.
   bool readOnly() const;
   /// A refusal to open for writing that did not come from SQLite (e.g. the file cannot be created).
@@ -43,9 +44,12 @@ class Db {
   size_t rowEstimate();
   /// Writes `changes` (after deleting every row if `clearFirst`) as one transaction.
   bool commit(const Changes& changes, bool clearFirst, DbError& err);
-  /// Copies the WAL back into the file once it has grown past a few MB (automatic checkpoints are off so that
+  /// Copies the WAL back into the file once it has grown past 16 pages (automatic checkpoints are off so that
   /// this happens here, on the writer thread, and never inside a commit the game waits on).
   void checkpointIfLarge();
+  /// Copies the whole WAL back into the file and cuts the WAL to nothing, giving its space back; false when that
+  /// could not be done completely (a reader holds part of the log, or the file could not grow).
+  bool checkpointTruncate();
   /// True when open for writing.
   bool writable() const { return db_ != nullptr && mode_ == Mode::Write; }
   /// Closes the connection (for a file of ours in Write mode this checkpoints and removes the -wal).

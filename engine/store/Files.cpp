@@ -45,14 +45,16 @@ bool writableDir(const fs::path& dir, std::string& why) {
 
 LockResult DirLock::acquire(const fs::path& lockFile, std::string& why) {
   release();
-  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // Never through a link: the lock would be taken, and its mode narrowed, on whatever file the link names.
+  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd >= 0) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0600) ::fchmod(fd, 0600);
   } else {
     why = errnoText(errno);
     // A lock file we may only read still serves: flock does not need write access.
-    fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (errno == ELOOP) why = "it is a symbolic link, which is not followed";
+    fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return LockResult::Unavailable;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

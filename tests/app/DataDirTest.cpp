@@ -95,4 +95,21 @@ TEST(DataDir, EveryFileTheGameKeepsThereIsOwnerOnly) {
   for (const auto& n : names) EXPECT_EQ(modeOf(dir / n), 0600) << n;
 }
 
+// In a directory others may write to, a link at one of the game's own file names must not carry its writes to
+// the file the link names (the save keeps its own rule for links).
+TEST(DataDir, LinksAtTheLogAnalyticsAndLockAreNotFollowed) {
+  TempDir t;
+  const fs::path dir = t.path / "data";
+  fs::create_directory(dir);
+  const fs::path victim = t.path / "victim.txt";
+  writeFile(victim, "the player's own file\n");
+  ::chmod(victim.c_str(), 0644);
+  for (const char* n : {"wildhaul.log", "analytics.jsonl", "settings.lock"}) fs::create_symlink(victim, dir / n);
+  auto r = runGameAsPlayer(t.path, "--headless --data-dir " + dir.string() + " --level 1 --autoplay --max-seconds 240");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(readFile(victim), "the player's own file\n");
+  EXPECT_EQ(modeOf(victim), 0644);
+  EXPECT_NE(r.output.find("symbolic link, which is not followed"), std::string::npos) << r.output;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -489,6 +490,56 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndStoreStartsFresh) {
   }
 }
 
+// Damage a table scan never reads (the key index) shows up only when a write needs it: the save is then replaced
+// by a fresh one holding every key in memory, said once, and saving goes on.
+TEST_F(StoreTest, DamageFoundOnWriteMovesTheSaveAsideAndKeepsEverySetting) {
+  std::vector<std::pair<std::string, Stored>> values;
+  for (int i = 0; i < 300; ++i) values.emplace_back(numbered("key ", i), std::string(40, char('a' + i % 26)));
+  values.emplace_back("LevelsCleared", int32_t(5));
+  seed(values);
+  const auto root = sql(db(), "SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+  ASSERT_EQ(root.size(), 1u);
+  const long page = std::stol(root[0]);
+  {
+    std::fstream f(db(), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((page - 1) * 4096 + 8);
+    const std::string garbage(300, '\xff');
+    f.write(garbage.data(), long(garbage.size()));
+  }
+
+  auto s = open();
+  ASSERT_FALSE(s->status().recovered) << "the damage must not show at open for this test to mean anything";
+  ASSERT_EQ(s->getInt("LevelsCleared"), 5);
+  s->setInt("LevelsCleared", 6);
+  s->setString("key 7", "changed");
+  s->endFrame();
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(s->flush());
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(s->status().recovered);
+  EXPECT_FALSE(s->status().writeFailing);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_THAT(messages[0], HasSubstr("found damaged while saving"));
+  int moved = 0;
+  for (const auto& e : fs::directory_iterator(dir)) moved += movedAsideNumber(e.path().filename().string()) == 1;
+  EXPECT_EQ(moved, 1);
+
+  // Saving goes on into the fresh file, with nothing more said.
+  s->setInt("Cash", 900);
+  s->endFrame();
+  EXPECT_TRUE(s->flush());
+  EXPECT_EQ(messages.size(), 1u);
+  s.reset();
+  EXPECT_THAT(sql(db(), "PRAGMA integrity_check"), ::testing::ElementsAre("ok"));
+  s = open();
+  EXPECT_FALSE(s->status().recovered);
+  EXPECT_EQ(s->getInt("LevelsCleared"), 6);
+  EXPECT_EQ(s->getInt("Cash"), 900);
+  EXPECT_EQ(s->getString("key 7"), "changed");
+  EXPECT_EQ(s->getString("key 299"), std::string(40, char('a' + 299 % 26)));
+  EXPECT_EQ(s->size(), values.size() + 1);
+}
+
 TEST_F(StoreTest, MovedAsideNameGetsCounterWhenTaken) {
   fs::create_directories(dir);
   // Take the dated names of this second and the next, so the move needs a counter whenever it happens.
@@ -600,6 +651,45 @@ TEST_F(StoreTest, FullDiskKeepsWritesAndRetries) {
   EXPECT_EQ(s->commitCount(), 2u);
   s.reset();
   EXPECT_EQ(open()->getInt("volume"), 12);
+}
+
+// On a small disk the log must not eat the room the save needs: it is kept short in play, and a write that
+// finds the disk full gives the log's space back and tries again. Needs a filesystem of its own (root only).
+TEST_F(StoreTest, NearlyFullDiskKeepsSavingWhileTheLogCanGiveRoomBack) {
+  fs::create_directories(dir);
+  if (::geteuid() != 0 || ::mount("wh-store", dir.c_str(), "tmpfs", 0, "size=400k,mode=0700") != 0)
+    GTEST_SKIP() << "needs root to mount a small tmpfs";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{dir};
+  auto s = open();
+  // Fill most of the disk with something that is not ours, as a player's other files would.
+  writeFile(dir / "other", std::string(230 * 1024, 'x'));
+  int32_t saved = 0;
+  for (int32_t level = 1; level <= 200; ++level) {
+    s->setInt("LevelsCleared", level);
+    for (int k = 0; k < 8; ++k) s->setString(numbered("wildhaul.bestSplits.", k), std::string(600, char('0' + level % 10)));
+    s->endFrame();
+    if (s->flush()) saved = level;
+  }
+  EXPECT_EQ(saved, 200) << (messages.empty() ? "" : messages.back());
+  s.reset();
+  EXPECT_EQ(open()->getInt("LevelsCleared"), 200);
+}
+
+TEST_F(StoreTest, LogStaysSmallThroughALongSession) {
+  auto s = open();
+  uintmax_t largest = 0;
+  for (int32_t frame = 1; frame <= 400; ++frame) {
+    s->setInt("LevelsCleared", frame);
+    s->setString(numbered("wildhaul.bestSplits.", frame % 20), std::string(600, char('0' + frame % 10)));
+    s->endFrame();
+    ASSERT_TRUE(s->flush());
+    largest = std::max(largest, fs::file_size(dir / "settings.db-wal"));
+  }
+  // A few hundred KB at most, whatever the length of the session: the save itself is a few pages.
+  EXPECT_LT(largest, 400u * 1024);
 }
 
 TEST_F(StoreTest, SecondCopyReadsButNeverWrites) {
