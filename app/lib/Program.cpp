@@ -50,6 +50,7 @@ namespace {
 constexpr double kFrame = 0.02;  // headless frame time: one physics step per frame
 constexpr double kLongestFrame = 0.05;  // windowed: a stall (a dragged window) is not played out at once
 constexpr int kRestartReplay = -2;       // the viewer asked to play the recording again from its start
+constexpr int kExitNotSaved = 4;         // the run ended, but some of its progress is not on disk
 
 struct Options {
   bool headless = false;
@@ -418,13 +419,42 @@ double replayLength(const Replay& r) {
   return total + static_cast<double>(r.frames - from) * dt;
 }
 
+// A script is a short list of commands: anything larger (a device, a huge file) is refused before it is read
+// whole. Returns why the file cannot serve, or nothing with its text in `text`.
+std::string readScriptFile(const std::string& path, std::string& text) {
+  constexpr size_t kMaxScriptBytes = 1u << 20;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "cannot be read";
+  text.assign(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return "cannot be read";
+  if (static_cast<size_t>(in.gcount()) > kMaxScriptBytes) return "larger than 1 MB, which no script of commands is";
+  text.resize(static_cast<size_t>(in.gcount()));
+  return {};
+}
+
+// True when `file` is, or would replace, one of the files the game keeps in `dataDir` (a recording renamed over
+// the save would destroy it).
+bool isGameFile(const fs::path& file, const fs::path& dataDir) {
+  std::error_code ec;
+  const fs::path dir = fs::weakly_canonical(dataDir, ec);
+  const fs::path at = fs::weakly_canonical(fs::absolute(file, ec), ec);
+  if (at.parent_path() != dir) return false;
+  const std::string name = at.filename().string();
+  return name.rfind("settings.", 0) == 0 || name == "wildhaul.log" || name == "analytics.jsonl" ||
+         name.rfind("ghost-level", 0) == 0;
+}
+
 // One run of the program; `restart` is set when the replay viewer asked to play the recording again (at `speed`).
 int runOnce(int argc, char** argv, bool& restart, double& speed) {
   Options opt;
   CLI::App cli{"Wild Haul: a heavy truck, caged animals, a countdown and a parking bay."};
   cli.set_version_flag("--version", std::string("wildhaul ") + replayGameVersion(), "Print the game's version and exit");
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed frame time, as fast as possible");
-  cli.add_option("--data-dir", opt.dataDir, "Where settings.db, the log and analytics.jsonl live");
+  // An empty path would mean the default save (or no recording at all) without saying so.
+  const CLI::Validator notEmpty(
+      [](std::string& text) -> std::string { return text.empty() ? "must not be empty" : std::string(); }, "PATH");
+  cli.add_option("--data-dir", opt.dataDir, "Where settings.db, the log and analytics.jsonl live")->check(notEmpty);
   cli.add_option("--assets-dir", opt.assetsDir,
                  "Where the game's levels, phrases and music are (default: beside the program, then the source tree)");
   cli.add_option("--seed", opt.seed, "Seed of the run's random source (same input + same seed = same run)")
@@ -461,7 +491,8 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
   cli.add_option("--vehicle", opt.vehicle, "Drive showroom vehicle V, 0 to 5 (stores \"SelectedVehicle\" = V)")
       ->check(CLI::Range(0, 5));
   cli.add_flag("--menu2", opt.menu2, "Open the second main menu (\"MainMenu1\") after the start-up scene");
-  auto* record = cli.add_option("--record", opt.record, "Record the run's inputs, frame by frame, into FILE");
+  auto* record =
+      cli.add_option("--record", opt.record, "Record the run's inputs, frame by frame, into FILE")->check(notEmpty);
   cli.add_option("--replay", opt.replay,
                  "Play the run recorded in FILE again (into a fresh --data-dir, or a scratch one)")
       ->excludes(record)
@@ -497,10 +528,12 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
 
   std::vector<ScriptCommand> commands;
   if (!opt.script.empty()) {
-    std::ifstream in(opt.script);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = parseScript(text.str());
+    std::string text;
+    if (std::string why = readScriptFile(opt.script, text); !why.empty()) {
+      std::cerr << "wildhaul: " << opt.script << ": " << why << "\n";
+      return 2;
+    }
+    auto parsed = parseScript(text);
     if (auto* err = std::get_if<ScriptError>(&parsed)) {
       std::cerr << "wildhaul: " << opt.script << ": line " << err->line << ": " << err->message << "\n";
       return 2;
@@ -540,6 +573,11 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
   if (!opt.replay.empty() && !readSave(dataDir).empty()) {
     std::cerr << "wildhaul: " << dataDir.string() << " holds a save; a replay starts from the recorded one and "
                  "would overwrite it: give --data-dir a new directory\n";
+    return 2;
+  }
+  if (!opt.record.empty() && isGameFile(fs::path(opt.record), dataDir)) {
+    std::cerr << "wildhaul: --record " << opt.record << " names one of the game's own files in " << dataDir.string()
+              << "; record into another file\n";
     return 2;
   }
   if (!opt.record.empty()) {
@@ -641,8 +679,11 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
         return rc == 0 ? 1 : rc;
       }
     }
-    if (!engine.store().flush() && !engine.store().status().notSaving) std::cerr << "wildhaul: some settings could not be saved\n";
     AnalyticsSdk::instance().close();
+    if (!engine.store().flush() && !engine.store().status().notSaving) {
+      std::cerr << "wildhaul: some settings could not be saved\n";
+      return rc == 0 ? kExitNotSaved : rc;
+    }
     return rc;
   } catch (const LevelFileError& e) {
     std::cerr << "wildhaul: bad level file: " << e.what() << "\n";

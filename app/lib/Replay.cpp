@@ -240,7 +240,11 @@ std::variant<Replay, ReplayError> parseReplay(const std::string& text) {
   if (!header("menu2", v) || !readNumber(v, menu2) || menu2 < 0 || menu2 > 1) return fail("damaged: line 6: menu2");
   if (!header("autoplay", v) || !readNumber(v, autoplay) || autoplay < 0 || autoplay > 1)
     return fail("damaged: line 7: autoplay");
+  // A day of play even at 240 frames a second: a hand-edited count beyond it would replay without end.
+  constexpr uint64_t kMaxFrames = 86400ull * 240;
   if (!header("frames", v) || !readNumber(v, r.frames)) return fail("damaged: line 8: frames");
+  if (uint64_t(r.frames) > kMaxFrames)
+    return fail("damaged: line 8: " + v + " frames is more than a day of play");
   r.start.menu2 = menu2 == 1;
   r.start.autoplay = autoplay == 1;
   while (std::getline(in, line)) {

@@ -60,11 +60,28 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
                 "line 2: click PlayButton: covered by StartLoadingPanel"},
            Case{"--headless --script " + d.str() + "/ok.txt" + dd, 0, ""},
            Case{"--headless --max-seconds 1 --data-dir " + d.str() + "/afile", 1, "not a directory"},
+           Case{"--headless --max-seconds 1 --data-dir ''", 2, "--data-dir: must not be empty"},
+           Case{"--headless --max-seconds 1 --record ''" + dd, 2, "--record: must not be empty"},
+           Case{"--headless --script /dev/zero" + dd, 2, "larger than 1 MB"},
+           Case{"--headless --max-seconds 1 --record " + d.str() + "/data/settings.db" + dd, 2,
+                "names one of the game's own files"},
+           Case{"--headless --max-seconds 1 --record " + d.str() + "/data/../data/wildhaul.log" + dd, 2,
+                "names one of the game's own files"},
+           Case{"--version", 0, "wildhaul 0."},
        }) {
     auto r = runGame(c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
   }
+}
+
+// No file may grow (as on a disk that refuses every write): the run plays on, and its end says it lost progress.
+TEST(ProgramTest, ARunWhoseSettingsCouldNotBeSavedEndsWithItsOwnStatus) {
+  TempDir d;
+  auto r = runCommand("trap '' XFSZ; ulimit -f 0; exec " WILDHAUL_BINARY " --headless --max-seconds 3 --data-dir " +
+                      d.str() + "/data");
+  EXPECT_EQ(r.status, 4) << r.output;
+  EXPECT_NE(r.output.find("some settings could not be saved"), std::string::npos) << r.output;
 }
 
 TEST(ProgramTest, HelpNamesEveryScriptCommand) {

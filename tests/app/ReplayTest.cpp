@@ -86,6 +86,9 @@ TEST(ReplayTest, RecordingsOfAnotherVersionAndDamagedOnesAreRefused) {
   std::string nextFormat = good;
   nextFormat.replace(0, 17, "wildhaul-replay 2");
   writeFile(d.path / "format.rec", nextFormat);
+  wh::Replay endless = ours;
+  endless.frames = 1000000000;  // with a checksum that matches: edited by someone who knew how
+  writeFile(d.path / "endless.rec", wh::formatReplay(endless));
 
   struct Case {
     const char* file;
@@ -95,7 +98,8 @@ TEST(ReplayTest, RecordingsOfAnotherVersionAndDamagedOnesAreRefused) {
                         Case{"flipped.rec", "damaged: the checksum does not match"},
                         Case{"cut.rec", "damaged"}, Case{"empty.rec", "not a wildhaul recording"},
                         Case{"script.rec", "not a wildhaul recording"},
-                        Case{"format.rec", "another format"}, Case{"missing.rec", "cannot be read"}}) {
+                        Case{"format.rec", "another format"}, Case{"missing.rec", "cannot be read"},
+                        Case{"endless.rec", "more than a day of play"}}) {
     TempDir data;
     const auto r = runGame("--headless --data-dir " + data.str() + " --replay " + d.str() + "/" + c.file);
     EXPECT_EQ(r.status, 2) << c.file << ": " << r.output;
