@@ -98,18 +98,25 @@ TEST(DataDir, EveryFileTheGameKeepsThereIsOwnerOnly) {
 // In a directory others may write to, a link at one of the game's own file names must not carry its writes to
 // the file the link names (the save keeps its own rule for links).
 TEST(DataDir, LinksAtTheLogAnalyticsAndLockAreNotFollowed) {
-  TempDir t;
-  const fs::path dir = t.path / "data";
-  fs::create_directory(dir);
-  const fs::path victim = t.path / "victim.txt";
-  writeFile(victim, "the player's own file\n");
-  ::chmod(victim.c_str(), 0644);
-  for (const char* n : {"wildhaul.log", "analytics.jsonl", "settings.lock"}) fs::create_symlink(victim, dir / n);
-  auto r = runGameAsPlayer(t.path, "--headless --data-dir " + dir.string() + " --level 1 --autoplay --max-seconds 240");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(readFile(victim), "the player's own file\n");
-  EXPECT_EQ(modeOf(victim), 0644);
-  EXPECT_NE(r.output.find("symbolic link, which is not followed"), std::string::npos) << r.output;
+  struct Case {
+    const char* name;
+    int status;  // a lock that cannot be taken safely means nothing is saved, and the run's end says so
+  };
+  for (const Case& c : {Case{"wildhaul.log", 0}, Case{"analytics.jsonl", 0}, Case{"settings.lock", 4}}) {
+    SCOPED_TRACE(c.name);
+    TempDir t;
+    const fs::path dir = t.path / "data";
+    fs::create_directory(dir);
+    const fs::path victim = t.path / "victim.txt";
+    writeFile(victim, "the player's own file\n");
+    ::chmod(victim.c_str(), 0644);
+    fs::create_symlink(victim, dir / c.name);
+    auto r = runGameAsPlayer(t.path, "--headless --data-dir " + dir.string() + " --level 1 --autoplay --max-seconds 240");
+    EXPECT_EQ(r.status, c.status) << r.output;
+    EXPECT_EQ(readFile(victim), "the player's own file\n");
+    EXPECT_EQ(modeOf(victim), 0644);
+    EXPECT_NE(r.output.find("symbolic link, which is not followed"), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace
