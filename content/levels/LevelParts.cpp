@@ -17,6 +17,15 @@ Object& levelBox(Engine& e, Object* parent, const std::string& name, const Vec3&
   return o;
 }
 
+Object& groundMarking(Engine& e, Object* parent, const std::string& name, const Vec3& pos, float sizeX, float sizeZ,
+                      float yaw, const MaterialRef& mat) {
+  Object& o = levelBox(e, parent, name, pos, {sizeX, kGroundPaintThickness, sizeZ}, yaw, mat);
+  Vec3 at = o.transform().position();
+  at.y = kGroundPaintTop - kGroundPaintThickness / 2;
+  o.transform().setPosition(at);
+  return o;
+}
+
 Object& levelTrigger(Engine& e, Object* parent, const std::string& name, const Vec3& pos, const Vec3& size, float yaw) {
   Object& o = e.createObject(name, parent);
   o.transform().setLocalPosition(pos);

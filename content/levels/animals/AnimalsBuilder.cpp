@@ -79,7 +79,7 @@ Image& prompt(Engine& e, const std::string& name, const std::string& button, con
 void guide(Engine& e, Object& parent, const std::vector<Vec3>& points) {
   const auto arrow = material("walk_guide", {1.0f, 0.8f, 0.1f, 0.8f});
   for (size_t i = 0; i < points.size(); ++i)
-    levelBox(e, &parent, "Guide Arrow", points[i] + Vec3(0, 0.03f, 0), {0.6f, 0.03f, 1.0f}, 0, arrow);
+    groundMarking(e, &parent, "Guide Arrow", points[i], 0.6f, 1.0f, 0, arrow);
 }
 
 Object& route(Engine& e, const std::string& purpose, const std::vector<Vec3>& points, Object* goal) {
@@ -101,7 +101,7 @@ void buildLoading(LevelBuild& b, scriptForGameobjects& trailer, Object& walker) 
   placer.controller = g;
   Object& volume = levelTrigger(e, &zone, "Load Volume", {0, A.loadSize.y / 2, 0}, A.loadSize, 0);
   volume.addComponent<animalDestroy>().tagToDetect = A.tag;
-  levelBox(e, &zone, "Load Marking", {0, 0.02f, 0}, {A.loadSize.x, 0.02f, A.loadSize.z}, 0,
+  groundMarking(e, &zone, "Load Marking", {0, 0, 0}, A.loadSize.x, A.loadSize.z, 0,
            material("load_marking", {0.2f, 0.8f, 1.0f, 0.5f}));
   auto& bridge = e.createObject("Load Side").addComponent<animalParking>();
   Ref<animalParking> parking(&bridge);
@@ -191,7 +191,7 @@ void buildRelease(LevelBuild& b, scriptForGameobjects& trailer, Object& walker) 
   zone.transform().setEulerAngles({0, R.volume.yaw, 0});
   levelTrigger(e, &zone, "Release Volume", {0, R.volume.size.y / 2, 0}, R.volume.size, 0)
       .addComponent<truckCubeScript>();
-  levelBox(e, &zone, "Release Marking", {0, 0.02f, 0}, {R.volume.size.x, 0.02f, R.volume.size.z}, 0,
+  groundMarking(e, &zone, "Release Marking", {0, 0, 0}, R.volume.size.x, R.volume.size.z, 0,
            material("release_marking", {1.0f, 0.55f, 0.1f, 0.55f}));
   if (Object* chainObj = e.findWithTag("CheckPointParent"))
     if (auto* chain = chainObj->getComponent<Checkpoint>()) chain->parkingSpot = &zone;

@@ -84,8 +84,8 @@ void buildPen(LevelBuild& b) {
   pen.outlineMaterial = material("gate_outline", {1, 1, 1, 1});
   Ref<GameControllerScript> g = b.g;
   pen.ontriggerEvent.addListener([g] { g->AnimalController->setActive(false); });
-  levelBox(e, nullptr, "Pen Marking", P.volume.position + Vec3(0, 0.02f - P.volume.position.y, 0),
-           {P.volume.size.x, 0.02f, P.volume.size.z}, P.volume.yaw, material("pen_marking", {0.3f, 0.9f, 0.3f, 0.4f}));
+  groundMarking(e, nullptr, "Pen Marking", P.volume.position, P.volume.size.x, P.volume.size.z, P.volume.yaw,
+                material("pen_marking", {0.3f, 0.9f, 0.3f, 0.4f}));
   Object& r = e.createObject("Route pen");
   auto& walk = r.addComponent<AnimalRoute>();
   walk.purpose = "pen";

@@ -19,7 +19,7 @@ Object& destinationZone(LevelBuild& b) {
   auto& vol = zone.addComponent<BoxCollider>(D.zoneSize);
   vol.setTrigger(true);
   vol.setCenter({0, D.zoneSize.y / 2, 0});
-  levelBox(e, &zone, "BayMarking", {0, 0.02f, 0}, {D.zoneSize.x, 0.02f, D.zoneSize.z}, 0,
+  groundMarking(e, &zone, "BayMarking", {0, 0, 0}, D.zoneSize.x, D.zoneSize.z, 0,
            material("bay", {1.0f, 0.85f, 0.1f, 0.6f}));
   b.destination = &zone;
   return zone;

@@ -49,7 +49,7 @@ void buildStop(LevelBuild& b, const BusStopSpec& s, int n, Object* arrows) {
   Engine& e = b.e;
   const std::string name = "BusStop " + std::to_string(n);
   Object& zone = levelTrigger(e, nullptr, name, s.zone.position, s.zone.size, s.zone.yaw);
-  levelBox(e, &zone, "StopMarking", {0, 0.03f, 0}, {s.zone.size.x, 0.02f, s.zone.size.z}, 0,
+  groundMarking(e, &zone, "StopMarking", {0, 0, 0}, s.zone.size.x, s.zone.size.z, 0,
            material("bus_stop", {0.2f, 0.6f, 1.0f, 0.6f}));
   Object& sign = hidden(levelBox(e, &zone, "StopSign", {s.zone.size.x / 2 + 0.6f, 2.5f, 0}, {0.2f, 1.2f, 1.2f}, 0,
                                  material("sign", {0.1f, 0.3f, 0.9f, 1})));

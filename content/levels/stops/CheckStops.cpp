@@ -23,7 +23,7 @@ void buildCheckStops(LevelBuild& b) {
   for (const BoxSpec& s : b.level.checkStops) {
     Engine& e = b.e;
     Object& zone = levelTrigger(e, nullptr, "CheckStop " + std::to_string(++n), s.position, s.size, s.yaw);
-    levelBox(e, &zone, "StopMarking", {0, 0.03f, 0}, {s.size.x, 0.02f, s.size.z}, 0,
+    groundMarking(e, &zone, "StopMarking", {0, 0, 0}, s.size.x, s.size.z, 0,
              material("check_stop", {0.95f, 0.55f, 0.1f, 0.6f}));
     Object& sign = levelBox(e, &zone, "StopSign", {s.size.x / 2 + 0.6f, 2.5f, 0}, {0.2f, 1.2f, 1.2f}, 0,
                             material("sign", {0.1f, 0.3f, 0.9f, 1}));
