@@ -502,8 +502,8 @@ TEST_F(StoreTest, DamageFoundOnWriteMovesTheSaveAsideAndKeepsEverySetting) {
   const long page = std::stol(root[0]);
   {
     std::fstream f(db(), std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp((page - 1) * 4096 + 8);
-    const std::string garbage(300, '\xff');
+    f.seekp((page - 1) * 4096);
+    const std::string garbage(4096, '\xff');
     f.write(garbage.data(), long(garbage.size()));
   }
 

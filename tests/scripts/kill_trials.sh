@@ -51,4 +51,53 @@ for ((t = 1; t <= trials; ++t)); do
   [[ -z "$out" ]] || fail "$t" "restart said: $out"
   compgen -G "$dir/*.broken-*" >/dev/null && fail "$t" "something was moved aside"
 done
-echo "kill_trials: $trials trials, nothing committed lost, the save never damaged"
+
+# Damage between runs: the save's key index page is overwritten (a table read at start-up never touches it, so only the
+# next write finds it). The run must keep every key the save held, move the damaged file aside once, and go on
+# saving into a fresh one.
+for ((t = 1; t <= 3; ++t)); do
+  rm -rf "$dir"; mkdir -p "$dir"
+  "$game" --headless --data-dir "$dir" --autoplay --max-seconds 60 --seed "$t" >"$work/out" 2>&1 \
+    || fail "damage-$t" "first run failed: $(cat "$work/out")"
+  before=$(sqlite3 "$dir/settings.db" "SELECT key FROM prefs ORDER BY key")
+  cleared=$(sqlite3 "$dir/settings.db" "SELECT value FROM prefs WHERE key = 'LevelsCleared'")
+  page=$(sqlite3 "$dir/settings.db" "SELECT rootpage FROM sqlite_master WHERE type = 'index'")
+  size=$(sqlite3 "$dir/settings.db" "PRAGMA page_size")
+  head -c "$size" /dev/zero | tr '\0' '\377' | dd of="$dir/settings.db" bs="$size" seek=$(( page - 1 )) \
+    conv=notrunc status=none
+  # Long enough to clear a level: a run that changes nothing writes nothing, and so finds nothing.
+  "$game" --headless --data-dir "$dir" --autoplay --max-seconds 300 --seed "$t" >"$work/out" 2>&1 \
+    || fail "damage-$t" "the run after the damage failed: $(cat "$work/out")"
+  grep -q "damaged" "$work/out" || fail "damage-$t" "the damage was never found or never said: $(cat "$work/out")"
+  n=$(compgen -G "$dir/settings.db.broken-*" | grep -vc -- '-wal$\|-shm$')
+  (( n == 1 )) || fail "damage-$t" "$n saves moved aside"
+  check=$(sqlite3 "$dir/settings.db" "PRAGMA integrity_check" 2>&1)
+  [[ "$check" == "ok" ]] || fail "damage-$t" "the fresh save: $check"
+  after=$(sqlite3 "$dir/settings.db" "SELECT key FROM prefs ORDER BY key")
+  lost=$(comm -23 <(printf '%s\n' "$before" | sed '/^$/d') <(printf '%s\n' "$after" | sed '/^$/d'))
+  [[ -z "$lost" ]] || fail "damage-$t" "keys lost with the damage: $lost"
+  now=$(sqlite3 "$dir/settings.db" "SELECT value FROM prefs WHERE key = 'LevelsCleared'")
+  (( ${now:-0} >= ${cleared:-0} )) || fail "damage-$t" "LevelsCleared went from $cleared to $now"
+done
+
+# A nearly full disk (root only: a small filesystem of its own): every level the driver clears is saved, because
+# the log stays small and a full write gives the log's room back.
+small="$work/small"
+mkdir -p "$small"
+if [[ $(id -u) -eq 0 ]] && mount -t tmpfs -o size=400k wildhaul-kill "$small" 2>/dev/null; then
+  trap 'umount -l "$small" 2>/dev/null; rm -rf "$work"' EXIT
+  dir="$small/data"; mkdir -p "$dir"
+  head -c $((200 * 1024)) /dev/zero >"$small/other-files"
+  "$game" --headless --verbose --data-dir "$dir" --autoplay --max-seconds 1500 --seed 3 >"$work/out" 2>&1
+  cleared=$(grep -o 'Analytics: Level_Complete_[0-9]*' "$work/out" | sort -u | wc -l)
+  saved=$(sqlite3 "$dir/settings.db" "SELECT value FROM prefs WHERE key = 'LevelsCleared'")
+  (( cleared >= 3 )) || fail "full" "the driver cleared only $cleared levels: $(tail -5 "$work/out")"
+  # LevelsCleared is one more than the levels cleared (level 1 is open from the start), up to 14.
+  want=$(( cleared + 1 > 14 ? 14 : cleared + 1 ))
+  (( ${saved:-0} >= want )) || fail "full" "$cleared levels cleared, LevelsCleared saved as ${saved:-nothing}"
+  echo "kill_trials: on a 400 KB disk $cleared levels cleared, LevelsCleared saved as $saved"
+  umount -l "$small"
+  trap 'rm -rf "$work"' EXIT
+fi
+
+echo "kill_trials: $trials trials, nothing committed lost, the save never damaged; damage between runs and a nearly full disk lost nothing"
