@@ -14,15 +14,6 @@
 using namespace wh;
 using State = GameControllerScript::GameState;
 
-namespace wh {
-void PrintTo(GameControllerScript::GameState s, std::ostream* os) {
-  static const char* const kNames[] = {"isObjective", "isControlSelection", "isWaitForStart", "isGamePlay",
-                                       "isPause",     "isLevelClear",       "isGameOver",     "isLoading"};
-  const int i = static_cast<int>(s);
-  *os << (i >= 0 && i < 8 ? kNames[i] : "an unknown state");
-}
-}  // namespace wh
-
 namespace {
 
 enum class Moment { Objective, ControlDialog, WaitForEngine, Driving, AnimalWalk };
@@ -175,8 +166,10 @@ INSTANTIATE_TEST_SUITE_P(Moments, PauseAtAnyMoment,
                                            Case{1, Moment::WaitForEngine, Resume::Tap},
                                            Case{1, Moment::Driving, Resume::BackKey},
                                            Case{3, Moment::Driving, Resume::Tap},
+                                           Case{15, Moment::Objective, Resume::Tap},  // under its opening cutscene
                                            Case{8, Moment::AnimalWalk, Resume::Tap},
-                                           Case{9, Moment::AnimalWalk, Resume::BackKey}));
+                                           Case{9, Moment::AnimalWalk, Resume::BackKey},
+                                           Case{10, Moment::AnimalWalk, Resume::Tap}));  // the truck's HUD shows too
 
 TEST_F(PauseResume, TheBackKeyPausesAReleasedAnimalWithItsOwnDialogAndResumesIt) {
   GameControllerScript& gc = openShipped(6);
@@ -205,6 +198,22 @@ TEST_F(PauseResume, TheBackKeyPausesAReleasedAnimalWithItsOwnDialogAndResumesIt)
   EXPECT_TRUE(gc.AnimalController->activeSelf());
   EXPECT_FALSE(gc.GameCanvas->activeSelf()) << "the truck's interface stays away while the animal walks";
   EXPECT_EQ(engine.time().timeScale, 1);
+}
+
+TEST_F(PauseResume, TheCutsceneSkippedUnderThePauseOpensTheControlDialogOnResume) {
+  GameControllerScript& gc = openShipped(15);
+  engine.runFor(3);
+  ASSERT_TRUE(tap("PauseButton"));
+  ASSERT_TRUE(tap("SkipCutscene")) << "the skip stays up beside the pause dialog";
+  EXPECT_EQ(gc.currentState, State::isPause);
+  EXPECT_FALSE(gc.controlDialogue->activeSelf()) << "no choice under the pause";
+  ASSERT_TRUE(tap("PauseResume"));
+  EXPECT_EQ(gc.currentState, State::isControlSelection);
+  EXPECT_TRUE(gc.controlDialogue->activeSelf());
+  EXPECT_FALSE(gc.objectiveElements.front()->activeSelf());
+  ASSERT_TRUE(tap("ControlButtons"));
+  ASSERT_TRUE(tap("Engine ON/OFF"));
+  EXPECT_EQ(gc.currentState, State::isGamePlay);
 }
 
 TEST_F(PauseResume, AnEndedLevelTakesNoPause) {
