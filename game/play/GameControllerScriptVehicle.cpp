@@ -62,7 +62,7 @@ void GameControllerScript::switchControls() { applySteering(PlayerPrefs::GetInt(
 
 void GameControllerScript::controlSelectionFunction() {
   // Asked for under a pause over the objective (the cutscene's skip stays up beside the pause dialog): the dialog
-  // opens as the pause ends instead of never.
+  // opens as the pause ends, as the skip promised, not when the skipped cutscene would have ended.
   if (currentState == GameState::isPause && pausedFrom_ == GameState::isObjective) {
     pausedFrom_ = GameState::isControlSelection;
     for (ObjectRef& o : objectiveElements) o->setActive(false);
