@@ -134,10 +134,19 @@ void GameControllerScript::Update() {
   secs = s;
   gameScore = std::floor(presentLevelTimer * 7.0f);
   if (engine().input().getKeyDown(Key::Escape)) {
-    if (currentState == GameState::isPause)
-      pauseElements(2);
-    else if (currentState == GameState::isGamePlay)
-      pauseGame();
+    // The back key answers the pause that shows, and pauses with the dialog of whoever is being driven: the
+    // animal's while its own controls are up (its pause leaves them as they are).
+    if (currentState == GameState::isPause) {
+      if (animalPauseDialogue->activeSelf())
+        animalPauseElements(2);
+      else
+        pauseElements(2);
+    } else if (currentState == GameState::isGamePlay) {
+      if (AnimalController->activeInHierarchy())
+        animalPauseGame();
+      else
+        pauseGame();
+    }
   }
 }
 

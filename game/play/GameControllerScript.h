@@ -153,6 +153,8 @@ class GameControllerScript : public Component {
  private:
   void sendLevelEvent(const std::string& prefix);
   void pauseWith(ObjectRef& dialog, Ref<Text>& timeText, Ref<Text>& scoreText, bool hideControls);
+  /// Time runs again and the level is back in the state the pause stood over, with that state's dialog.
+  void resumeFrom(ObjectRef& dialog);
   void setControlsActive(bool on);
   void minimapNormal();
   /// The chase camera on AnimalCamera follows the animal, close up.
@@ -162,6 +164,9 @@ class GameControllerScript : public Component {
   /// playerLights and carController from the placed vehicle.
   void grabVehicleParts();
   void applySteering(int controlSelected);
+
+  // The state the showing pause stood over; a resume returns to it.
+  GameState pausedFrom_ = GameState::isGamePlay;
 
   // "Finished" as last read, at the store's write count `finishedReadAt_`: it can change only through a write.
   bool finished_ = false;

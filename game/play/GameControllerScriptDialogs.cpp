@@ -18,10 +18,16 @@ void GameControllerScript::setControlsActive(bool on) {
 void GameControllerScript::minimapNormal() { miniMapScript->setNormalSize(); }
 
 void GameControllerScript::pauseWith(ObjectRef& dialog, Ref<Text>& timeText, Ref<Text>& scoreText, bool hideControls) {
-  // No pause before the engine starts; the request is still reported.
-  if (currentState != GameState::isWaitForStart) {
+  // No pause before the engine starts; the request is still reported. Nor over a pause already showing (the
+  // animal's pause button stays up beside its dialog) or an ended level: a resume would have no state to go back to.
+  const bool refused = currentState == GameState::isWaitForStart || currentState == GameState::isPause ||
+                       currentState == GameState::isLevelClear || currentState == GameState::isGameOver;
+  if (!refused) {
     if (InternetStatus()) PlayerPrefs::SetInt("adss_pause", 1);
     dialog->setActive(true);
+    pausedFrom_ = currentState;
+    // A choice taken under the pause would start the level with the clock stopped: the dialog comes back on resume.
+    if (currentState == GameState::isControlSelection) controlDialogue->setActive(false);
     currentState = GameState::isPause;
     if (hideControls)
       for (ObjectRef& c : controls)
@@ -34,6 +40,20 @@ void GameControllerScript::pauseWith(ObjectRef& dialog, Ref<Text>& timeText, Ref
   sendLevelEvent("Level_Paused_");
 }
 
+void GameControllerScript::resumeFrom(ObjectRef& dialog) {
+  if (currentState != GameState::isPause) return;  // nothing to resume: an ended level stays stopped
+  Engine& e = engine();
+  e.time().timeScale = 1;
+  // Before the engine starts the level goes on from where it stood: the objective still leads to the control
+  // dialog (its timed call waited with the clock), the dialog asks again, and the clock waits for the engine.
+  currentState = pausedFrom_;
+  pausedFrom_ = GameState::isGamePlay;
+  dialog->setActive(false);
+  if (currentState == GameState::isControlSelection) controlDialogue->setActive(true);
+  e.listenerVolume = PlayerPrefs::GetInt("Sound") == 0 ? 1.0f : 0.0f;
+  sendLevelEvent("Level_Paused_Resume_");
+}
+
 void GameControllerScript::pauseGame() { pauseWith(pauseDialogue, pauseGameTime, pauseScore, true); }
 
 void GameControllerScript::animalPauseGame() {
@@ -43,16 +63,16 @@ void GameControllerScript::animalPauseGame() {
 void GameControllerScript::pauseElements(int action) {
   Engine& e = engine();
   switch (action) {
-    case 2:
-      e.time().timeScale = 1;
-      currentState = GameState::isGamePlay;
-      pauseDialogue->setActive(false);
+    case 2: {
+      if (currentState != GameState::isPause) break;  // nothing to resume
+      // The engine button stays away once the engine runs, and is back while the engine still waits for it.
+      const bool started = pausedFrom_ == GameState::isGamePlay;
       for (ObjectRef& c : controls)
-        if (c->name() != "Engine ON/OFF") c->setActive(true);
+        if (!started || c->name() != "Engine ON/OFF") c->setActive(true);
       minimapNormal();
-      e.listenerVolume = PlayerPrefs::GetInt("Sound") == 0 ? 1.0f : 0.0f;
-      sendLevelEvent("Level_Paused_Resume_");
+      resumeFrom(pauseDialogue);
       break;
+    }
     case 1:
       loadingScreen->setActive(true);
       e.loadScene(levelNumber());
@@ -74,13 +94,7 @@ void GameControllerScript::pauseElements(int action) {
 void GameControllerScript::animalPauseElements(int action) {
   Engine& e = engine();
   switch (action) {
-    case 2:
-      e.time().timeScale = 1;
-      currentState = GameState::isGamePlay;
-      animalPauseDialogue->setActive(false);
-      e.listenerVolume = PlayerPrefs::GetInt("Sound") == 0 ? 1.0f : 0.0f;
-      sendLevelEvent("Level_Paused_Resume_");
-      break;
+    case 2: resumeFrom(animalPauseDialogue); break;
     case 1:
     case 0:
       GameCanvas->setActive(true);

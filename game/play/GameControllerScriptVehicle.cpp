@@ -61,6 +61,13 @@ void GameControllerScript::applySteering(int controlSelected) {
 void GameControllerScript::switchControls() { applySteering(PlayerPrefs::GetInt("ControlSelected")); }
 
 void GameControllerScript::controlSelectionFunction() {
+  // Asked for under a pause over the objective (the cutscene's skip stays up beside the pause dialog): the dialog
+  // opens as the pause ends, as the skip promised, not when the skipped cutscene would have ended.
+  if (currentState == GameState::isPause && pausedFrom_ == GameState::isObjective) {
+    pausedFrom_ = GameState::isControlSelection;
+    for (ObjectRef& o : objectiveElements) o->setActive(false);
+    return;
+  }
   if (currentState != GameState::isObjective) return;
   currentState = GameState::isControlSelection;
   for (ObjectRef& o : objectiveElements) o->setActive(false);
