@@ -471,10 +471,14 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
   cli.add_option("--max-seconds", opt.maxSeconds, "Quit after this many seconds of simulated time (0: no limit)")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
-            // NaN and infinity pass a plain range check and would never end the run.
+            // NaN and infinity pass a plain range check and would never end the run; strtod would also take hex
+            // ("0x10") and exponents that underflow to 0 ("1e-400"): plain decimals only.
+            const bool decimal = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+                                 std::count(text.begin(), text.end(), '.') <= 1 &&
+                                 text.find_first_of("0123456789") != std::string::npos;
             char* end = nullptr;
-            const double v = std::strtod(text.c_str(), &end);
-            if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
+            const double v = decimal ? std::strtod(text.c_str(), &end) : 0;
+            if (!decimal || *end != '\0' || !std::isfinite(v) || v < 0)
               return "must be a finite number of seconds, 0 or more, not '" + text + "'";
             return {};
           },

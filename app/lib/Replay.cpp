@@ -1,6 +1,7 @@
 #include "app/lib/Replay.h"
 
 
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <bit>
 #include <nlohmann/json.hpp>
 
+#include "engine/PrivateFile.h"
 #include "engine/TextChecksum.h"
 #include "engine/Input.h"
 #include "engine/store/Db.h"
@@ -283,26 +285,8 @@ std::variant<Replay, ReplayError> loadReplay(const std::filesystem::path& file) 
 }
 
 bool saveReplay(const std::filesystem::path& file, const Replay& r, std::string& why) {
-  const std::filesystem::path tmp = file.string() + ".part";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << formatReplay(r);
-    out.flush();
-    if (!out) {
-      why = "cannot write " + tmp.string();
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    why = "cannot write " + file.string() + ": " + ec.message();
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  // Owner-only like the save a recording carries.
+  return writePrivateFile(file, formatReplay(r), why);
 }
 
 }  // namespace wh

@@ -1,5 +1,6 @@
 #include "game/play/GhostTrack.h"
 
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/PrivateFile.h"
 #include "engine/TextChecksum.h"
 
 namespace wh {
@@ -126,30 +128,8 @@ std::variant<GhostTrack, std::string> GhostTrack::load(const std::filesystem::pa
 }
 
 bool GhostTrack::save(const std::filesystem::path& file, std::string& why) const {
-  const std::string tmp = file.string() + ".part";
-  const std::string text = format();
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    why = "cannot write " + tmp + ": " + std::strerror(errno);
-    return false;
-  }
-  ::fchmod(fd, 0600);  // a leftover temporary file of a wider mode is narrowed too
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool written = done == text.size() && ::fsync(fd) == 0;
-  const int err = errno;
-  ::close(fd);
-  if (!written || ::rename(tmp.c_str(), file.c_str()) != 0) {
-    why = "cannot write " + file.string() + ": " + std::strerror(written ? errno : err);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  return true;
+  removeStaleParts(file);  // a kill mid-write leaves its temporary file; the next save clears it up
+  return writePrivateFile(file, format(), why);
 }
 
 }  // namespace wh

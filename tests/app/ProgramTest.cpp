@@ -48,6 +48,8 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
            Case{"--headless --max-seconds -1" + dd, 2, "max-seconds"},
            Case{"--headless --max-seconds nan" + dd, 2, "--max-seconds: must be a finite number"},
            Case{"--headless --max-seconds inf" + dd, 2, "--max-seconds: must be a finite number"},
+           Case{"--headless --max-seconds 0x10" + dd, 2, "--max-seconds: must be a finite number"},
+           Case{"--headless --max-seconds 1e-400" + dd, 2, "--max-seconds: must be a finite number"},
            Case{"--headless --vehicle 6" + dd, 2, "--vehicle"},
            Case{"--headless --seed -1" + dd, 2, "--seed: must be a whole number"},
            Case{"--headless --seed 18446744073709551616" + dd, 2, "--seed: must be a whole number"},

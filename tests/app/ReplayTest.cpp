@@ -4,6 +4,7 @@
 
 #include "app/lib/Replay.h"
 #include "tests/support/Run.h"
+#include "tests/support/Unprivileged.h"
 
 using namespace wh::test;
 
@@ -24,6 +25,7 @@ void recordAndReplay(const TempDir& data, const std::string& args, const std::st
   const size_t earlier = readFile(data.path / "analytics.jsonl").size();  // analytics.jsonl grows run by run
   auto r = runGame("--headless --data-dir " + data.str() + " " + args + " --record " + file);
   ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(modeOf(file), 0600) << "a recording carries the save it started from";
   Outcome recorded = outcomeOf(data);
   recorded.analytics.erase(0, earlier);
   ASSERT_NE(recorded.analytics.find("Level_Complete_1"), std::string::npos) << recorded.analytics;

@@ -1,6 +1,9 @@
 #include "game/play/GhostTrack.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
 #include <sys/stat.h>
 
 #include "tests/support/Run.h"
@@ -38,6 +41,14 @@ TEST(GhostTrackRules, ReadsBackExactlyAndInterpolatesBetweenSamples) {
   EXPECT_EQ(r.poseAt(99).position, g.poses.back().position) << "after the clear: parked where it ended";
 }
 
+// Temporary files of interrupted or running saves in `dir`.
+int partsIn(const std::filesystem::path& dir) {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    n += e.path().filename().string().find(".part") != std::string::npos;
+  return n;
+}
+
 TEST(GhostTrackRules, RefusesDamagedTextAndSavesOwnerOnlyWithoutLeftovers) {
   const std::string good = sample().format();
   std::string changed = good;
@@ -56,7 +67,7 @@ TEST(GhostTrackRules, RefusesDamagedTextAndSavesOwnerOnlyWithoutLeftovers) {
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+  EXPECT_EQ(partsIn(d.path), 0);
   EXPECT_TRUE(std::holds_alternative<GhostTrack>(GhostTrack::load(file)));
   // A directory in the way of the file: refused with a reason, nothing half written.
   const auto blocked = GhostTrack::fileFor(d.path, 4);
@@ -64,7 +75,20 @@ TEST(GhostTrackRules, RefusesDamagedTextAndSavesOwnerOnlyWithoutLeftovers) {
   std::filesystem::create_directory(blocked / "x");
   EXPECT_FALSE(sample().save(blocked, why));
   EXPECT_NE(why.find("ghost-level4.txt"), std::string::npos) << why;
-  EXPECT_FALSE(std::filesystem::exists(blocked.string() + ".part"));
+  EXPECT_EQ(partsIn(d.path), 0);
+}
+
+// A kill mid-write leaves a temporary file: the next save removes it, but not another copy's write in progress.
+TEST(GhostTrackRules, ASaveClearsWhatAKilledWriteLeftButNotAWriteInProgress) {
+  test::TempDir d;
+  const auto file = GhostTrack::fileFor(d.path, 2);
+  const auto stale = file.string() + ".part-999999-1", fresh = file.string() + ".part-999999-2";
+  for (const auto& p : {stale, fresh}) std::ofstream(p) << "half a ghost";
+  std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  std::string why;
+  ASSERT_TRUE(sample().save(file, why)) << why;
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(fresh));
 }
 
 }  // namespace
