@@ -52,10 +52,24 @@ uint32_t saveIdOf(const std::filesystem::path& db) {
   return readDbHeader(db, h) ? h.id : 0;
 }
 
+// True when the file at `db` holds something, and that something does not begin as a database does: SQLite
+// would take page 1 from the log and turn whatever it is into a database, and with it the file's content is lost.
+bool somethingElseThanADatabase(const std::filesystem::path& db) {
+  static constexpr char kMagic[16] = "SQLite format 3";
+  std::array<char, sizeof kMagic> b{};
+  const File f(db);
+  if (f.fd < 0) return false;
+  const ssize_t n = ::pread(f.fd, b.data(), b.size(), 0);
+  return n > 0 && std::memcmp(b.data(), kMagic, size_t(n)) != 0;
+}
+
 WalVerdict judgeWal(const std::filesystem::path& db, std::string& why) {
   DbHeader h;
-  // A save without an id (older, or killed before its first checkpoint) cannot be told apart: trust its log.
-  if (!readDbHeader(db, h) || h.id == 0) return WalVerdict::Replayable;
+  // Not a database at all: any transaction in the log is one SQLite would replay into it, and none is ours.
+  const bool notADatabase = !readDbHeader(db, h) && somethingElseThanADatabase(db);
+  // An empty file is a fresh save killed before its first checkpoint; a save without an id (older, or killed
+  // before its first checkpoint) cannot be told apart either: trust their logs.
+  if (!notADatabase && h.id == 0) return WalVerdict::Replayable;
   const File wal(db.string() + "-wal");
   std::array<unsigned char, kWalHeader> hb{};
   if (!wal.read(hb.data(), hb.size(), 0)) return WalVerdict::Replayable;  // empty or missing: nothing to replay
@@ -95,6 +109,10 @@ WalVerdict judgeWal(const std::filesystem::path& db, std::string& why) {
     if (be32(&fh[0]) == 1) pending = true, pendingId = be32(&page[kUserVersionAt]);
     if (be32(&fh[4]) == 0) continue;  // not a commit frame: the transaction goes on
     anyFrame = true;
+    if (notADatabase) {
+      why = "belongs to no database: the save beside it is not one";
+      return WalVerdict::Foreign;
+    }
     // A header page without an id was written before the save was tagged: a fresh save's first transactions,
     // still in the log when a kill lands in the checkpoint that follows the tagging. It tells nothing either way.
     if (pending && pendingId != 0) {

@@ -81,6 +81,22 @@ TEST(Wal, OwnLogIsReplayableAnotherIsForeignAndATornFrameIsIgnored) {
   EXPECT_EQ(judgeWal(mine, why), WalVerdict::Replayable) << why;
 }
 
+// Something that is not a database where the save should be (a recording written over it, say) with the old
+// save's log beside it: replaying the log would turn the file into a database and lose what it holds.
+TEST(Wal, ALogBesideAFileThatIsNoDatabaseIsForeignAndAnEmptyFilesLogIsNot) {
+  wh::test::TempDir d;
+  const fs::path save = d.path / "settings.db";
+  makeSaveWithLog(save, 1234);
+  const auto log = bytes(save.string() + "-wal");
+  std::string why;
+  put(save, {'w', 'i', 'l', 'd', 'h', 'a', 'u', 'l', '-', 'r', 'e', 'p', 'l', 'a', 'y', ' ', '1', '\n'});
+  EXPECT_EQ(judgeWal(save, why), WalVerdict::Foreign);
+  EXPECT_EQ(why, "belongs to no database: the save beside it is not one");
+  put(save, {});
+  put(save.string() + "-wal", log);
+  EXPECT_EQ(judgeWal(save, why), WalVerdict::Replayable);
+}
+
 // A fresh save as the game makes it, with a kill landing in its first checkpoint: the file already carries `id`,
 // and the log still holds the table's creation, made before the save had an id.
 TEST(Wal, TheLogOfAKillDuringAFreshSavesFirstCheckpointIsReplayable) {
