@@ -272,7 +272,8 @@ SqliteStore::~SqliteStore() {
   wake_.notify_one();
   writer_.join();
   if (!unsaved_.empty() && !neverWrite_ && !status_.notSaving)  // the writer has stopped: no lock needed
-    say("Could not save " + std::to_string(unsaved_.changes.size()) + " settings changes: " + status_.message);
+    // Why was said when the trouble began; this says what it cost.
+    say("Could not save " + std::to_string(unsaved_.changes.size()) + " settings changes; they are lost.");
   lock_.release();
   deliver();
 }
@@ -396,7 +397,10 @@ void SqliteStore::neverSave(Problem p, const std::string& message) {
 }
 
 void SqliteStore::setProblem(Problem p, const std::string& message) {
-  const bool changed = p != problem_;
+  // One trouble is said once: a failing disk that later also refuses to open the file is still the same trouble
+  // to the player. Saving again, and another copy taking the directory, are news.
+  const bool changed =
+      p != problem_ && (p == Problem::None || problem_ == Problem::None || p == Problem::Locked);
   problem_ = p;
   refusing_ = p == Problem::ReadOnly || p == Problem::Locked;
   std::lock_guard lk(mu_);

@@ -684,10 +684,8 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
       }
     }
     AnalyticsSdk::instance().close();
-    if (!engine.store().flush() && !engine.store().status().notSaving) {
-      std::cerr << "wildhaul: some settings could not be saved\n";
-      return rc == 0 ? kExitNotSaved : rc;
-    }
+    // The store says what was lost, and why, when it closes.
+    if (!engine.store().flush() && !engine.store().status().notSaving) return rc == 0 ? kExitNotSaved : rc;
     return rc;
   } catch (const LevelFileError& e) {
     std::cerr << "wildhaul: bad level file: " << e.what() << "\n";

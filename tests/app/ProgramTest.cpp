@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "tests/support/Run.h"
+#include "tests/support/Unprivileged.h"
 
 using namespace wh::test;
 
@@ -83,7 +84,9 @@ TEST(ProgramTest, ARunWhoseSettingsCouldNotBeSavedEndsWithItsOwnStatus) {
   auto r = runCommand("trap '' XFSZ; ulimit -f 0; exec " WILDHAUL_BINARY " --headless --max-seconds 3 --data-dir " +
                       d.str() + "/data");
   EXPECT_EQ(r.status, 4) << r.output;
-  EXPECT_NE(r.output.find("some settings could not be saved"), std::string::npos) << r.output;
+  // Said once while playing, and once at the end with what was lost.
+  EXPECT_EQ(occurrences(r.output, "cannot be saved"), 1u) << r.output;
+  EXPECT_EQ(occurrences(r.output, "Could not save "), 1u) << r.output;
 }
 
 TEST(ProgramTest, HelpNamesEveryScriptCommand) {
