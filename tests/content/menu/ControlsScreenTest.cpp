@@ -136,7 +136,7 @@ TEST(ControlsScreen, AKeyAnotherControlTakesIsRefusedAndEscapeOnlyEndsTheWait) {
     // The next Escape is the back key again.
     w.key(Key::Escape);
     w.run(0.1);
-    EXPECT_FALSE(w.shown("SettingsScreen"));
+    EXPECT_FALSE(w.shown("ControlsScreen"));
   }
 }
 
