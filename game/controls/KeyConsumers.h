@@ -2,7 +2,8 @@
 // Who takes each key and pad button, in each place the player can be: the one list of every consumer of keys.
 // The key map says which keys stand for each action; this list says who acts on each action and on each fixed
 // key (the HUD buttons' single keys, the back key's screens, the developer keys). A binding reaches at most one
-// consumer in each context, and the controls screen refuses a binding that would break that.
+// consumer in each context: the controls screen refuses a binding that would break that, and a stored one that
+// would is left off at start.
 #include <optional>
 #include <string>
 #include <string_view>
