@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
+#include "game/controls/KeyConsumers.h"
 
 namespace wh::frontend {
 
@@ -108,7 +109,9 @@ bool Gamepads::handle(const SDL_Event& ev, Engine& engine) {
       // The event's own button goes down even when the pad already let it go again (a quick tap).
       for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
         if (kButtons[b] == ev.cbutton.button) input.setPadButton(static_cast<PadButton>(b), true);
-      if (ev.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) nextGear(engine);
+      if (static const PadButton gear = fixedPadButton("gear lever");
+          ev.cbutton.button == kButtons[static_cast<size_t>(gear)])
+        nextGear(engine);
       return true;
     case SDL_CONTROLLERBUTTONUP: readButtons(input); return true;
     default: return false;

@@ -36,6 +36,7 @@
 #include "engine/ui/Tap.h"
 #include "engine/ui/UI.h"
 #include "game/controls/AssistSettings.h"
+#include "game/controls/KeyConsumers.h"
 #include "game/controls/StoredControls.h"
 #include "packages/ads/SimulatedAds.h"
 #include "packages/analytics/AnalyticsSdk.h"
@@ -137,11 +138,7 @@ void addFocus(Engine& engine) {
   Object& o = engine.createObject("Focus");
   engine.dontDestroyOnLoad(o);
   auto& f = o.addComponent<FocusNavigator>();
-  f.shortcuts = {{Key::E, "Engine ON/OFF"}, {Key::V, "RearViewButton"}, {Key::T, "TopViewButton"}};
-  f.actionShortcuts = {{Action::Pause, {"PauseButton", "PauseResume"}},
-                       {Action::Camera, {"CameraButton"}},
-                       {Action::Lights, {"LightsButton"}},
-                       {Action::Horn, {"HornButton"}}};
+  addButtonShortcuts(f);
 }
 
 // A directory of its own under the temporary directory, removed with everything in it at the end.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/ui/UiBuilder.h"
+#include "game/controls/KeyConsumers.h"
 #include "packages/localization/LocalizedText.h"
 
 namespace wh {
@@ -20,11 +21,13 @@ class ReplayKeys : public Component {
  public:
   explicit ReplayKeys(ReplayViewer& viewer) : viewer_(viewer) {}
   void Update() override {
+    static const Key pause = fixedKey("replay pause"), slower = fixedKey("replay slower"),
+                     faster = fixedKey("replay faster"), again = fixedKey("replay restart");
     const Input& in = engine().input();
-    if (in.getKeyDown(Key::Space)) viewer_.setPaused(!viewer_.paused());
-    if (in.getKeyDown(Key::Left)) viewer_.stepSpeed(-1);
-    if (in.getKeyDown(Key::Right)) viewer_.stepSpeed(1);
-    if (in.getKeyDown(Key::Return)) viewer_.restart();
+    if (in.getKeyDown(pause)) viewer_.setPaused(!viewer_.paused());
+    if (in.getKeyDown(slower)) viewer_.stepSpeed(-1);
+    if (in.getKeyDown(faster)) viewer_.stepSpeed(1);
+    if (in.getKeyDown(again)) viewer_.restart();
   }
 
  private:

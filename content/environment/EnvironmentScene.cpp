@@ -64,7 +64,7 @@ void buildEnvironment(Engine& e, const EnvironmentData& env) {
   loader.generateOnStart = true;
   loader.instantGenerate = env.instantGenerate;
 
-  // The developer key P runs the traffic's clock backwards.
+  // The developer key (F2, on no player's control) runs the traffic's clock backwards.
   e.createObject("TimeControl", &root).addComponent<TimeControl>();
 
   // The sun: a directional light's object, pitched down toward the world.

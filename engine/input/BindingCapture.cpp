@@ -10,6 +10,7 @@ void BindingCapture::start(Action action, int slot, const Input& input) {
   waiting_ = BindingSlot{action, slot};
   startFrame_ = input.frame();
   movedFrom_.reset();
+  refused_.reset();
   armed_ = false;
 }
 
@@ -39,6 +40,10 @@ std::optional<Binding> BindingCapture::poll(const Input& input, ActionMap& map) 
   }
   if (!anyAxisPushed) armed_ = true;
   if (!got) return std::nullopt;
+  if (refuse && refuse(map, *waiting_, *got)) {
+    refused_ = got;
+    return std::nullopt;
+  }
   movedFrom_ = map.bind(waiting_->action, waiting_->slot, *got);
   waiting_.reset();
   return got;

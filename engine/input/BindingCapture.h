@@ -1,5 +1,6 @@
 #pragma once
 // Waiting for the next key, pad button or pad axis push, to bind it to an action's slot.
+#include <functional>
 #include <optional>
 
 #include "engine/input/ActionMap.h"
@@ -30,9 +31,16 @@ class BindingCapture {
   /// Where the last captured binding was moved from, if it was bound elsewhere.
   std::optional<BindingSlot> movedFrom() const { return movedFrom_; }
 
+  /// Says no to a press that must not go to the slot (another control already takes it where the action
+  /// acts); the capture then goes on waiting. Unset, every fitting press binds.
+  std::function<bool(const ActionMap&, BindingSlot, const Binding&)> refuse;
+  /// The last press that was said no to since the capture started.
+  std::optional<Binding> refused() const { return refused_; }
+
  private:
   std::optional<BindingSlot> waiting_;
   std::optional<BindingSlot> movedFrom_;
+  std::optional<Binding> refused_;
   bool armed_ = false;  // an axis already pushed when the capture began is let go first
   unsigned long startFrame_ = 0;
 };

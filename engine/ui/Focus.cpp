@@ -129,6 +129,8 @@ void FocusNavigator::Update() {
   if (in.capturing) return;  // the controls screen takes this frame's keys for a binding
   for (const auto& [key, name] : shortcuts)
     if (in.getKeyDown(key)) tapButton(engine(), name);
+  for (const auto& [button, name] : padShortcuts)
+    if (in.padButtonDown(button)) tapButton(engine(), name);
   for (const auto& [action, names] : actionShortcuts) {
     if (!in.actionDown(action)) continue;
     for (const std::string& name : names)

@@ -19,6 +19,8 @@ class FocusNavigator : public Component {
  public:
   /// A key that taps the button of that name when it can be tapped (E for the engine, P for pause...).
   std::vector<std::pair<Key, std::string>> shortcuts;
+  /// A pad button that taps the button of that name when it can be tapped.
+  std::vector<std::pair<PadButton, std::string>> padShortcuts;
   /// An action that taps the first of its buttons that can be tapped (Pause: the pause button, else resume).
   std::vector<std::pair<Action, std::vector<std::string>>> actionShortcuts;
 

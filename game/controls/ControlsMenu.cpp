@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "game/controls/KeyConsumers.h"
 #include "game/controls/StoredControls.h"
 #include "packages/localization/Localization.h"
 #include "packages/localization/LocalizedText.h"
@@ -88,7 +89,12 @@ void ControlsMenu::slotPressed(Action action, int slot) {
     refresh();
     return;
   }
+  // A key or button that another control takes where this action acts would reach two of them.
+  capture_.refuse = [](const ActionMap& map, BindingSlot at, const Binding& b) {
+    return bindingClashes(map, at.action, at.slot, b);
+  };
   capture_.start(action, slot, engine().input());
+  saidTaken_.reset();
   lastTarget_ = action;
   engine().input().capturing = true;
   say(slot < ActionMap::kFirstPadSlot ? "controls.press_key" : "controls.press_pad", action);
@@ -164,7 +170,7 @@ void ControlsMenu::easyPreset() {
 
 void ControlsMenu::Update() {
   Input& input = engine().input();
-  bool took = false;
+  const bool waited = capture_.active();
   if (capture_.active()) {
     if (auto got = capture_.poll(input, input.bindings())) {
       saveControls(engine());
@@ -172,13 +178,16 @@ void ControlsMenu::Update() {
         say("controls.moved_from", from->action);
       else if (Text* t = status.get())
         t->text.clear();
-      took = true;
     } else if (!capture_.active()) {
       if (Text* t = status.get()) t->text.clear();  // cancelled
+    } else if (capture_.refused() != saidTaken_) {
+      saidTaken_ = capture_.refused();
+      say("controls.key_taken", lastTarget_);
     }
   }
-  // The frame that took a key still belongs to the capture: the key must not also press a button.
-  input.capturing = capture_.active() || took;
+  // The frame that took a key, or cancelled with Escape, still belongs to the capture: the key must not also
+  // press a button or take the menu a screen back.
+  input.capturing = capture_.active() || waited;
   refresh();
 }
 

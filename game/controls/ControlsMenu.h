@@ -3,6 +3,7 @@
 // shaping of each pad axis, a live view of what the input does, and the driving aids. Every change is stored at
 // once. The screen's builder makes the buttons and hands their texts and marks to this component.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,7 @@ class ControlsMenu : public Component {
   AssistSettings assists_;
   int page_ = DrivingPage;
   Action lastTarget_ = Action::Throttle;  // the action of the capture in progress or last finished
+  std::optional<Binding> saidTaken_;      // the refused press the status line names now
 };
 
 }  // namespace wh

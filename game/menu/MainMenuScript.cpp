@@ -73,7 +73,8 @@ void MainMenuScript::Update() {
     CashAddedEffect->setActive(true);
     if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 1;
   }
-  if (!e.input().getKeyDown(Key::Escape)) return;
+  // While the controls screen waits for a key, Escape only cancels the wait.
+  if (!e.input().getKeyDown(Key::Escape) || e.input().capturing) return;
   switch (currentState) {
     case MainMenuState::PlayScreen: e.app().quit(); break;
     case MainMenuState::SettingsScreen:

@@ -93,7 +93,8 @@ void MainMenuScript1::Update() {
     if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 1;
     CashAddedEffect->setActive(true);
   }
-  if (!e.input().getKeyDown(Key::Escape)) return;
+  // While the controls screen waits for a key, Escape only cancels the wait.
+  if (!e.input().getKeyDown(Key::Escape) || e.input().capturing) return;
   switch (currentState) {
     case MainMenuState::PlayScreen: e.app().quit(); break;
     case MainMenuState::SettingsScreen:

@@ -3,7 +3,8 @@
 
 namespace wh {
 
-/// Developer key P: runs the "Traffic" clock backwards.
+/// The developer's traffic clock key (the "traffic clock" key consumer, on no player's control): runs the
+/// "Traffic" clock backwards.
 class TimeControl : public Component {
  public:
   void Update() override;

@@ -87,9 +87,9 @@ TEST(RiverScript, DrivingOffTheRoadIntoLevel3sWaterEndsInTheGameOverDialog) {
 
 namespace {
 
-TEST(TrafficClockKey, KeyPLogsPausedInAWorldLevel) {
+TEST(TrafficClockKey, TheDevelopersKeyLogsPausedInAWorldLevel) {
   TempDir d;
-  writeFile(d.path / "p.txt", "wait 3\nkey p\nwait 1\nquit\n");
+  writeFile(d.path / "p.txt", "wait 3\nkey f2\nwait 1\nquit\n");
   auto r = runGame("--headless --data-dir " + d.str() + " --level 21 --vehicle 0 --script " + d.str() + "/p.txt");
   ASSERT_EQ(r.status, 0) << r.output;
   const auto log = lines(readFile(d.path / "wildhaul.log"));

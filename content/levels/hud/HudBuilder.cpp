@@ -4,6 +4,7 @@
 #include "game/play/BestRunGhost.h"
 #include "game/play/GoalIndicator.h"
 #include "game/play/SplitTimes.h"
+#include "game/vehicle/LightController.h"
 #include "game/vehicle/SpeedDisplay.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/VehicleInput.h"
@@ -37,6 +38,14 @@ void buildHud(LevelBuild& b) {
   addControl(button(e, &hud, "RightIndicator", "hud.indicator_right", {500, 10, 110, 36}, [g] { g->rightInd(); }).gameObject());
   addControl(button(e, &hud, "HornButton", "hud.horn", {560, 248, 90, 44}, [g] { g->playSound(2); }).gameObject());
   addControl(button(e, &hud, "RadioButton", "hud.radio", {560, 208, 90, 34}, [g] { g->playSound(4); }).gameObject());
+  // The dashboard's hazard and wiper switches go straight to the vehicle's lights, beside the lights and the
+  // radio, in the free strip before the gear lever.
+  addControl(button(e, &hud, "HazardButton", "hud.hazard", {654, 168, 82, 34}, [g] {
+               g->playerLights->doubleIndicators();
+             }).gameObject());
+  addControl(button(e, &hud, "WipersButton", "hud.wipers", {654, 208, 82, 34}, [g] {
+               g->playerLights->playWiperSound();
+             }).gameObject());
   struct Pedal {
     const char* name;
     const char* term;

@@ -106,6 +106,40 @@ TEST(ControlsScreen, APlayerRebindsTheThrottleByTapAndKeyThenDrivesWithIt) {
   EXPECT_GT(car->speedKmh(), 8.0f) << "I is";
 }
 
+TEST(ControlsScreen, AKeyAnotherControlTakesIsRefusedAndEscapeOnlyEndsTheWait) {
+  for (const char* menu : {"MainMenu", "MainMenu1"}) {
+    SCOPED_TRACE(menu);
+    GameWalk w;
+    openControls(w, menu);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(w.tap("BindHorn0"));
+    w.run(0.1);
+    w.key(Key::E);  // the engine button's key while driving: the horn would sound and the engine start
+    w.run(0.1);
+    EXPECT_EQ(caption(w, "BindHorn0"), "H");
+    EXPECT_TRUE(w.engine.input().capturing) << "still waiting for a key";
+    EXPECT_NE(w.engine.find("ControlsStatus")->getComponent<Text>()->text.find("Taken by another control"),
+              std::string::npos);
+    w.key(Key::I);
+    w.run(0.1);
+    EXPECT_EQ(caption(w, "BindHorn0"), "I");
+    EXPECT_EQ(w.store->getString("Input.Bind.Horn.0"), "key:i");
+
+    // Escape while waiting ends the wait and nothing else: the menu stays on the controls screen.
+    ASSERT_TRUE(w.tap("BindHorn1"));
+    w.run(0.1);
+    w.key(Key::Escape);
+    w.run(0.1);
+    EXPECT_FALSE(w.engine.input().capturing);
+    EXPECT_EQ(caption(w, "BindHorn1"), "B");
+    EXPECT_TRUE(w.shown("ControlsScreen"));
+    // The next Escape is the back key again.
+    w.key(Key::Escape);
+    w.run(0.1);
+    EXPECT_FALSE(w.shown("ControlsScreen"));
+  }
+}
+
 TEST(ControlsScreen, RestoreDefaultsAndTheAidsSwitchesAreStored) {
   GameWalk w;
   openControls(w, "MainMenu1");

@@ -148,12 +148,15 @@ TEST_F(TrafficScene, LoadSwitchesFarCarsOffAndNearOnesOnWithinASecond) {
   EXPECT_GT(z(farCar), farZ);
 }
 
-TEST_F(TrafficScene, KeyPLogsAndRunsTheTrafficClockBackwards) {
+TEST_F(TrafficScene, TheDevelopersKeyLogsAndRunsTheTrafficClockBackwards) {
   Traffic& t = car(0);
   engine.createObject("Dev").addComponent<TimeControl>();
   engine.runFor(1);
-  const float z1 = z(t);
   engine.input().pressKey(Key::P);
+  engine.step(0.02);
+  EXPECT_FALSE(engine.log().contains("paused")) << "P is the player's pause key";
+  const float z1 = z(t);
+  engine.input().pressKey(Key::F2);
   engine.step(0.02);
   EXPECT_TRUE(engine.log().contains("paused"));
   EXPECT_FLOAT_EQ(clock::Timekeeper::of(engine).clock("Traffic").localTimeScale, -1.0f);
