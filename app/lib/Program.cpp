@@ -698,6 +698,9 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
 
 }  // namespace
 
+void addKeyFocus(Engine& engine) { addFocus(engine); }
+void setBuiltInDriver(Engine& engine, bool on) { setAutopilot(engine, on); }
+
 int runProgram(int argc, char** argv) {
   bool restart = false;
   double speed = 1;

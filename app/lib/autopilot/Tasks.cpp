@@ -3,6 +3,7 @@
 // clear of).
 #include "app/lib/autopilot/ChainTask.h"
 #include "app/lib/autopilot/CubesTask.h"
+#include "app/lib/autopilot/GearLeverTask.h"
 #include "app/lib/autopilot/Hazard.h"
 #include "app/lib/autopilot/KeepOffWater.h"
 #include "app/lib/autopilot/LevelDialogTask.h"
@@ -30,6 +31,7 @@ std::vector<std::unique_ptr<Task>> makeTasks() {
   tasks.push_back(std::make_unique<LoadTask>());
   tasks.push_back(std::make_unique<WalkTask>());
   tasks.push_back(std::make_unique<LevelDialogTask>());
+  tasks.push_back(std::make_unique<GearLeverTask>());
   tasks.push_back(std::make_unique<TutorialTask>());
   tasks.push_back(std::make_unique<StandInZoneTask>());
   tasks.push_back(std::make_unique<ChainTask>());
