@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Window.h"
+#include "game/PrefKeys.h"
 #include "game/play/GameControllerScript.h"
 #include "packages/localization/Localization.h"
 #include "tests/support/MemoryStore.h"
@@ -55,9 +56,9 @@ struct WindowedLevel {
     open = window.open(engine, options);
     if (!open) return;
     window.setPaced(false);
-    engine.store().setInt("SelectedVehicle", 0);
-    engine.store().setInt("LoadLevel", level);
-    engine.store().setInt("firstTimeUser", 1);
+    wh::prefs::SelectedVehicle.set(engine.store(), 0);
+    wh::prefs::LoadLevel.set(engine.store(), level);
+    wh::prefs::FirstTimeUser.set(engine.store(), 1);
     engine.app().setQualityLevel(quality);
     wh::Object& pilot = engine.createObject("Autopilot");
     engine.dontDestroyOnLoad(pilot);

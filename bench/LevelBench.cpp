@@ -10,6 +10,7 @@
 #include "content/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/PrefKeys.h"
 #include "game/play/GameControllerScript.h"
 #include "packages/localization/Localization.h"
 #include "tests/support/MemoryStore.h"
@@ -25,8 +26,8 @@ struct Session {
     physics = std::make_unique<wh::PhysicsWorld>(engine);
     wh::Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
     wh::registerGameScenes(engine);
-    engine.store().setInt("SelectedVehicle", 2);  // the tractor with its trailer: the most bodies
-    engine.store().setInt("firstTimeUser", 1);
+    wh::prefs::SelectedVehicle.set(engine.store(), 2);  // the tractor with its trailer: the most bodies
+    wh::prefs::FirstTimeUser.set(engine.store(), 1);
     wh::Object& pilot = engine.createObject("Autopilot");
     engine.dontDestroyOnLoad(pilot);
     pilot.addComponent<wh::Autopilot>().afterLevel = wh::Autopilot::AfterLevel::Stay;

@@ -11,6 +11,7 @@
 #include "content/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/PrefKeys.h"
 #include "game/play/GameControllerScript.h"
 #include "game/vehicle/Load.h"
 #include "game/vehicle/Traffic.h"
@@ -28,8 +29,8 @@ struct Tour {
     physics = std::make_unique<wh::PhysicsWorld>(engine);
     wh::Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
     wh::registerGameScenes(engine);
-    engine.store().setInt("SelectedVehicle", 2);  // the tractor with its trailer
-    engine.store().setInt("firstTimeUser", 1);
+    wh::prefs::SelectedVehicle.set(engine.store(), 2);  // the tractor with its trailer
+    wh::prefs::FirstTimeUser.set(engine.store(), 1);
     wh::Object& pilot = engine.createObject("Autopilot");
     engine.dontDestroyOnLoad(pilot);
     pilot.addComponent<wh::Autopilot>().afterLevel = wh::Autopilot::AfterLevel::Stay;

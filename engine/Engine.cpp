@@ -30,6 +30,8 @@ Engine::~Engine() {
   if (g_current == this) g_current = previous_;
 }
 
+Engine* Engine::currentOrNull() { return g_current; }
+
 Engine& Engine::current() {
   if (!g_current) throw MissingReference("no engine is running");
   return *g_current;

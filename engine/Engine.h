@@ -54,6 +54,8 @@ class Engine {
 
   /// The current engine (static game classes such as the analytics sender reach it here).
   static Engine& current();
+  /// The current engine, or null when none is running.
+  static Engine* currentOrNull();
   static bool hasCurrent();
 
   // Objects ---------------------------------------------------------------------------------------------------

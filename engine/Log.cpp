@@ -24,6 +24,10 @@ void Log::write(std::string_view line, bool echo) {
   }
 }
 
+void Log::writeOnce(std::string_view topic, std::string_view line) {
+  if (onceTopics_.emplace(topic).second) write(line);
+}
+
 bool Log::openFile(const std::filesystem::path& path, std::string& why) {
   if (file_) std::fclose(file_);
   file_ = openPrivateAppend(path, why);

@@ -2,6 +2,7 @@
 // The debug log: plain text lines to a file, to standard error when verbose, and to an in-memory capture.
 #include <cstdio>
 #include <deque>
+#include <set>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ class Log {
 
   /// Writes one line to every sink; `echo` false leaves out standard error (for lines already printed there).
   void write(std::string_view line, bool echo = true);
+  /// Writes `line` only the first time this log sees `topic` (things worth saying once per run).
+  void writeOnce(std::string_view topic, std::string_view line);
   /// Also append lines to this file from now on (the data directory's log); false with `why` set when it cannot
   /// be opened, and lines then go only to the other sinks.
   bool openFile(const std::filesystem::path& path, std::string& why);
@@ -44,6 +47,7 @@ class Log {
 
  private:
   std::deque<std::string> lines_;
+  std::set<std::string, std::less<>> onceTopics_;  // topics writeOnce has said
   std::FILE* file_ = nullptr;
   bool verbose_ = false;
   bool unflushed_ = false;  // lines written to file_ since the last flush

@@ -29,7 +29,9 @@
 #include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Pointer.h"
@@ -114,6 +116,20 @@ void openSideFiles(Engine& engine, const fs::path& dir) {
   if (!AnalyticsSdk::instance().open(dir / "analytics.jsonl", why) && dirWritable)
     say("cannot open " + (dir / "analytics.jsonl").string() + " (" + why +
         "); playing on, analytics events are not recorded");
+}
+
+// One line at the end of a run saying what would be heard: the listener's volume and each playing loop (the music
+// among them) with its volume. Headless runs have no sound, so tests of what a player hears read this.
+void reportSound(Engine& engine) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(engine.listenerVolume));
+  std::string line = std::string("wildhaul: sound at the end: listener volume ") + buf;
+  for (const AudioSource* s : engine.findObjectsOfType<AudioSource>()) {
+    if (!s->isPlaying() || !s->loop) continue;
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(s->volume));
+    line += "; " + s->gameObject().name() + (s->mute ? " playing muted" : std::string(" playing at volume ") + buf);
+  }
+  engine.log().write(line);
 }
 
 // Turns the built-in driver on or off; it lives on an object that survives scene loads. With `quitAtEnd` the
@@ -637,7 +653,7 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
     }
     int first = SceneIndex::StartUp;
     if (opt.menu2) startUpMenu = "MainMenu1";
-    if (opt.vehicle >= 0) engine.store().setInt("SelectedVehicle", opt.vehicle);
+    if (opt.vehicle >= 0) prefs::SelectedVehicle.set(engine.store(), opt.vehicle);
     if (opt.level > 0) {
       if (!engine.hasScene(opt.level)) {
         std::string built;
@@ -647,9 +663,9 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
                   << SceneIndex::Tutorial << " is the tutorial)\n";
         return 2;
       }
-      engine.store().setInt("LoadLevel", opt.level);
+      prefs::LoadLevel.set(engine.store(), opt.level);
       // Jumping in is a start of the game too: the analytics form is decided as the start-up scene does.
-      engine.store().setInt("firstTimeUser", engine.store().getInt("LevelsCleared") > 1 ? 2 : 1);
+      prefs::FirstTimeUser.set(engine.store(), prefs::LevelsCleared.get(engine.store()) > 1 ? 2 : 1);
       first = opt.level;
     }
     addFocus(engine);
@@ -668,6 +684,7 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
     ReplayViewer* watching = window && window->isOpen() ? viewer.get() : nullptr;
     int rc = opt.replay.empty() ? runner.run() : runner.replay(replay, watching);
     if (window) window->setOverlay(nullptr);
+    reportSound(engine);
     if (rc == kRestartReplay) {
       restart = true;
       speed = viewer->speed();

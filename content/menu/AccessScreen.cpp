@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ui/UiBuilder.h"
+#include "game/PrefKeys.h"
 #include "game/access/AccessOption.h"
 #include "game/access/AccessSettings.h"
 
@@ -18,18 +19,18 @@ constexpr int kOrder = 60;  // above the settings screen's own controls
 struct Row {
   const char* name;
   const char* caption;
-  const char* key;
+  const prefs::IntKey* key;
   std::vector<int> values;
   std::vector<std::string> terms;
 };
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> r = {
-      {"AccessTextSize", "access.text_size", access::kTextSizeKey, {100, 125, 150},
+      {"AccessTextSize", "access.text_size", &prefs::AccessTextSize, {100, 125, 150},
        {"access.size_100", "access.size_125", "access.size_150"}},
-      {"AccessPalette", "access.palette", access::kPaletteKey, {0, 1}, {"access.palette_usual", "access.palette_safe"}},
-      {"AccessShake", "access.shake", access::kNoShakeKey, {0, 1}, {"common.on", "common.off"}},
-      {"AccessCaptions", "access.captions", access::kCaptionsKey, {0, 1}, {"common.off", "common.on"}},
+      {"AccessPalette", "access.palette", &prefs::AccessPalette, {0, 1}, {"access.palette_usual", "access.palette_safe"}},
+      {"AccessShake", "access.shake", &prefs::AccessNoShake, {0, 1}, {"common.on", "common.off"}},
+      {"AccessCaptions", "access.captions", &prefs::AccessCaptions, {0, 1}, {"common.off", "common.on"}},
   };
   return r;
 }

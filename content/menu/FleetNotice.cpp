@@ -5,7 +5,8 @@
 #include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
 #include "engine/Object.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
 #include "engine/ui/UI.h"
 #include "packages/localization/LocalizedText.h"
 
@@ -24,7 +25,7 @@ FleetKind FleetNotice::fleetOf(int n) {
 }
 
 void FleetNotice::refresh() {
-  const int level = PlayerPrefs::GetInt("LoadLevel");
+  const int level = prefs::LoadLevel.get();
   if (level == shownLevel_) return;
   shownLevel_ = level;
   const char* key = fleetNoticeKey(fleetOf(level));

@@ -22,10 +22,10 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Render.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UI.h"
+#include "game/PrefKeys.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
 #include "game/localization/ChangeLanguage.h"
@@ -203,7 +203,7 @@ void buildPlayScreen(Engine& e, Menu& m, Ref<Menu> g) {
 }
 
 // An on/off switch: its picture follows the stored integer, and its off marker (element 1) shows while off.
-void buildSwitch(Engine& e, Object& s, const std::string& name, const std::string& key, const std::string& term,
+void buildSwitch(Engine& e, Object& s, const std::string& name, const prefs::IntKey& key, const std::string& term,
                  UIRect rect, std::vector<ObjectRef>& markers, std::function<void()> onSwitch) {
   Button& b = button(e, &s, name, term, rect, {});
   Object& on = panel(e, &b.gameObject(), name + "On", {rect.x + rect.w - 60, rect.y + 8, 52, rect.h - 16}, kBar, 11);
@@ -211,14 +211,14 @@ void buildSwitch(Engine& e, Object& s, const std::string& name, const std::strin
   Object& off = panel(e, &b.gameObject(), name + "Off", {rect.x + rect.w - 60, rect.y + 8, 52, rect.h - 16},
                       {0.6f, 0.15f, 0.1f, 1}, 12);
   label(e, &off, name + "OffText", "common.off", {rect.x + rect.w - 60, rect.y + 8, 52, rect.h - 16}, 14);
-  off.setActive(PlayerPrefs::GetInt(key) == 1);
+  off.setActive(key.get() == 1);
   markers = {ObjectRef(&on), ObjectRef(&off)};
   // Inactive while its scene values go in: the button takes its first picture from the store when shown.
   b.gameObject().setActive(false);
   auto& stages = b.gameObject().addComponent<MultiStageButton>();
-  stages.spriteList = {makeSprite(key + "_on"), makeSprite(key + "_off")};
+  stages.spriteList = {makeSprite(std::string(key.name) + "_on"), makeSprite(std::string(key.name) + "_off")};
   stages.isUsingPlayerPrefs = true;
-  stages.playerPrefsKey = key;
+  stages.playerPrefsKey = key.name;
   b.gameObject().setActive(true);
   Ref<MultiStageButton> st(&stages);
   b.onClick.addListener([onSwitch, st] {
@@ -251,9 +251,9 @@ void buildSettingsScreen(Engine& e, Menu& m, Ref<Menu> g, ChangeLanguage& langua
     *indicators[q] = &mark;
   }
 
-  buildSwitch(e, s, "SoundSwitch", "Sound", "settings.sound_switch", {120, 260, 260, 45}, m.soundOnOff,
+  buildSwitch(e, s, "SoundSwitch", prefs::Sound, "settings.sound_switch", {120, 260, 260, 45}, m.soundOnOff,
               [g] { g->switchSoundStatus(); });
-  buildSwitch(e, s, "MusicSwitch", "Music", "settings.music_switch", {400, 260, 260, 45}, m.musicOnOff,
+  buildSwitch(e, s, "MusicSwitch", prefs::Music, "settings.music_switch", {400, 260, 260, 45}, m.musicOnOff,
               [g] { g->switchMusicStatus(); });
   label(e, &s, "LanguageCaption", "settings.language", {120, 325, 160, 40});
   Ref<ChangeLanguage> lang(&language);
@@ -265,8 +265,8 @@ void buildSettingsScreen(Engine& e, Menu& m, Ref<Menu> g, ChangeLanguage& langua
   button(e, &s, "SettingsBack", "common.back", {120, 390, 120, 45}, [g] { g->setting_back(); });
   buildAccessScreen(e, s, {250, 390, 140, 45});
   // The game's own: the best run's ghost beside the player while a level is driven again.
-  ui::onOffSwitch(e, &s, "GhostSwitch", BestRunGhost::kSwitchKey, "settings.ghost_switch", {550, 390, 135, 45},
-                  [] { PlayerPrefs::SetInt(BestRunGhost::kSwitchKey, BestRunGhost::enabled() ? 1 : 0); });
+  ui::onOffSwitch(e, &s, "GhostSwitch", prefs::Ghost, "settings.ghost_switch", {550, 390, 135, 45},
+                  [] { prefs::Ghost.set(BestRunGhost::enabled() ? 1 : 0); });
   buildControlsScreen(e, s, {400, 390, 140, 45});
   s.setActive(false);
 }

@@ -23,10 +23,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UI.h"
+#include "game/PrefKeys.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
 #include "game/localization/ChangeLanguage.h"
-#include "engine/PlayerPrefs.h"
 #include "game/menu/DisplaySettings.h"
 #include "game/play/BestRunGhost.h"
 #include "game/menu/MainMenuScript.h"
@@ -104,9 +104,9 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   label(e, &s, "GraphicsLow", "settings.low", {290, 240, 90, 24}, 14);
   label(e, &s, "GraphicsMedium", "settings.medium", {385, 240, 90, 24}, 14);
   label(e, &s, "GraphicsHigh", "settings.high", {490, 240, 90, 24}, 14);
-  ui::onOffSwitch(e, &s, "SoundSwitch", "Sound", "settings.sound_switch", {120, 280, 210, 45},
+  ui::onOffSwitch(e, &s, "SoundSwitch", prefs::Sound, "settings.sound_switch", {120, 280, 210, 45},
                   [g] { g->switchSoundStatus(); });
-  ui::onOffSwitch(e, &s, "MusicSwitch", "Music", "settings.music_switch", {350, 280, 210, 45},
+  ui::onOffSwitch(e, &s, "MusicSwitch", prefs::Music, "settings.music_switch", {350, 280, 210, 45},
                   [g] { g->switchMusicStatus(); });
   label(e, &s, "LanguageCaption", "settings.language", {120, 335, 160, 40});
   Ref<ChangeLanguage> lang(&language);
@@ -118,8 +118,8 @@ void buildSettingsScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g, Ch
   button(e, &s, "SettingsBack", "common.back", {120, 385, 120, 45}, [g] { g->setting_back(); });
   buildAccessScreen(e, s, {250, 385, 140, 45});
   // The game's own: the best run's ghost beside the player while a level is driven again.
-  ui::onOffSwitch(e, &s, "GhostSwitch", BestRunGhost::kSwitchKey, "settings.ghost_switch", {550, 385, 135, 45},
-                  [] { PlayerPrefs::SetInt(BestRunGhost::kSwitchKey, BestRunGhost::enabled() ? 1 : 0); });
+  ui::onOffSwitch(e, &s, "GhostSwitch", prefs::Ghost, "settings.ghost_switch", {550, 385, 135, 45},
+                  [] { prefs::Ghost.set(BestRunGhost::enabled() ? 1 : 0); });
   buildControlsScreen(e, s, {400, 385, 140, 45});
   s.setActive(false);
 }

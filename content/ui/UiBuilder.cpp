@@ -59,7 +59,7 @@ Button& button(Engine& e, Object* parent, const std::string& name, const std::st
   return b;
 }
 
-Button& onOffSwitch(Engine& e, Object* parent, const std::string& name, const std::string& key,
+Button& onOffSwitch(Engine& e, Object* parent, const std::string& name, const prefs::IntKey& key,
                     const std::string& term, UIRect rect, std::function<void()> onSwitch, int order) {
   Button& b = button(e, parent, name, "", rect, {}, order);
   Object& o = b.gameObject();
@@ -71,7 +71,7 @@ Button& onOffSwitch(Engine& e, Object* parent, const std::string& name, const st
   Object& off = panel(e, &o, name + "Off", mark, {0.65f, 0.18f, 0.12f, 1}, order + 1);
   label(e, &off, name + "OffText", "common.off", mark, 14);
   auto& marker = o.addComponent<OnOffMarker>();
-  marker.key = key;
+  marker.key = &key;
   marker.on = &on;
   marker.off = &off;
   marker.refresh();

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
+#include "game/PrefKeys.h"
 
 namespace wh::ui {
 
@@ -22,7 +23,7 @@ Button& button(Engine& e, Object* parent, const std::string& name, const std::st
 
 /// A switch for a stored on/off integer (`key`, 0 = on): a button captioned `term` with an "On" or "Off" marker
 /// at its right end that follows the stored value; a press runs `onSwitch`, then shows the new value.
-Button& onOffSwitch(Engine& e, Object* parent, const std::string& name, const std::string& key,
+Button& onOffSwitch(Engine& e, Object* parent, const std::string& name, const prefs::IntKey& key,
                     const std::string& term, UIRect rect, std::function<void()> onSwitch, int order = 10);
 
 }  // namespace wh::ui

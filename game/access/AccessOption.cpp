@@ -8,15 +8,15 @@ namespace wh {
 
 size_t AccessOption::current() const {
   Engine& e = engine();
-  if (!e.hasStore() || values.empty()) return 0;
-  const int stored = e.store().getInt(key);
+  if (!e.hasStore() || values.empty() || !key) return 0;
+  const int stored = key->get(e.store());
   const auto it = std::find(values.begin(), values.end(), stored);
   return it == values.end() ? 0 : static_cast<size_t>(it - values.begin());
 }
 
 void AccessOption::step() {
-  if (values.empty() || !engine().hasStore()) return;
-  engine().store().setInt(key, values[(current() + 1) % values.size()]);
+  if (values.empty() || !engine().hasStore() || !key) return;
+  key->set(engine().store(), values[(current() + 1) % values.size()]);
   refresh();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/PrefKeys.h"
 #include "packages/localization/LocalizedText.h"
 
 namespace wh {
@@ -13,8 +14,8 @@ namespace wh {
 /// On the row's button object; `step` is bound to the button.
 class AccessOption : public Component {
  public:
-  /// The stored integer key.
-  std::string key;
+  /// The stored setting it steps.
+  const prefs::IntKey* key = nullptr;
   /// The values in the order a press steps through them; the first is what a key never written means.
   std::vector<int> values;
   /// The phrase key naming each value, index for index.

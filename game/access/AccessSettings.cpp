@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "engine/Store.h"
+#include "game/PrefKeys.h"
 
 namespace wh::access {
 
 float textScale(const Store& store) {
-  const int percent = store.getInt(kTextSizeKey);
+  const int percent = prefs::AccessTextSize.get(store);
   // A value the screen never writes (a hand-edited save) is the usual size, not an unreadable one.
   if (std::find(kTextSizes.begin(), kTextSizes.end(), percent) == kTextSizes.end()) return 1;
   return static_cast<float>(percent) / 100.0f;
 }
 
-bool safeMarkers(const Store& store) { return store.getInt(kPaletteKey) == 1; }
-bool cameraShakes(const Store& store) { return store.getInt(kNoShakeKey) != 1; }
-bool captionsOn(const Store& store) { return store.getInt(kCaptionsKey) == 1; }
+bool safeMarkers(const Store& store) { return prefs::AccessPalette.get(store) == 1; }
+bool cameraShakes(const Store& store) { return prefs::AccessNoShake.get(store) != 1; }
+bool captionsOn(const Store& store) { return prefs::AccessCaptions.get(store) == 1; }
 
 }  // namespace wh::access

@@ -1,6 +1,7 @@
 #include "game/ads/AdsERInGame.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
@@ -10,7 +11,7 @@ void AdsERInGame::Start() {
 
 void AdsERInGame::AdSuccess() {
   // The kind is checked, but neither a "FreeCoins" reward nor any other one pays anything here.
-  const bool freeCoins = PlayerPrefs::GetString("Reward") == "FreeCoins";
+  const bool freeCoins = prefs::Reward.get() == "FreeCoins";
   (void)freeCoins;
 }
 

@@ -1,6 +1,7 @@
 #include "game/ads/AdsManager.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
 #include "game/ads/menu_ads.h"
 #include "packages/ads/VideoAds.h"
 
@@ -15,24 +16,24 @@ void AdsManager::Start() {
   // whichever of the two components starts first.
   if (menu_ads* menu = gameObject().getComponent<menu_ads>()) menu->storeAdIds();
   RequestInterstitial();
-  PlayerPrefs::SetInt("adss_gameover", 0);
-  PlayerPrefs::SetInt("adss_pause", 0);
-  PlayerPrefs::SetInt("adss_clear", 0);
-  PlayerPrefs::SetInt("adss_rewardVideo", 0);
+  prefs::AdssGameOver.set(0);
+  prefs::AdssPause.set(0);
+  prefs::AdssClear.set(0);
+  prefs::AdssRewardVideo.set(0);
 }
 
 void AdsManager::Update() {
-  serve("adss_gameover", gameOverAd);
-  serve("adss_clear", levelClearAd);
-  serve("adss_pause", pauseAd);
-  serve("adss_rewardVideo", rewardVideo);
+  serve(prefs::AdssGameOver, gameOverAd);
+  serve(prefs::AdssClear, levelClearAd);
+  serve(prefs::AdssPause, pauseAd);
+  serve(prefs::AdssRewardVideo, rewardVideo);
 }
 
-void AdsManager::serve(const char* key, AdCompany kind) {
-  if (PlayerPrefs::GetInt(key) != 1) return;
+void AdsManager::serve(const prefs::IntKey& request, AdCompany kind) {
+  if (request.get() != 1) return;
   // Cleared before showing: a request is dropped whether or not an ad shows, and a broken scene reference
   // while showing costs one logged error instead of one every frame.
-  PlayerPrefs::SetInt(key, 0);
+  request.set(0);
   showAds(kind);
 }
 
@@ -86,19 +87,19 @@ void AdsManager::OffCanvas() { NoAdsAvailable->setActive(false); }
 
 void AdsManager::RequestInterstitial() {
   if (interstitial) interstitial->destroy();
-  interstitial = std::make_shared<ads::InterstitialAd>(PlayerPrefs::GetString("Inter"));
+  interstitial = std::make_shared<ads::InterstitialAd>(prefs::Inter.get());
   interstitial->loadAd(ads::AdRequest{});
 }
 
 void AdsManager::RequestBanner() {
   if (bannerView) bannerView->destroy();
-  bannerView = std::make_shared<ads::BannerView>(PlayerPrefs::GetString("Banner"), ads::AdSize::SmartBanner,
+  bannerView = std::make_shared<ads::BannerView>(prefs::Banner.get(), ads::AdSize::SmartBanner,
                                                  ads::AdPosition::Top);
   bannerView->loadAd(ads::AdRequest{});
 }
 
 void AdsManager::HandleShowResult(ads::ShowResult result) {
-  if (result == ads::ShowResult::Finished) PlayerPrefs::SetInt("Finished", 1);
+  if (result == ads::ShowResult::Finished) prefs::Finished.set(1);
 }
 
 }  // namespace wh

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Handle.h"
+#include "game/PrefKeys.h"
 #include "game/ads/Singleton.h"
 #include "packages/ads/AdTypes.h"
 #include "packages/ads/BannerView.h"
@@ -45,7 +46,7 @@ class AdsManager : public Singleton<AdsManager> {
 
  private:
   Routine hideNoticeLater();
-  void serve(const char* key, AdCompany kind);
+  void serve(const prefs::IntKey& request, AdCompany kind);
   uint64_t noticeRoutine_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "game/ads/adsController.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
@@ -11,9 +12,9 @@ adsController::adsController() {
   bindMethod("rewardVideo", [this] { rewardVideo(); });
 }
 
-void adsController::pauseAd() { PlayerPrefs::SetInt("adss_pause", 1); }
-void adsController::levelClear() { PlayerPrefs::SetInt("adss_clear", 1); }
-void adsController::gameOver() { PlayerPrefs::SetInt("adss_gameover", 1); }
-void adsController::rewardVideo() { PlayerPrefs::SetInt("adss_rewardVideo", 1); }
+void adsController::pauseAd() { prefs::AdssPause.set(1); }
+void adsController::levelClear() { prefs::AdssClear.set(1); }
+void adsController::gameOver() { prefs::AdssGameOver.set(1); }
+void adsController::rewardVideo() { prefs::AdssRewardVideo.set(1); }
 
 }  // namespace wh

@@ -1,13 +1,14 @@
 #include "game/ads/menu_ads.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
 #include "packages/ads/VideoAds.h"
 
 namespace wh {
 
 void menu_ads::storeAdIds() {
-  PlayerPrefs::SetString("Inter", AdmobInterstitial);
-  PlayerPrefs::SetString("Banner", AdmobBanner);
+  prefs::Inter.set(AdmobInterstitial);
+  prefs::Banner.set(AdmobBanner);
 }
 
 void menu_ads::Start() {
@@ -20,9 +21,9 @@ void menu_ads::Start() {
   }
   RequestBanner();
   RequestInterstitial();
-  PlayerPrefs::SetInt("adss_gameover", 0);
-  PlayerPrefs::SetInt("adss_pause", 0);
-  PlayerPrefs::SetInt("adss_clear", 0);
+  prefs::AdssGameOver.set(0);
+  prefs::AdssPause.set(0);
+  prefs::AdssClear.set(0);
 }
 
 void menu_ads::Update() {

@@ -4,31 +4,24 @@
 #include <cmath>
 
 #include "engine/Store.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
-namespace {
-constexpr const char* kAutoBrake = "Assist.AutoBrake";
-constexpr const char* kSteering = "Assist.Steering";
-constexpr const char* kLimiter = "Assist.Limiter";
-constexpr const char* kLimitKmh = "Assist.LimitKmh";
-constexpr const char* kKeyboardSteer = "Assist.KeyboardSteer";
-}  // namespace
-
 AssistSettings AssistSettings::load(const Store& store, const std::function<void(const std::string&)>& report) {
   AssistSettings s;
-  s.autoBrake = store.getInt(kAutoBrake) != 0;
-  s.steering = store.getInt(kSteering) != 0;
-  s.limiter = store.getInt(kLimiter) != 0;
-  if (store.hasKey(kLimitKmh)) {
-    const int stored = store.getInt(kLimitKmh);
+  s.autoBrake = prefs::AssistAutoBrake.get(store) != 0;
+  s.steering = prefs::AssistSteering.get(store) != 0;
+  s.limiter = prefs::AssistLimiter.get(store) != 0;
+  if (prefs::AssistLimitKmh.exists(store)) {
+    const int stored = prefs::AssistLimitKmh.get(store);
     s.limitKmh = std::clamp(stored, kLimitMin, kLimitMax);
     if (s.limitKmh != stored && report)
       report("assists: stored limiter speed " + std::to_string(stored) + " km/h is out of range; using " +
              std::to_string(s.limitKmh));
   }
-  if (store.hasKey(kKeyboardSteer)) {
-    const float stored = store.getFloat(kKeyboardSteer);
+  if (prefs::AssistKeyboardSteer.exists(store)) {
+    const float stored = prefs::AssistKeyboardSteer.get(store);
     s.keyboardSteer = std::isfinite(stored) ? std::clamp(stored, kSteerMin, kSteerMax) : 1.0f;
     if (s.keyboardSteer != stored && report)
       report("assists: stored key steering speed is out of range; using " + std::to_string(s.keyboardSteer));
@@ -37,11 +30,11 @@ AssistSettings AssistSettings::load(const Store& store, const std::function<void
 }
 
 void AssistSettings::save(Store& store) const {
-  store.setInt(kAutoBrake, autoBrake ? 1 : 0);
-  store.setInt(kSteering, steering ? 1 : 0);
-  store.setInt(kLimiter, limiter ? 1 : 0);
-  store.setInt(kLimitKmh, limitKmh);
-  store.setFloat(kKeyboardSteer, keyboardSteer);
+  prefs::AssistAutoBrake.set(store, autoBrake ? 1 : 0);
+  prefs::AssistSteering.set(store, steering ? 1 : 0);
+  prefs::AssistLimiter.set(store, limiter ? 1 : 0);
+  prefs::AssistLimitKmh.set(store, limitKmh);
+  prefs::AssistKeyboardSteer.set(store, keyboardSteer);
 }
 
 void AssistSettings::applyEasy() {

@@ -1,7 +1,8 @@
 #include "game/menu/FreeRoamMenu.h"
 
 #include "engine/Object.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
 #include "game/menu/MainMenuScript1.h"
 
 namespace wh {
@@ -18,7 +19,7 @@ void FreeRoamMenu::close() {
 
 void FreeRoamMenu::playLevel(int level) {
   menu->buttonClick();
-  PlayerPrefs::SetInt("LoadLevel", level);
+  prefs::LoadLevel.set(level);
   screen->setActive(false);
   menu->openShowroom();
 }

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
+#include "game/SoundSetting.h"
 #include "game/menu/MenuNotice.h"
 #include "game/play/CustomAnalytics.h"
 #include "game/Amount.h"
@@ -42,34 +43,37 @@ void MainMenuScript::Start() {
   e.time().timeScale = 1;
   currentState = MainMenuState::PlayScreen;
   vehicleCounter = 0;
-  if (PlayerPrefs::HasKey("FirstTime")) {
-    soundStatus = PlayerPrefs::GetInt("Sound");
-    musicStatus = PlayerPrefs::GetInt("Music");
+  if (prefs::FirstTime.exists()) {
+    soundStatus = kSound.status();
+    musicStatus = kMusic.status();
   } else {
-    PlayerPrefs::SetInt("FirstTime", 1);
+    prefs::FirstTime.set(1);
     musicSlider->setValue(1.0f);
     soundSlider->setValue(1.0f);
-    PlayerPrefs::SetFloat("Sound", 1.0f);
-    PlayerPrefs::SetFloat("Music", 1.0f);
-    if (PlayerPrefs::GetInt("LevelsCleared") <= 1) {
-      PlayerPrefs::SetInt("LevelsCleared", 1);
-      PlayerPrefs::SetInt("Vehicle 0", 1);
-      PlayerPrefs::SetInt("Cash", 1000);
+    // Both on at full volume.
+    kSound.setOn(true);
+    kSound.setVolume(1.0f);
+    kMusic.setOn(true);
+    kMusic.setVolume(1.0f);
+    if (prefs::LevelsCleared.get() <= 1) {
+      prefs::LevelsCleared.set(1);
+      prefs::VehicleOwned.at(0).set(1);
+      prefs::Cash.set(1000);
     }
     soundStatus = ON;
     musicStatus = ON;
   }
-  bgMusic->volume = PlayerPrefs::GetFloat("Music");
-  e.listenerVolume = PlayerPrefs::GetFloat("Sound");
+  bgMusic->volume = kMusic.heard();
+  e.listenerVolume = kSound.heard();
   CustomAnalytics::eventMessage(CustomAnalytics::withProgress("MainMenu_Start"));
 }
 
 void MainMenuScript::Update() {
   Engine& e = engine();
-  if (PlayerPrefs::GetInt("Finished") == 1) {
+  if (prefs::Finished.get() == 1) {
     // Cleared first: a broken effect reference must not pay the reward again next frame.
-    PlayerPrefs::SetInt("Finished", 0);
-    PlayerPrefs::SetInt("Cash", amount::add(PlayerPrefs::GetInt("Cash"), 1000));
+    prefs::Finished.set(0);
+    prefs::Cash.set(amount::add(prefs::Cash.get(), 1000));
     CashAddedEffect->setActive(true);
     if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 1;
   }
@@ -100,7 +104,7 @@ void MainMenuScript::Update() {
 void MainMenuScript::show(ObjectRef& screen, bool on) { screen->setActive(on); }
 
 void MainMenuScript::showCash(Ref<Text>& counterText) {
-  counterText->text = std::to_string(PlayerPrefs::GetInt("Cash"));
+  counterText->text = std::to_string(prefs::Cash.get());
 }
 
 void MainMenuScript::buttonClick() {
@@ -120,7 +124,7 @@ void MainMenuScript::playScreenOptions(int action) {
       show(playScreenCanvas, false);
       show(settingsScreenCanvas, true);
       showCash(TotalSettingGameCoins);
-      soundSlider->setValue(PlayerPrefs::GetFloat("Sound"));
+      soundSlider->setValue(kSound.volume());
       break;
     case 3: e.app().openURL(moreappslink); break;
     case 4:
@@ -144,7 +148,7 @@ void MainMenuScript::AfterEffect() { showCash(TotalGarageGameCoins); }
 
 void MainMenuScript::startLevelLoad() {
   Engine& e = engine();
-  const int level = PlayerPrefs::GetInt("LoadLevel");
+  const int level = prefs::LoadLevel.get();
   // Only a level of the list that is in the build loads; anything else would leave the player on a loading
   // screen that never ends (or load a scene that is not a level), so the showroom comes back instead.
   const bool isLevel = level >= 1 && level <= static_cast<int>(levelObjects.size());

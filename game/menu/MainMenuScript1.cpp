@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
+#include "game/SoundSetting.h"
 #include "engine/ui/Gui.h"
 #include "game/menu/MenuNotice.h"
 #include "packages/localization/LocalizedText.h"
@@ -55,7 +56,7 @@ void MainMenuScript1::Awake() {
 void MainMenuScript1::Start() {
   Engine& e = engine();
   invoke("CallMenuAds", 5);
-  if (PlayerPrefs::GetInt("freeroam") == 1) lvl11->setActive(false);
+  if (prefs::Freeroam.get() == 1) lvl11->setActive(false);
   paintBus(0, 0, kPaint[1]);
   paintBus(1, 1, kPaint[7]);
   paintBus(2, 2, kPaint[2]);
@@ -63,32 +64,41 @@ void MainMenuScript1::Start() {
   e.time().timeScale = 1;
   currentState = MainMenuState::PlayScreen;
   vehicleCounter = 0;
-  if (PlayerPrefs::HasKey("FirstTime")) {
-    soundStatus = PlayerPrefs::GetInt("Sound");
-    musicStatus = PlayerPrefs::GetInt("Music");
+  if (prefs::FirstTime.exists()) {
+    soundStatus = kSound.status();
+    musicStatus = kMusic.status();
+    applyStoredVolumes();
     return;
   }
-  PlayerPrefs::SetInt("FirstTime", 1);
+  prefs::FirstTime.set(1);
   musicSlider->setValue(1.0f);
   soundSlider->setValue(1.0f);
-  // Full volume for the menu's sliders, and read as "on" (integer 0) by the level's switches: an integer 1
-  // here would start every level silent while the menu shows sound and music on.
-  PlayerPrefs::SetFloat("Sound", 1.0f);
-  PlayerPrefs::SetFloat("Music", 1.0f);
-  if (PlayerPrefs::GetInt("LevelsCleared") <= 1) {
-    PlayerPrefs::SetInt("LevelsCleared", 1);
-    PlayerPrefs::SetInt("Cash", 1500);
+  // Both on at full volume: an "off" here would start every level silent while the menu shows them on.
+  kSound.setOn(true);
+  kSound.setVolume(1.0f);
+  kMusic.setOn(true);
+  kMusic.setVolume(1.0f);
+  if (prefs::LevelsCleared.get() <= 1) {
+    prefs::LevelsCleared.set(1);
+    prefs::Cash.set(1500);
   }
   soundStatus = ON;
   musicStatus = ON;
+  applyStoredVolumes();
+}
+
+// The stored volumes take effect as the menu opens: a level left paused or cleared leaves the listener silent.
+void MainMenuScript1::applyStoredVolumes() {
+  engine().listenerVolume = kSound.heard();
+  bgMusic->volume = kMusic.heard();
 }
 
 void MainMenuScript1::Update() {
   Engine& e = engine();
-  if (PlayerPrefs::GetInt("Finished") == 1) {
+  if (prefs::Finished.get() == 1) {
     // Cleared first: a broken effect reference must not pay the reward again next frame.
-    PlayerPrefs::SetInt("Finished", 0);
-    PlayerPrefs::SetInt("Cash", amount::add(PlayerPrefs::GetInt("Cash"), 500));
+    prefs::Finished.set(0);
+    prefs::Cash.set(amount::add(prefs::Cash.get(), 500));
     invoke("AfterEffect", 1);
     if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 1;
     CashAddedEffect->setActive(true);
@@ -131,7 +141,7 @@ void MainMenuScript1::OnGUI() {
 void MainMenuScript1::show(ObjectRef& screen, bool on) { screen->setActive(on); }
 
 void MainMenuScript1::showCash(Ref<Text>& counterText) {
-  counterText->text = std::to_string(PlayerPrefs::GetInt("Cash"));
+  counterText->text = std::to_string(prefs::Cash.get());
 }
 
 void MainMenuScript1::showText(Ref<Text>& label, const std::string& textOrKey) {
@@ -163,7 +173,7 @@ void MainMenuScript1::playScreenOptions(int action) {
       show(playScreenCanvas, false);
       show(settingsScreenCanvas, true);
       showCash(TotalSettingGameCoins);
-      soundSlider->setValue(PlayerPrefs::GetFloat("Sound"));
+      soundSlider->setValue(kSound.volume());
       break;
     case 3: break;
     case 4:
@@ -197,7 +207,7 @@ void MainMenuScript1::ModifyColorMenu() {
 
 void MainMenuScript1::startLevelLoad() {
   Engine& e = engine();
-  const int level = PlayerPrefs::GetInt("LoadLevel");
+  const int level = prefs::LoadLevel.get();
   // A level missing from the build would leave the player on a loading screen that never ends: the showroom
   // comes back instead.
   const bool isLevel = level >= 1 && level <= std::max(highestLevel, static_cast<int>(levelObjects.size()));

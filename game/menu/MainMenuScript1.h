@@ -134,6 +134,7 @@ class MainMenuScript1 : public MenuControllerBase {
   /// Puts a text (or, on a localized label, the phrase of that key) into a label.
   static void showText(Ref<Text>& label, const std::string& textOrKey);
   void paintBus(int first, int last, const Color& c);
+  void applyStoredVolumes();
   void showMessage(const std::string& message);
   void startLevelLoad();
   Routine loadingRoutine();

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/menu/MainMenuScript1.h"
 
 namespace wh {
 
 void MainMenuScript1::updateLevels() {
-  const int n = PlayerPrefs::GetInt("LevelsCleared");
+  const int n = prefs::LevelsCleared.get();
   debugLog("levels cleared" + std::to_string(n));
   // More progress than the list has entries uncovers the whole list and marks its last level.
   const int unlocked = std::min(n, static_cast<int>(levelObjects.size()));
@@ -61,7 +61,7 @@ void MainMenuScript1::levelScreenOption(int option) {
   buttonClick();
   switch (option) {
     case 0:
-      PlayerPrefs::SetInt("LoadLevel", selectedLevel + 1);
+      prefs::LoadLevel.set(selectedLevel + 1);
       openShowroom();
       break;
     case 1:

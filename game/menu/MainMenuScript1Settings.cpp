@@ -1,6 +1,6 @@
 // The second menu's settings: volume sliders, quality buttons, sound and music switches.
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/SoundSetting.h"
 #include "game/menu/MainMenuScript1.h"
 
 namespace wh {
@@ -8,12 +8,12 @@ namespace wh {
 void MainMenuScript1::musicController() {
   // Only stored: the music takes the new volume when BgMusic next runs.
   debugLog("in musci controller ");
-  PlayerPrefs::SetFloat("Music", musicSlider->value());
+  kMusic.setVolume(musicSlider->value());
 }
 
 void MainMenuScript1::soundController() {
-  engine().listenerVolume = soundSlider->value();
-  PlayerPrefs::SetFloat("Sound", soundSlider->value());
+  kSound.setVolume(soundSlider->value());
+  engine().listenerVolume = kSound.heard();
 }
 
 void MainMenuScript1::QualityElements(int action) {
@@ -25,17 +25,16 @@ void MainMenuScript1::QualityElements(int action) {
 }
 
 void MainMenuScript1::switchSoundStatus() {
-  const int written = PlayerPrefs::GetInt("Sound") == 0 ? 1 : 0;
-  PlayerPrefs::SetInt("Sound", written);
-  soundStatus = written;
-  soundOnOff.at(1)->setActive(written == 1);
+  // Switching on brings the slider's volume back; off is silence.
+  soundStatus = kSound.toggle();
+  engine().listenerVolume = kSound.heard();
+  soundOnOff.at(1)->setActive(soundStatus == OFF);
 }
 
 void MainMenuScript1::switchMusicStatus() {
-  const int written = PlayerPrefs::GetInt("Music") == 0 ? 1 : 0;
-  PlayerPrefs::SetInt("Music", written);
-  musicStatus = written;
-  musicOnOff.at(1)->setActive(written == 1);
+  musicStatus = kMusic.toggle();
+  bgMusic->volume = kMusic.heard();
+  musicOnOff.at(1)->setActive(musicStatus == OFF);
 }
 
 void MainMenuScript1::changingSensitivity() {}

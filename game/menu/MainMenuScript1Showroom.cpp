@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/MainMenuScript1.h"
 #include "game/Amount.h"
@@ -10,7 +10,6 @@
 namespace wh {
 
 namespace {
-std::string vehicleKey(int v) { return "Vehicle " + std::to_string(v); }
 }  // namespace
 
 void MainMenuScript1::carSelectionOptions(int option) {
@@ -24,11 +23,11 @@ void MainMenuScript1::carSelectionOptions(int option) {
       show(vehicleRotationCamera, false);
       break;
     case 1:
-      if (PlayerPrefs::GetInt(vehicleKey(vehicleCounter)) == 1) {
+      if (prefs::VehicleOwned.at(vehicleCounter).get() == 1) {
         currentState = MainMenuState::LoadingScreen;
         show(vehicleSelectionCanvas, false);
         show(loadingScrenCanvas, true);
-        PlayerPrefs::SetInt("SelectedVehicle", vehicleCounter);
+        prefs::SelectedVehicle.set(vehicleCounter);
         show(vehicleRotationCamera, false);
         startLevelLoad();
       } else {
@@ -62,14 +61,14 @@ void MainMenuScript1::buyVehicle() {
     debugLog("Vehicle " + std::to_string(v) + " has no valid price: \"" + vehiclePrices[static_cast<size_t>(v)] + "\"");
     return;
   }
-  const int cash = PlayerPrefs::GetInt("Cash");
+  const int cash = prefs::Cash.get();
   if (cash < *price) {
     showMessage(lessCashMessage);
     invoke("disappearMessage", 10);
     return;
   }
-  PlayerPrefs::SetInt(vehicleKey(v), 1);
-  PlayerPrefs::SetInt("Cash", amount::add(cash, -int64_t{*price}));
+  prefs::VehicleOwned.at(v).set(1);
+  prefs::Cash.set(amount::add(cash, -int64_t{*price}));
   updateCashOptions(v);
 }
 
@@ -111,7 +110,7 @@ void MainMenuScript1::updateVehicleStats(int v) {
 void MainMenuScript1::updateCashOptions(int v) {
   vehiclePricePlaceHolder->text = vehiclePrices.at(static_cast<size_t>(v));
   showCash(cashPlaceHolder);
-  buyButton->setActive(PlayerPrefs::GetInt(vehicleKey(v)) == 0);
+  buyButton->setActive(prefs::VehicleOwned.at(v).get() == 0);
 }
 
 }  // namespace wh

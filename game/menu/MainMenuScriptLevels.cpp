@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/play/CustomAnalytics.h"
 #include "packages/tween/Tween.h"
@@ -27,7 +27,7 @@ void MainMenuScript::updateLevelSelection(int level) {
 }
 
 void MainMenuScript::updateLevels() {
-  const int n = PlayerPrefs::GetInt("LevelsCleared");
+  const int n = prefs::LevelsCleared.get();
   debugLog("levels cleared" + std::to_string(n));
   for (Ref<Button>& b : levelObjects) b->interactable = false;
   if (n < 1) {
@@ -59,7 +59,7 @@ void MainMenuScript::openShowroomAtFirstTruck() {
 void MainMenuScript::selectLevel(int clickedLevel) {
   selectedLevel = clickedLevel;
   updateLevelSelection(clickedLevel);
-  PlayerPrefs::SetInt("LoadLevel", clickedLevel + 1);
+  prefs::LoadLevel.set(clickedLevel + 1);
   openShowroomAtFirstTruck();
   CustomAnalytics::eventMessage(CustomAnalytics::withProgress("SelectLevel_" + std::to_string(clickedLevel + 1)));
 }
@@ -68,7 +68,7 @@ void MainMenuScript::levelScreenOption(int option) {
   buttonClick();
   switch (option) {
     case 0:
-      PlayerPrefs::SetInt("LoadLevel", PlayerPrefs::GetInt("LevelsCleared"));
+      prefs::LoadLevel.set(prefs::LevelsCleared.get());
       openShowroomAtFirstTruck();
       break;
     case 1:

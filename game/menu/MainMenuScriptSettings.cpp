@@ -1,6 +1,7 @@
 // The settings screen of the main menu: volumes, graphics quality and the sound and music switches.
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
+#include "game/SoundSetting.h"
 #include "game/menu/MainMenuScript.h"
 
 namespace wh {
@@ -12,22 +13,20 @@ int MainMenuScript::qualityFor(float sliderValue) {
 }
 
 void MainMenuScript::initilizeSettingPanel() {
-  musicSlider->setValue(PlayerPrefs::GetFloat("Music"));
-  soundSlider->setValue(PlayerPrefs::GetFloat("Sound"));
-  const float stored = PlayerPrefs::GetFloat("Graphics");
+  musicSlider->setValue(kMusic.volume());
+  soundSlider->setValue(kSound.volume());
+  const float stored = prefs::Graphics.get();
   graphicsSlider->setValue(stored == 2.0f ? 1.0f : stored == 1.0f ? 0.5f : 0.0f);
 }
 
 void MainMenuScript::musicController() {
-  const float v = musicSlider->value();
-  bgMusic->volume = v;
-  PlayerPrefs::SetFloat("Music", v);
+  kMusic.setVolume(musicSlider->value());
+  bgMusic->volume = kMusic.heard();
 }
 
 void MainMenuScript::soundController() {
-  const float v = soundSlider->value();
-  engine().listenerVolume = v;
-  PlayerPrefs::SetFloat("Sound", v);
+  kSound.setVolume(soundSlider->value());
+  engine().listenerVolume = kSound.heard();
 }
 
 void MainMenuScript::graphicsController() { graphicsValue = graphicsSlider->value(); }
@@ -35,19 +34,18 @@ void MainMenuScript::graphicsController() { graphicsValue = graphicsSlider->valu
 void MainMenuScript::applyGraphicsSettings() {
   const int level = qualityFor(graphicsValue);
   engine().app().setQualityLevel(level);
-  PlayerPrefs::SetFloat("Graphics", static_cast<float>(level));
+  prefs::Graphics.set(static_cast<float>(level));
 }
 
 void MainMenuScript::switchSoundStatus() {
-  const int written = PlayerPrefs::GetInt("Sound") == 0 ? 1 : 0;
-  PlayerPrefs::SetInt("Sound", written);
-  soundStatus = written;
+  // Switching on brings the slider's volume back; off is silence.
+  soundStatus = kSound.toggle();
+  engine().listenerVolume = kSound.heard();
 }
 
 void MainMenuScript::switchMusicStatus() {
-  const int written = PlayerPrefs::GetInt("Music") == 0 ? 1 : 0;
-  PlayerPrefs::SetInt("Music", written);
-  musicStatus = written;
+  musicStatus = kMusic.toggle();
+  bgMusic->volume = kMusic.heard();
 }
 
 void MainMenuScript::changingSensitivity() {}

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/menu/MainMenuScript.h"
 #include "packages/localization/LocalizedText.h"
 #include "packages/tween/Tween.h"
@@ -20,7 +20,6 @@ const T* entry(const std::vector<T>& v, int i) {
   return i >= 0 && i < static_cast<int>(v.size()) ? &v[static_cast<size_t>(i)] : nullptr;
 }
 
-std::string ownershipKey(int v) { return "Vehicle " + std::to_string(v); }
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void MainMenuScript::updateVehicleStats(int v) {
 void MainMenuScript::updateCashOptions(int v) {
   if (const std::string* price = entry(vehiclePrices, v)) vehiclePricePlaceHolder->text = *price;
   showCash(cashPlaceHolder);
-  const bool owned = PlayerPrefs::GetInt(ownershipKey(v)) != 0;
+  const bool owned = prefs::VehicleOwned.at(v).get() != 0;
   buyButton->setActive(!owned);
   truckPrice->setActive(!owned);
 }
@@ -94,11 +93,11 @@ void MainMenuScript::carSelectionOptions(int option) {
       showCash(TotalGameCoins);
       break;
     case 1:
-      if (PlayerPrefs::GetInt(ownershipKey(vehicleCounter)) == 1) {
+      if (prefs::VehicleOwned.at(vehicleCounter).get() == 1) {
         currentState = MainMenuState::LoadingScreen;
         show(vehicleSelectionCanvas, false);
         show(loadingScrenCanvas, true);
-        PlayerPrefs::SetInt("SelectedVehicle", vehicleCounter);
+        prefs::SelectedVehicle.set(vehicleCounter);
         CallMenuAds();
         startLevelLoad();
       } else {
@@ -143,14 +142,14 @@ void MainMenuScript::buyVehicle() {
              "\" is not a whole number");
     return;
   }
-  const int cash = PlayerPrefs::GetInt("Cash");
+  const int cash = prefs::Cash.get();
   if (cash < *price) {
     showMessage(lessCashMessage);
     invoke("disappearMessage", 10);
     return;
   }
-  PlayerPrefs::SetInt(ownershipKey(v), 1);
-  PlayerPrefs::SetInt("Cash", amount::add(cash, -int64_t{*price}));
+  prefs::VehicleOwned.at(v).set(1);
+  prefs::Cash.set(amount::add(cash, -int64_t{*price}));
   updateCashOptions(v);
 }
 

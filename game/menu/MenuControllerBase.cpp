@@ -1,7 +1,8 @@
 #include "game/menu/MenuControllerBase.h"
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
+#include "game/SoundSetting.h"
 
 namespace wh {
 
@@ -14,17 +15,17 @@ MenuControllerBase::MenuControllerBase() {
 }
 
 void MenuControllerBase::BgMusic() {
-  bgMusic->volume = PlayerPrefs::GetFloat("Music");
+  bgMusic->volume = kMusic.heard();
   bgMusic->Play();
 }
 
 void MenuControllerBase::CallMenuAds() {
-  if (InternetStatus()) PlayerPrefs::SetInt("adss_clear", 1);
+  if (InternetStatus()) prefs::AdssClear.set(1);
 }
 
 void MenuControllerBase::CallVideoAds() {
   if (InternetStatus()) {
-    PlayerPrefs::SetInt("adss_rewardVideo", 1);
+    prefs::AdssRewardVideo.set(1);
     if (auto* own = gameObject().getComponent<AudioSource>()) own->volume = 0;
   } else {
     NoInternetCanvas->setActive(true);

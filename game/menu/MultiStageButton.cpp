@@ -1,7 +1,7 @@
 #include "game/menu/MultiStageButton.h"
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
@@ -12,7 +12,7 @@ void MultiStageButton::Awake() {
     debugLog("DUDE, add the playerPrefs Key");
     return;
   }
-  curSpriteNumber = isUsingPlayerPrefs ? PlayerPrefs::GetInt(playerPrefsKey) : 0;
+  curSpriteNumber = isUsingPlayerPrefs ? prefs::configuredInt(playerPrefsKey).get() : 0;
   // A stored number the list has no picture for starts at the first picture rather than past the end.
   if (curSpriteNumber < 0 || curSpriteNumber >= static_cast<int>(spriteList.size())) curSpriteNumber = 0;
   showCurrent();

@@ -1,13 +1,14 @@
 #include "game/menu/OnOffMarker.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Object.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
 void OnOffMarker::OnEnable() { refresh(); }
 
 void OnOffMarker::refresh() {
-  const bool isOn = PlayerPrefs::GetInt(key) == 0;
+  const bool isOn = !key || key->get() == 0;
   if (on) on->setActive(isOn);
   if (off) off->setActive(!isOn);
 }

@@ -4,13 +4,14 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
 class OnOffMarker : public Component {
  public:
-  /// The stored integer shown.
-  std::string key;
+  /// The stored switch shown.
+  const prefs::IntKey* key = nullptr;
   /// Shown while the switch is on, and while it is off.
   ObjectRef on, off;
 

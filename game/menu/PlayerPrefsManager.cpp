@@ -2,93 +2,88 @@
 
 #include <stdexcept>
 
-#include "engine/PlayerPrefs.h"
-#include "packages/prefs/PlayerPrefsX.h"
+#include "engine/Engine.h"
 #include "game/Amount.h"
+#include "game/PrefKeys.h"
+#include "game/SoundSetting.h"
+#include "packages/prefs/PlayerPrefsX.h"
 
 namespace wh {
 
 namespace {
 std::string n(int v) { return std::to_string(v); }
-// Counters never go below zero: write the sum, read it back, clamp.
-template <class T, class Get, class Set>
-void changeClamped(const std::string& key, T change, Get get, Set set) {
-  set(key, get(key) + change);
-  if (get(key) < T(0)) set(key, T(0));
-}
 }  // namespace
 
-void PlayerPrefsManager::SetCurrentLanguage(int language) { PlayerPrefs::SetInt(LANGUAGE_KEY, language); }
-int PlayerPrefsManager::GetCurrentLanguage() { return PlayerPrefs::GetInt(LANGUAGE_KEY); }
+void PlayerPrefsManager::SetCurrentLanguage(int language) { prefs::Language.set(language); }
+int PlayerPrefsManager::GetCurrentLanguage() { return prefs::Language.get(); }
 void PlayerPrefsManager::setLanguage(int language) { SetCurrentLanguage(language); }
 int PlayerPrefsManager::GetLanguage() { return GetCurrentLanguage(); }
 
-void PlayerPrefsManager::SetMasterVolume(float v) { PlayerPrefs::SetFloat(MASTER_VOLUME_KEY, v); }
-float PlayerPrefsManager::GetMasterVolume() { return PlayerPrefs::GetFloat(MASTER_VOLUME_KEY); }
-void PlayerPrefsManager::ToggleSound(bool on) { PlayerPrefsX::SetBool(SOUND_KEY, on); }
-bool PlayerPrefsManager::IsSoundOn() { return PlayerPrefs::GetInt(SOUND_KEY) == 1; }
-void PlayerPrefsManager::ToggleMusic(bool on) { PlayerPrefsX::SetBool(MUSIC_KEY, on); }
-bool PlayerPrefsManager::IsMusicOn() { return PlayerPrefs::GetInt(MUSIC_KEY) == 1; }
-void PlayerPrefsManager::setControls(int v) { PlayerPrefs::SetInt(CONTROL_KEY, v); }
-int PlayerPrefsManager::GetControls() { return PlayerPrefs::GetInt(CONTROL_KEY); }
-void PlayerPrefsManager::setMetrics(int v) { PlayerPrefs::SetInt(METRICS_KEY, v); }
-int PlayerPrefsManager::GetMetrics() { return PlayerPrefs::GetInt(METRICS_KEY); }
-void PlayerPrefsManager::setGraphics(int v) { PlayerPrefs::SetInt(GRAPHICS_KEY, v); }
-int PlayerPrefsManager::GetGraphics() { return PlayerPrefs::GetInt(GRAPHICS_KEY); }
-void PlayerPrefsManager::setSensitivity(int v) { PlayerPrefs::SetInt(SENSITIVITY_KEY, v); }
-int PlayerPrefsManager::GetSensitivity() { return PlayerPrefs::GetInt(SENSITIVITY_KEY); }
-void PlayerPrefsManager::SetDriveMode(int v) { PlayerPrefs::SetInt(DRIVEMODE_KEY, v); }
-int PlayerPrefsManager::GetDriveMode() { return PlayerPrefs::GetInt(DRIVEMODE_KEY); }
+void PlayerPrefsManager::SetMasterVolume(float v) { prefs::MasterVolume.set(v); }
+float PlayerPrefsManager::GetMasterVolume() { return prefs::MasterVolume.get(); }
+// The switches the menus and levels use: true is on ("Sound" 0), so a level never hears "on" as off.
+void PlayerPrefsManager::ToggleSound(bool on) { kSound.setOn(on); }
+bool PlayerPrefsManager::IsSoundOn() { return kSound.on(); }
+void PlayerPrefsManager::ToggleMusic(bool on) { kMusic.setOn(on); }
+bool PlayerPrefsManager::IsMusicOn() { return kMusic.on(); }
+void PlayerPrefsManager::setControls(int v) { prefs::Controls.set(v); }
+int PlayerPrefsManager::GetControls() { return prefs::Controls.get(); }
+void PlayerPrefsManager::setMetrics(int v) { prefs::Metrics.set(v); }
+int PlayerPrefsManager::GetMetrics() { return prefs::Metrics.get(); }
+void PlayerPrefsManager::setGraphics(int v) { prefs::VeloraGraphicsQuality.set(v); }
+int PlayerPrefsManager::GetGraphics() { return prefs::VeloraGraphicsQuality.get(); }
+void PlayerPrefsManager::setSensitivity(int v) { prefs::Sensitivity.set(v); }
+int PlayerPrefsManager::GetSensitivity() { return prefs::Sensitivity.get(); }
+void PlayerPrefsManager::SetDriveMode(int v) { prefs::DriveMode.set(v); }
+int PlayerPrefsManager::GetDriveMode() { return prefs::DriveMode.get(); }
 
-void PlayerPrefsManager::ChangeCash(int change) {
-  PlayerPrefs::SetInt(CASH_KEY, amount::add(PlayerPrefs::GetInt(CASH_KEY), change));
-}
-int PlayerPrefsManager::GetCash() { return PlayerPrefs::GetInt(CASH_KEY); }
-void PlayerPrefsManager::ChangeStars(int change) {
-  PlayerPrefs::SetInt(STARS_KEY, amount::add(PlayerPrefs::GetInt(STARS_KEY), change));
-}
-int PlayerPrefsManager::GetStars() { return PlayerPrefs::GetInt(STARS_KEY); }
+void PlayerPrefsManager::ChangeCash(int change) { prefs::Cash.set(amount::add(prefs::Cash.get(), change)); }
+int PlayerPrefsManager::GetCash() { return prefs::Cash.get(); }
+void PlayerPrefsManager::ChangeStars(int change) { prefs::Stars.set(amount::add(prefs::Stars.get(), change)); }
+int PlayerPrefsManager::GetStars() { return prefs::Stars.get(); }
 
-void PlayerPrefsManager::MissionComplete(int level) { PlayerPrefsX::SetBool(MISSION_STATUS_KEY + n(level), true); }
-bool PlayerPrefsManager::IsMissionCompleted(int level) { return PlayerPrefs::GetInt(MISSION_STATUS_KEY + n(level)) == 1; }
+void PlayerPrefsManager::MissionComplete(int level) { PlayerPrefsX::SetBool(prefs::MissionCompleted.name(level), true); }
+bool PlayerPrefsManager::IsMissionCompleted(int level) { return prefs::MissionCompleted.at(level).get() == 1; }
 
 void PlayerPrefsManager::AwardStarsForLevel(int level, int stars) {
   if (!IsMissionCompleted(level)) return;
-  const std::string key = MISSION_STARS + n(level);
-  if (!PlayerPrefs::HasKey(key)) {
-    PlayerPrefs::SetInt(key, stars);
-    debugLog("Awarded Stars, New " + n(PlayerPrefs::GetInt(key)));
+  const auto key = prefs::MissionStars.at(level);
+  if (!key.exists()) {
+    key.set(stars);
+    debugLog("Awarded Stars, New " + n(key.get()));
     return;
   }
-  const int stored = PlayerPrefs::GetInt(key);
+  const int stored = key.get();
   if (stored < stars) {
-    PlayerPrefs::SetInt(key, stars);
-    debugLog("Awarded Stars, New More " + n(PlayerPrefs::GetInt(key)));
+    key.set(stars);
+    debugLog("Awarded Stars, New More " + n(key.get()));
   } else {
     debugLog("Awarded Stars, NOT OLD WERE MORE " + n(stored));
   }
 }
-int PlayerPrefsManager::GetStarsForLevel(int level) { return PlayerPrefs::GetInt(MISSION_STARS + n(level)); }
+int PlayerPrefsManager::GetStarsForLevel(int level) { return prefs::MissionStars.at(level).get(); }
 
-void PlayerPrefsManager::SetPlayerTime(float seconds) { PlayerPrefs::SetFloat(TIME_PLAYED, seconds); }
-float PlayerPrefsManager::GetTimePlayed() { return PlayerPrefs::GetFloat(TIME_PLAYED); }
+void PlayerPrefsManager::SetPlayerTime(float seconds) { prefs::TimePlayed.set(seconds); }
+float PlayerPrefsManager::GetTimePlayed() { return prefs::TimePlayed.get(); }
 void PlayerPrefsManager::ChangeDistanceTravelled(float change) {
-  changeClamped<float>(DISTANCE_TRAVELED, change, PlayerPrefs::GetFloat, PlayerPrefs::SetFloat);
+  // Never below zero: write the sum, read it back, clamp.
+  prefs::DistanceTotal.set(prefs::DistanceTotal.get() + change);
+  if (prefs::DistanceTotal.get() < 0.0f) prefs::DistanceTotal.set(0.0f);
 }
-float PlayerPrefsManager::GetDistanceTravelled() { return PlayerPrefs::GetFloat(DISTANCE_TRAVELED); }
+float PlayerPrefsManager::GetDistanceTravelled() { return prefs::DistanceTotal.get(); }
 
 void PlayerPrefsManager::UnlockVehicle(int vehicle) {
-  PlayerPrefsX::SetBool(VEHICLE_UNLOCKED + n(vehicle), true);
+  PlayerPrefsX::SetBool(prefs::VehicleUnlocked.name(vehicle), true);
   debugLog("VEHICLE " + n(vehicle) + " Has Been Unlocked");
 }
 bool PlayerPrefsManager::IsVehicleUnlocked(int vehicle) {
-  const std::string key = VEHICLE_UNLOCKED + n(vehicle);
-  const bool unlocked = PlayerPrefs::GetInt(key) == 1;
-  debugLog(key + (unlocked ? "True" : "False"));
+  const auto key = prefs::VehicleUnlocked.at(vehicle);
+  const bool unlocked = key.get() == 1;
+  debugLog(key.name + (unlocked ? "True" : "False"));
   return unlocked;
 }
-void PlayerPrefsManager::SelectVehicle(int vehicle) { PlayerPrefs::SetInt(SELECTED_VEHICLE, vehicle); }
-int PlayerPrefsManager::GetSelectedVehicle() { return PlayerPrefs::GetInt(SELECTED_VEHICLE); }
+void PlayerPrefsManager::SelectVehicle(int vehicle) { prefs::SelectedVehicleOfManager.set(vehicle); }
+int PlayerPrefsManager::GetSelectedVehicle() { return prefs::SelectedVehicleOfManager.get(); }
 
 std::string PlayerPrefsManager::ModificationToString(Modification cuModification) {
   switch (cuModification) {
@@ -101,23 +96,23 @@ std::string PlayerPrefsManager::ModificationToString(Modification cuModification
 }
 
 bool PlayerPrefsManager::IsModificationUnlocked(Modification mod, int vehicle, int index) {
-  return PlayerPrefs::GetInt(VEHICLE_NO + n(vehicle) + ModificationToString(mod) + n(index)) == 1;
+  return prefs::ModificationUnlocked.at(n(vehicle) + ModificationToString(mod) + n(index)).get() == 1;
 }
 
-void PlayerPrefsManager::FirstEngineStats(int vehicle) { PlayerPrefs::SetInt(VEHICLE_NO + n(vehicle) + ENGINE, 1); }
-bool PlayerPrefsManager::IsFirstEngineStats(int vehicle) { return PlayerPrefs::HasKey(VEHICLE_NO + n(vehicle) + ENGINE); }
+void PlayerPrefsManager::FirstEngineStats(int vehicle) { prefs::FirstEngineStats.at(vehicle).set(1); }
+bool PlayerPrefsManager::IsFirstEngineStats(int vehicle) { return prefs::FirstEngineStats.at(vehicle).exists(); }
 
-void PlayerPrefsManager::SetAccleration(float value, int vehicle) { PlayerPrefs::SetFloat(statKey(vehicle, ACCELERATION), value); }
-float PlayerPrefsManager::GetAcceleration(int vehicle) { return PlayerPrefs::GetFloat(statKey(vehicle, ACCELERATION)); }
-void PlayerPrefsManager::SetBrakes(float value, int vehicle) { PlayerPrefs::SetFloat(statKey(vehicle, BRAKES), value); }
-float PlayerPrefsManager::GetBrakes(int vehicle) { return PlayerPrefs::GetFloat(statKey(vehicle, BRAKES)); }
-void PlayerPrefsManager::SetHandling(float value, int vehicle) { PlayerPrefs::SetFloat(statKey(vehicle, HANDLING), value); }
-float PlayerPrefsManager::GetHandling(int vehicle) { return PlayerPrefs::GetFloat(statKey(vehicle, HANDLING)); }
-void PlayerPrefsManager::SetMileage(float value, int vehicle) { PlayerPrefs::SetFloat(statKey(vehicle, MILEAGE), value); }
-float PlayerPrefsManager::GetMileage(int vehicle) { return PlayerPrefs::GetFloat(statKey(vehicle, MILEAGE)); }
-void PlayerPrefsManager::SetTopSpeed(float value, int vehicle) { PlayerPrefs::SetFloat(statKey(vehicle, TOPSPEED), value); }
-float PlayerPrefsManager::GetTopSpeed(int vehicle) { return PlayerPrefs::GetFloat(statKey(vehicle, TOPSPEED)); }
-void PlayerPrefsManager::SetToughness(float value, int vehicle) { PlayerPrefs::SetFloat(statKey(vehicle, TOUGHNESS), value); }
-float PlayerPrefsManager::GetToughness(int vehicle) { return PlayerPrefs::GetFloat(statKey(vehicle, TOUGHNESS)); }
+void PlayerPrefsManager::SetAccleration(float value, int vehicle) { prefs::EngineAcceleration.at(vehicle).set(value); }
+float PlayerPrefsManager::GetAcceleration(int vehicle) { return prefs::EngineAcceleration.at(vehicle).get(); }
+void PlayerPrefsManager::SetBrakes(float value, int vehicle) { prefs::EngineBrakes.at(vehicle).set(value); }
+float PlayerPrefsManager::GetBrakes(int vehicle) { return prefs::EngineBrakes.at(vehicle).get(); }
+void PlayerPrefsManager::SetHandling(float value, int vehicle) { prefs::EngineHandling.at(vehicle).set(value); }
+float PlayerPrefsManager::GetHandling(int vehicle) { return prefs::EngineHandling.at(vehicle).get(); }
+void PlayerPrefsManager::SetMileage(float value, int vehicle) { prefs::EngineMileage.at(vehicle).set(value); }
+float PlayerPrefsManager::GetMileage(int vehicle) { return prefs::EngineMileage.at(vehicle).get(); }
+void PlayerPrefsManager::SetTopSpeed(float value, int vehicle) { prefs::EngineTopSpeed.at(vehicle).set(value); }
+float PlayerPrefsManager::GetTopSpeed(int vehicle) { return prefs::EngineTopSpeed.at(vehicle).get(); }
+void PlayerPrefsManager::SetToughness(float value, int vehicle) { prefs::EngineToughness.at(vehicle).set(value); }
+float PlayerPrefsManager::GetToughness(int vehicle) { return prefs::EngineToughness.at(vehicle).get(); }
 
 }  // namespace wh

@@ -1,26 +1,28 @@
 #pragma once
-// Named stored-settings keys and typed accessors for options, counters, missions and vehicles.
+// The design's names for a set of stored keys (declared in game/PrefKeys.h) and typed accessors for options, counters, missions and vehicles.
 #include <string>
+
+#include "game/PrefKeys.h"
 
 namespace wh {
 
 class PlayerPrefsManager {
  public:
-  static inline const std::string MASTER_VOLUME_KEY = "master_Volume";
-  static inline const std::string MUSIC_KEY = "Music";
-  static inline const std::string SOUND_KEY = "Sound";
-  static inline const std::string CONTROL_KEY = "Controls";
-  static inline const std::string METRICS_KEY = "Metrics";
-  static inline const std::string GRAPHICS_KEY = "VeloraGraphicsQuality";
-  static inline const std::string SENSITIVITY_KEY = "Sensitivity";
-  static inline const std::string LANGUAGE_KEY = "Language";
-  static inline const std::string DISTANCE_TRAVELED = "Distance_Total";
-  static inline const std::string TIME_PLAYED = "Time_Played";
-  static inline const std::string VEHICLE_UNLOCKED = "Vehicle_Unlocked_";
-  static inline const std::string SELECTED_VEHICLE = "Selected_Vehicle";
-  static inline const std::string DRIVEMODE_KEY = "Drive_Mode_";
+  static inline const std::string MASTER_VOLUME_KEY = prefs::MasterVolume.name;
+  static inline const std::string MUSIC_KEY = prefs::Music.name;
+  static inline const std::string SOUND_KEY = prefs::Sound.name;
+  static inline const std::string CONTROL_KEY = prefs::Controls.name;
+  static inline const std::string METRICS_KEY = prefs::Metrics.name;
+  static inline const std::string GRAPHICS_KEY = prefs::VeloraGraphicsQuality.name;
+  static inline const std::string SENSITIVITY_KEY = prefs::Sensitivity.name;
+  static inline const std::string LANGUAGE_KEY = prefs::Language.name;
+  static inline const std::string DISTANCE_TRAVELED = prefs::DistanceTotal.name;
+  static inline const std::string TIME_PLAYED = prefs::TimePlayed.name;
+  static inline const std::string VEHICLE_UNLOCKED = prefs::VehicleUnlocked.each.name;
+  static inline const std::string SELECTED_VEHICLE = prefs::SelectedVehicleOfManager.name;
+  static inline const std::string DRIVEMODE_KEY = prefs::DriveMode.name;
   static inline const std::string ADS_ENABLED = "Ads_enabled";
-  static inline const std::string MISSION_STATUS_KEY = "Mission_Completed_";
+  static inline const std::string MISSION_STATUS_KEY = prefs::MissionCompleted.each.name;
   static inline const std::string VEHICLE_NO = "Vehicle_";
   static inline const std::string PAINT = "_Paint_";
   static inline const std::string WHEELS = "_Wheels_";
@@ -33,9 +35,9 @@ class PlayerPrefsManager {
   static inline const std::string MILEAGE = "_Mileage_";
   static inline const std::string TOPSPEED = "_Top_Speed_";
   static inline const std::string TOUGHNESS = "_Toughness_";
-  static inline const std::string CASH_KEY = "Cash";
-  static inline const std::string STARS_KEY = "Stars";
-  static inline const std::string MISSION_STARS = "Mission_Stars_";
+  static inline const std::string CASH_KEY = prefs::Cash.name;
+  static inline const std::string STARS_KEY = prefs::Stars.name;
+  static inline const std::string MISSION_STARS = prefs::MissionStars.each.name;
 
   enum class Modification { Engine = 0, Wheels = 1, Paint = 2, Spoilers = 3 };
   enum class Language { English = 0, Chinese, Spanish, Arabic, German, Korean, French, Russian, Japanese, Italian };
@@ -100,9 +102,6 @@ class PlayerPrefsManager {
   static float GetTopSpeed(int vehicle);
   static void SetToughness(float value, int vehicle);
   static float GetToughness(int vehicle);
-
- private:
-  static std::string statKey(int vehicle, const std::string& stat) { return VEHICLE_NO + std::to_string(vehicle) + ENGINE + stat; }
 };
 
 }  // namespace wh

@@ -1,11 +1,11 @@
 #include "game/menu/Unlockingfreeroam.h"
 
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
 Unlockingfreeroam::Unlockingfreeroam() { bindMethod("UnLocking", [this] { UnLocking(); }); }
 
-void Unlockingfreeroam::UnLocking() { PlayerPrefs::SetInt(unlock, 1); }
+void Unlockingfreeroam::UnLocking() { prefs::configuredInt(unlock).set(1); }
 
 }  // namespace wh

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "engine/Render.h"
 #include "game/play/GameControllerScript.h"
 
@@ -31,7 +31,7 @@ GhostPose poseOf(const Object& o, float t) { return {t, o.transform().position()
 
 }  // namespace
 
-bool BestRunGhost::enabled() { return PlayerPrefs::GetInt(kSwitchKey) != 1; }
+bool BestRunGhost::enabled() { return prefs::Ghost.get() != 1; }
 
 void BestRunGhost::begin(GameControllerScript& gc) {
   start_ = engine().time().time;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
 #include "packages/analytics/AnalyticsSdk.h"
 
 namespace wh {
@@ -20,8 +21,8 @@ void CustomAnalytics::eventMessage(std::string eventName) {
 }
 
 std::string CustomAnalytics::withProgress(const std::string& shortName) {
-  if (PlayerPrefs::GetInt("firstTimeUser") == 1) return shortName;
-  return shortName + "_" + std::to_string(PlayerPrefs::GetInt("LevelsCleared"));
+  if (prefs::FirstTimeUser.get() == 1) return shortName;
+  return shortName + "_" + std::to_string(prefs::LevelsCleared.get());
 }
 
 }  // namespace wh

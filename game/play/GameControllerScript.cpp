@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/SoundSetting.h"
 #include "game/mission/AnimalsOpenInLevels.h"
 #include "game/mission/scriptForGameobjects.h"
 #include "game/play/Checkpoint.h"
@@ -57,19 +59,21 @@ void GameControllerScript::Start() {
   tutorialScript = e.findObjectOfType<introTabScript>();
   invoke("findtrees", 2);
   if (Object* cp = e.findWithTag("CheckPointParent")) checkPointParent = cp->getComponent<Checkpoint>();
-  if (PlayerPrefs::GetInt("Sound") == 0) {
+  if (kSound.on()) {
     instructions->Play();
-    if (PlayerPrefs::GetInt("Music") == 0) invoke("BgMusic", instructions->clip ? instructions->clip->length : 0.0);
+    if (kMusic.on()) invoke("BgMusic", instructions->clip ? instructions->clip->length : 0.0);
   }
   invoke("disableLoadingScreen", 2);
   e.time().timeScale = 1;
   invokeRepeating("UpdateTime", 0, 1);
   currentState = GameState::isObjective;
-  PlayerPrefs::SetInt("Pause", 0);
-  PlayerPrefs::SetInt("GameOver", 0);
-  PlayerPrefs::SetInt("LevelClear", 0);
-  bgMusic->mute = PlayerPrefs::GetString("Music") == "FALSE";
-  e.listenerVolume = PlayerPrefs::GetString("Sound") == "FALSE" ? 0.0f : 1.0f;
+  prefs::Pause.set(0);
+  prefs::GameOver.set(0);
+  prefs::LevelClear.set(0);
+  // The menu's sliders and switches hold here too: off is silence, on is the slider's volume.
+  bgMusic->mute = !kMusic.on();
+  bgMusic->volume = kMusic.volume();
+  e.listenerVolume = kSound.heard();
   for (ObjectRef& c : controls) {
     if (c && c->compareTag("MiniMap")) {
       miniMapScript = c->getComponentInChildren<minimap::MiniMap>(true);
@@ -91,18 +95,18 @@ void GameControllerScript::Start() {
     vehicleFollowAnimal();
     animalref->setActive(true);
     AnimalController->setActive(true);
-    playerRef = &placeVehicle(PlayerPrefs::GetInt("SelectedVehicle"));
+    playerRef = &placeVehicle(prefs::SelectedVehicle.get());
     invoke("minimapAssign", 2);
   }
   if (dual) {
     vehicleFollowAnimal();
     AnimalController->setActive(true);
-    playerRef = &placeVehicle(PlayerPrefs::GetInt("SelectedVehicle"));
+    playerRef = &placeVehicle(prefs::SelectedVehicle.get());
     grabVehicleParts();
     invoke("minimapAssign", 2);
   }
   if (onlyTruck) {
-    instPlayer(PlayerPrefs::GetInt("SelectedVehicle"));
+    instPlayer(prefs::SelectedVehicle.get());
     applySteering(0);
     invoke("controlSelectionFunction", isCutSceneToPlay ? startCutscene->duration : 5.0);
   }
@@ -119,13 +123,13 @@ void GameControllerScript::Start() {
 
 void GameControllerScript::Update() {
   if (const uint64_t writes = engine().store().writeCount(); writes != finishedReadAt_) {
-    finished_ = PlayerPrefs::GetInt("Finished") == 1;
+    finished_ = prefs::Finished.get() == 1;
     finishedReadAt_ = writes;
   }
   if (finished_) {
-    PlayerPrefs::SetInt("Score", amount::twice(PlayerPrefs::GetInt("Score")));
-    levelClearScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
-    PlayerPrefs::SetInt("Finished", 0);
+    prefs::Score.set(amount::twice(prefs::Score.get()));
+    levelClearScore->text = std::to_string(prefs::Score.get());
+    prefs::Finished.set(0);
   }
   const int m = static_cast<int>(presentLevelTimer / 60.0f), s = static_cast<int>(std::fmod(presentLevelTimer, 60.0f));
   // The text changes once a second at most: formatted only then, not every frame.
@@ -181,21 +185,19 @@ void GameControllerScript::findtrees() {
 void GameControllerScript::disableLoadingScreen() { loadingScreen->setActive(false); }
 
 void GameControllerScript::switchSoundStatus() {
-  if (PlayerPrefs::GetInt("Sound") != 0) {
-    engine().listenerVolume = 1;
-    PlayerPrefs::SetInt("Sound", ON);
-  } else {
-    engine().listenerVolume = 0;
-    PlayerPrefs::SetInt("Sound", OFF);
-  }
+  // On again is the slider's volume, not full volume.
+  kSound.setOn(!kSound.on());
+  engine().listenerVolume = kSound.heard();
 }
 
 void GameControllerScript::switchMusicStatus() {
-  if (PlayerPrefs::GetInt("Music") != 0) {
-    PlayerPrefs::SetInt("Music", ON);
+  if (!kMusic.on()) {
+    kMusic.setOn(true);
+    bgMusic->mute = false;
+    bgMusic->volume = kMusic.volume();
     bgMusic->Play();
   } else {
-    PlayerPrefs::SetInt("Music", OFF);
+    kMusic.setOn(false);
     bgMusic->Stop();
   }
 }

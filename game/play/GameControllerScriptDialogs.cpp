@@ -1,7 +1,9 @@
 // Pause, level-clear and game-over operations of the level controller.
 #include <cmath>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/SoundSetting.h"
 #include "game/menu/MenuNotice.h"
 #include "game/play/CustomAnalytics.h"
 #include "game/play/GameControllerScript.h"
@@ -23,7 +25,7 @@ void GameControllerScript::pauseWith(ObjectRef& dialog, Ref<Text>& timeText, Ref
   const bool refused = currentState == GameState::isWaitForStart || currentState == GameState::isPause ||
                        currentState == GameState::isLevelClear || currentState == GameState::isGameOver;
   if (!refused) {
-    if (InternetStatus()) PlayerPrefs::SetInt("adss_pause", 1);
+    if (InternetStatus()) prefs::AdssPause.set(1);
     dialog->setActive(true);
     pausedFrom_ = currentState;
     // A choice taken under the pause would start the level with the clock stopped: the dialog comes back on resume.
@@ -35,7 +37,7 @@ void GameControllerScript::pauseWith(ObjectRef& dialog, Ref<Text>& timeText, Ref
     engine().time().timeScale = 0;
     engine().listenerVolume = 0;
     timeText->text = levelTime;
-    scoreText->text = std::to_string(PlayerPrefs::GetInt("Score"));
+    scoreText->text = std::to_string(prefs::Score.get());
   }
   sendLevelEvent("Level_Paused_");
 }
@@ -50,7 +52,7 @@ void GameControllerScript::resumeFrom(ObjectRef& dialog) {
   pausedFrom_ = GameState::isGamePlay;
   dialog->setActive(false);
   if (currentState == GameState::isControlSelection) controlDialogue->setActive(true);
-  e.listenerVolume = PlayerPrefs::GetInt("Sound") == 0 ? 1.0f : 0.0f;
+  e.listenerVolume = kSound.heard();
   sendLevelEvent("Level_Paused_Resume_");
 }
 
@@ -116,7 +118,7 @@ void GameControllerScript::LevelClear() {
   // it stands now, not as the last frame left it (a tick in between would pay a second that is gone).
   gameScore = std::floor(presentLevelTimer * 7.0f);
   e.time().timeScale = 0;
-  if (InternetStatus()) PlayerPrefs::SetInt("adss_clear", 1);
+  if (InternetStatus()) prefs::AdssClear.set(1);
   if (level >= 15) nextLevelButton->setActive(false);
   currentState = GameState::isLevelClear;
   bgMusic->clip = winningSound;
@@ -127,15 +129,15 @@ void GameControllerScript::LevelClear() {
   levelClearTime->text = levelTime;
   // gameScore is a whole number of at most a few thousand; clamped before the cast so no level file can make it UB.
   const int64_t reward = 15 * int64_t{level} + static_cast<int64_t>(std::clamp(std::floor(gameScore), 0.0f, 1e9f)) + 15;
-  const int score = amount::add(PlayerPrefs::GetInt("Score"), reward);
-  PlayerPrefs::SetInt("Score", score);
-  PlayerPrefs::SetInt("Cash", score);
+  const int score = amount::add(prefs::Score.get(), reward);
+  prefs::Score.set(score);
+  prefs::Cash.set(score);
   levelClearScore->text = std::to_string(score);
-  const int cleared = PlayerPrefs::GetInt("LevelsCleared");
-  if (cleared < level + 1 && level + 1 <= 14) PlayerPrefs::SetInt("LevelsCleared", cleared + 1);
+  const int cleared = prefs::LevelsCleared.get();
+  if (cleared < level + 1 && level + 1 <= 14) prefs::LevelsCleared.set(cleared + 1);
   e.listenerVolume = 0;
   debugLog("You Win");
-  if (InternetStatus() && isLevelClearRate && PlayerPrefs::GetInt("alreadyRated") != 1)
+  if (InternetStatus() && isLevelClearRate && prefs::AlreadyRated.get() != 1)
     levelClearRatePanel->setActive(true);
   sendLevelEvent("Level_Complete_");
 }
@@ -156,7 +158,7 @@ void GameControllerScript::levelClearMenu(int action) {
 }
 
 void GameControllerScript::rateUs() {
-  PlayerPrefs::SetInt("alreadyRated", 1);
+  prefs::AlreadyRated.set(1);
   levelClearRatePanel->setActive(false);
   engine().app().openURL(storePageUrl);
   sendLevelEvent("RateUs_");
@@ -164,7 +166,7 @@ void GameControllerScript::rateUs() {
 
 void GameControllerScript::DoubleReward() {
   if (InternetStatus())
-    PlayerPrefs::SetInt("adss_rewardVideo", 1);
+    prefs::AdssRewardVideo.set(1);
   else
     NoInternetConnection->setActive(true);
 }
@@ -176,10 +178,10 @@ void GameControllerScript::gameOver() {
   currentState = GameState::isGameOver;
   bgMusic->clip = nullptr;
   setControlsActive(false);
-  if (InternetStatus()) PlayerPrefs::SetInt("adss_gameover", 1);
+  if (InternetStatus()) prefs::AdssGameOver.set(1);
   gameOverDialogue->setActive(true);
   gameOverTime->text = levelTime;
-  gameOverScore->text = std::to_string(PlayerPrefs::GetInt("Score"));
+  gameOverScore->text = std::to_string(prefs::Score.get());
   debugLog("You Lose");
   sendLevelEvent("Level_Failed_");
 }

@@ -1,7 +1,8 @@
 // The level controller's vehicle and control operations: placing the vehicle, the control-type dialog, the
 // engine start and the dashboard buttons.
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/PrefKeys.h"
 #include "game/mission/AnimalsOpenInLevels.h"
 #include "game/play/Checkpoint.h"
 #include "game/play/GameControllerScript.h"
@@ -58,7 +59,7 @@ void GameControllerScript::applySteering(int controlSelected) {
   s.steeringWheelControl = controlSelected == 2;
 }
 
-void GameControllerScript::switchControls() { applySteering(PlayerPrefs::GetInt("ControlSelected")); }
+void GameControllerScript::switchControls() { applySteering(prefs::ControlSelected.get()); }
 
 void GameControllerScript::controlSelectionFunction() {
   // Asked for under a pause over the objective (the cutscene's skip stays up beside the pause dialog): the dialog
@@ -85,7 +86,7 @@ void GameControllerScript::switchToPlayMode() {
 void GameControllerScript::controlSelectionOpt(int controlOpt) {
   if (controlOpt >= 3) controlOpt = 0;
   if (controlOpt >= 0) {
-    PlayerPrefs::SetInt("ControlSelected", controlOpt);
+    prefs::ControlSelected.set(controlOpt);
     switchControls();
     controlDialogue->setActive(false);
   }
@@ -96,8 +97,8 @@ void GameControllerScript::controlSelectionOpt(int controlOpt) {
 void GameControllerScript::toggleEngine() {
   if (currentState != GameState::isWaitForStart) return;
   startRoutine(carController->startEngineDelayed());
-  if (PlayerPrefs::GetInt("Tutorial") == 0) {
-    switch (PlayerPrefs::GetInt("ControlSelected")) {
+  if (prefs::Tutorial.get() == 0) {
+    switch (prefs::ControlSelected.get()) {
       case 0: tutorialScript->ButtonsTutorials->setActive(true); break;
       case 1: tutorialScript->TiltScrnTutorialPanel->setActive(true); break;
       case 2: tutorialScript->SteerTutorialPanel->setActive(true); break;

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/play/Checkpoint.h"
 #include "game/play/GameControllerScript.h"
 
 namespace wh {
 
-std::string SplitTimes::storeKey(int level) { return "wildhaul.bestSplits." + std::to_string(level); }
+std::string SplitTimes::storeKey(int level) { return prefs::BestSplits.name(level); }
 
 std::string SplitTimes::describe(float split, float best) {
   char buf[48];
@@ -48,7 +48,7 @@ void SplitTimes::Update() {
   if (start_ < 0) {
     if (gc->currentState != State::isGamePlay) return;
     start_ = now;
-    best_ = parse(PlayerPrefs::GetString(storeKey(gc->levelNumber())));
+    best_ = parse(prefs::BestSplits.at(gc->levelNumber()).get());
     if (best_.size() != chain->CPArray.size()) best_.clear();  // the level's chain changed since: no comparison
   }
   while (passed_ < chain->CPIndex && passed_ < static_cast<int>(chain->CPArray.size())) {
@@ -74,7 +74,7 @@ void SplitTimes::Update() {
         if (!text.empty()) text += ',';
         text.append(buf, p);
       }
-      PlayerPrefs::SetString(storeKey(gc->levelNumber()), text);
+      prefs::BestSplits.at(gc->levelNumber()).set(text);
     }
   }
 }

@@ -1,9 +1,10 @@
 #include "game/play/introTabScript.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
-void introTabScript::TutorialsEnd() { PlayerPrefs::SetInt("Tutorial", 1); }
+void introTabScript::TutorialsEnd() { prefs::Tutorial.set(1); }
 
 }  // namespace wh

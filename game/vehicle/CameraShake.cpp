@@ -3,7 +3,7 @@
 #include <random>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/Amount.h"
 #include "game/access/AccessSettings.h"
 
@@ -48,8 +48,8 @@ void CameraShake::Update() {
 }
 
 void CameraShake::DoShake() {
-  const int score = PlayerPrefs::GetInt("Score");
-  if (score >= kCost) PlayerPrefs::SetInt("Score", amount::add(score, -kCost));
+  const int score = prefs::Score.get();
+  if (score >= kCost) prefs::Score.set(amount::add(score, -kCost));
   OriginalPos = transform().position();
   OriginalRot = transform().rotation();
   ShakeDecay = 0.02f;

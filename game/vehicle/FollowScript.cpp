@@ -3,7 +3,8 @@
 #include <array>
 
 #include "engine/Object.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
@@ -33,7 +34,7 @@ void FollowScript::Update() {
 
 void FollowScript::followObject(Object* toFollow, bool isTrailer) {
   followTransform = toFollow;
-  const int vehicle = PlayerPrefs::GetInt("SelectedVehicle");
+  const int vehicle = prefs::SelectedVehicle.get();
   if (vehicle < 0 || vehicle >= static_cast<int>(kVehicle.size())) {
     debugLog("Error");
     return;

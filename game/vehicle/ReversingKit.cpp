@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/play/GameControllerScript.h"
-#include "game/vehicle/KitPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/vehicle/ParkingSensor.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/PathPrediction.h"
@@ -67,11 +67,11 @@ void ReversingKit::toggleTopView() {
 }
 
 void ReversingKit::switchAids() {
-  PlayerPrefs::SetInt(kit::kAidsKey, PlayerPrefs::GetInt(kit::kAidsKey) == 0 ? 1 : 0);
+  prefs::KitAids.set(prefs::KitAids.get() == 0 ? 1 : 0);
 }
 
 void ReversingKit::switchRearView() {
-  PlayerPrefs::SetInt(kit::kRearViewKey, PlayerPrefs::GetInt(kit::kRearViewKey) == 0 ? 1 : 0);
+  prefs::KitRearView.set(prefs::KitRearView.get() == 0 ? 1 : 0);
 }
 
 void ReversingKit::findVehicle() {
@@ -101,8 +101,8 @@ void ReversingKit::LateUpdate() {
   reversing_ = driving && (car->gear() < 0 || car->forwardSpeed() < -kBackingSpeed);
   // The switches store 0 for on, so a save without them has the kit on. They matter only while backing, so they
   // are read only then (the store itself is asked for every frame: without one the kit fails as it always did).
-  const Store& prefs = Engine::current().store();
-  const bool aidsOn = driving && reversing_ && prefs.getInt(kit::kAidsKey) == 0;
+  const Store& store = Engine::current().store();
+  const bool aidsOn = driving && reversing_ && prefs::KitAids.get(store) == 0;
 
   const float before = interval_;
   distance_.reset();
@@ -129,7 +129,7 @@ void ReversingKit::LateUpdate() {
     }
   }
 
-  insetShown_ = driving && rearCamera && (rearPinned_ || (reversing_ && prefs.getInt(kit::kRearViewKey) == 0));
+  insetShown_ = driving && rearCamera && (rearPinned_ || (reversing_ && prefs::KitRearView.get(store) == 0));
   if (insetShown_) place();
   if (topView_) placeTopCamera();
 }

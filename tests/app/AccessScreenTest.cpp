@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/PrefKeys.h"
 #include "game/access/AccessSettings.h"
 #include "tests/support/GameWalk.h"
 #include "tests/support/Run.h"
@@ -59,10 +60,10 @@ TEST(AccessScreen, KeysAloneOpenItStepTheTextSizeAndComeBack) {
   ASSERT_TRUE(focusOn(w, focus, "AccessTextSize"));
   w.key(Key::Return);
   w.key(Key::Return);
-  EXPECT_EQ(w.store->getInt(access::kTextSizeKey), 150);
+  EXPECT_EQ(w.store->getInt(prefs::AccessTextSize.name), 150);
   EXPECT_EQ(w.engine.find("AccessTextSize")->findChild("Value")->getComponent<Text>()->text, "150 %");
   w.key(Key::Return);
-  EXPECT_EQ(w.store->getInt(access::kTextSizeKey), 100) << "after the largest comes the usual size";
+  EXPECT_EQ(w.store->getInt(prefs::AccessTextSize.name), 100) << "after the largest comes the usual size";
   ASSERT_TRUE(focusOn(w, focus, "AccessBack"));
   w.key(Key::Return);
   w.run(0.1);
@@ -88,16 +89,16 @@ TEST(AccessScreen, ChoicesAreKeptInTheSave) {
   auto r = runGame("--headless --data-dir " + d.str() + " --script " + d.str() + "/access.txt");
   ASSERT_EQ(r.status, 0) << r.output;
   const auto db = d.path / "settings.db";
-  EXPECT_EQ(storedValue(db, access::kTextSizeKey), "125");
-  EXPECT_EQ(storedValue(db, access::kPaletteKey), "1");
-  EXPECT_EQ(storedValue(db, access::kNoShakeKey), "1");
-  EXPECT_EQ(storedValue(db, access::kCaptionsKey), "1");
+  EXPECT_EQ(storedValue(db, prefs::AccessTextSize.name), "125");
+  EXPECT_EQ(storedValue(db, prefs::AccessPalette.name), "1");
+  EXPECT_EQ(storedValue(db, prefs::AccessNoShake.name), "1");
+  EXPECT_EQ(storedValue(db, prefs::AccessCaptions.name), "1");
   // The next start shows the stored choices.
   writeFile(d.path / "again.txt", "wait 4.5\nclick SettingsButton\nwait 0.1\nclick AccessButton\nwait 0.1\n"
                                   "click AccessTextSize\nwait 0.2\n");
   r = runGame("--headless --data-dir " + d.str() + " --script " + d.str() + "/again.txt");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(storedValue(db, access::kTextSizeKey), "150");
+  EXPECT_EQ(storedValue(db, prefs::AccessTextSize.name), "150");
 }
 
 }  // namespace

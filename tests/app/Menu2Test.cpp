@@ -33,10 +33,15 @@ TEST(Menu2Test, FirstRunOfTheSecondMenuGivesCashButNoVehicle) {
   EXPECT_EQ(m.value("Cash"), "1500");
   EXPECT_EQ(m.value("LevelsCleared"), "1");
   EXPECT_EQ(m.value("Vehicle 0"), "") << "this menu gives no vehicle";
+  // Sound and music on, at full volume.
   std::string kind;
-  EXPECT_EQ(m.value("Sound", &kind), "1.0");
+  EXPECT_EQ(m.value("Sound", &kind), "0");
+  EXPECT_EQ(kind, "int");
+  EXPECT_EQ(m.value("Music", &kind), "0");
+  EXPECT_EQ(kind, "int");
+  EXPECT_EQ(m.value("SoundVolume", &kind), "1.0");
   EXPECT_EQ(kind, "float");
-  EXPECT_EQ(m.value("Music", &kind), "1.0");
+  EXPECT_EQ(m.value("MusicVolume", &kind), "1.0");
   EXPECT_EQ(kind, "float");
   // The first menu's start event never comes: this run opened the second one.
   EXPECT_EQ(readFile(m.data() / "analytics.jsonl").find("MainMenu_Start"), std::string::npos);

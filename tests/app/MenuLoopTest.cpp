@@ -56,10 +56,15 @@ TEST(MenuLoop, AFirstRunAppliesTheMenusDefaults) {
   EXPECT_EQ(r.value("LevelsCleared"), "1");
   EXPECT_EQ(r.value("Vehicle 0"), "1");
   EXPECT_EQ(r.value("Cash"), "1000");
+  // Sound and music on (the switches' whole numbers), at full volume (the sliders' decimals).
   std::string kind;
-  EXPECT_EQ(r.value("Sound", &kind), "1.0");
+  EXPECT_EQ(r.value("Sound", &kind), "0");
+  EXPECT_EQ(kind, "int");
+  EXPECT_EQ(r.value("Music", &kind), "0");
+  EXPECT_EQ(kind, "int");
+  EXPECT_EQ(r.value("SoundVolume", &kind), "1.0");
   EXPECT_EQ(kind, "float");
-  EXPECT_EQ(r.value("Music", &kind), "1.0");
+  EXPECT_EQ(r.value("MusicVolume", &kind), "1.0");
   EXPECT_EQ(kind, "float");
   EXPECT_EQ(r.events(), (std::vector<std::string>{"Game_Starting_Scene", "MainMenu_Start"}));
 }

@@ -8,10 +8,10 @@
 #include <functional>
 #include <map>
 
+#include "game/PrefKeys.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/MainMenuScript1.h"
 #include "game/play/IntroLevelManager.h"
-#include "game/vehicle/KitPrefs.h"
 #include "game/vehicle/LightController.h"
 #include "game/vehicle/ReversingKit.h"
 #include "packages/vehicle/ChaseCamera.h"
@@ -255,7 +255,7 @@ const std::vector<Press>& presses() {
       {"menu", "MoreGamesButton", opensLink()},
       {"menu", "RateUsButton", opensLink()},
       {"menu settings", "SoundSwitch", stored("Sound", 1)},
-      {"menu settings", "FullscreenButton", stored(kFullscreenKey, 1)},
+      {"menu settings", "FullscreenButton", stored(prefs::WindowFullscreen.name, 1)},
       {"menu settings", "MusicSwitch", stored("Music", 1)},
       {"menu settings", "GhostSwitch", both(stored("wildhaul.ghost", 1), showsOnly("GhostSwitchOff", ""))},
       {"menu settings", "LanguageButton", [](GameWalk&) {
@@ -263,10 +263,10 @@ const std::vector<Press>& presses() {
        }},
       {"menu settings", "SettingsBack", showsOnly("PlayScreen", "SettingsScreen")},
       {"menu settings", "AccessButton", showsOnly("AccessScreen", "")},
-      {"menu accessibility", "AccessTextSize", stored(access::kTextSizeKey, 125)},
-      {"menu accessibility", "AccessPalette", stored(access::kPaletteKey, 1)},
-      {"menu accessibility", "AccessShake", stored(access::kNoShakeKey, 1)},
-      {"menu accessibility", "AccessCaptions", stored(access::kCaptionsKey, 1)},
+      {"menu accessibility", "AccessTextSize", stored(prefs::AccessTextSize.name, 125)},
+      {"menu accessibility", "AccessPalette", stored(prefs::AccessPalette.name, 1)},
+      {"menu accessibility", "AccessShake", stored(prefs::AccessNoShake.name, 1)},
+      {"menu accessibility", "AccessCaptions", stored(prefs::AccessCaptions.name, 1)},
       {"menu accessibility", "AccessBack", both(showsOnly("SettingsScreen", "AccessScreen"), showsOnly("SettingsBack", ""))},
       {"menu settings", "ControlsButton", showsOnly("ControlsScreen", "")},
       {"menu level list", "Level1", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
@@ -312,7 +312,7 @@ const std::vector<Press>& presses() {
       {"menu2 settings", "MediumQualityButton", [](GameWalk& w) { EXPECT_EQ(w.engine.app().qualityLevel(), 1); }},
       {"menu2 settings", "HighQualityButton", [](GameWalk& w) { EXPECT_EQ(w.engine.app().qualityLevel(), 2); }},
       {"menu2 settings", "SoundSwitch", both(stored("Sound", 1), showsOnly("SoundSwitchOff", ""))},
-      {"menu2 settings", "FullscreenButton", stored(kFullscreenKey, 1)},
+      {"menu2 settings", "FullscreenButton", stored(prefs::WindowFullscreen.name, 1)},
       {"menu2 settings", "MusicSwitch", both(stored("Music", 1), showsOnly("MusicSwitchOff", ""))},
       {"menu2 settings", "GhostSwitch", both(stored("wildhaul.ghost", 1), showsOnly("GhostSwitchOff", ""))},
       {"menu2 settings", "LanguageButton", [](GameWalk&) {
@@ -320,10 +320,10 @@ const std::vector<Press>& presses() {
        }},
       {"menu2 settings", "SettingsBack", showsOnly("PlayScreen", "SettingsScreen")},
       {"menu2 settings", "AccessButton", showsOnly("AccessScreen", "")},
-      {"menu2 accessibility", "AccessTextSize", stored(access::kTextSizeKey, 125)},
-      {"menu2 accessibility", "AccessPalette", stored(access::kPaletteKey, 1)},
-      {"menu2 accessibility", "AccessShake", stored(access::kNoShakeKey, 1)},
-      {"menu2 accessibility", "AccessCaptions", stored(access::kCaptionsKey, 1)},
+      {"menu2 accessibility", "AccessTextSize", stored(prefs::AccessTextSize.name, 125)},
+      {"menu2 accessibility", "AccessPalette", stored(prefs::AccessPalette.name, 1)},
+      {"menu2 accessibility", "AccessShake", stored(prefs::AccessNoShake.name, 1)},
+      {"menu2 accessibility", "AccessCaptions", stored(prefs::AccessCaptions.name, 1)},
       {"menu2 accessibility", "AccessBack", showsOnly("SettingsScreen", "AccessScreen")},
       {"menu2 settings", "ControlsButton", showsOnly("ControlsScreen", "")},
       {"menu2 level list", "Level1", showsOnly("Level1Selected", "")},
@@ -393,9 +393,9 @@ const std::vector<Press>& presses() {
       {"pause", "PauseHome", loads(0, "Level_Paused_Home_1")},
       {"pause", "PauseSoundSwitch", both(stored("Sound", 1), showsOnly("PauseSoundSwitchOff", "PauseSoundSwitchOn"))},
       {"pause", "PauseMusicSwitch", both(stored("Music", 1), showsOnly("PauseMusicSwitchOff", "PauseMusicSwitchOn"))},
-      {"pause", "KitAidsSwitch", both(stored(kit::kAidsKey, 1), showsOnly("KitAidsSwitchOff", "KitAidsSwitchOn"))},
+      {"pause", "KitAidsSwitch", both(stored(prefs::KitAids.name, 1), showsOnly("KitAidsSwitchOff", "KitAidsSwitchOn"))},
       {"pause", "KitRearViewSwitch",
-       both(stored(kit::kRearViewKey, 1), showsOnly("KitRearViewSwitchOff", "KitRearViewSwitchOn"))},
+       both(stored(prefs::KitRearView.name, 1), showsOnly("KitRearViewSwitchOff", "KitRearViewSwitchOn"))},
       {"level clear", "DoubleReward", stored("adss_rewardVideo", 1)},
       {"level clear", "ClearHome", loads(0, "Level_Complete_Home_1")},
       {"level clear", "ClearRestart", loads(1, "Level_Complete_Restart_1")},

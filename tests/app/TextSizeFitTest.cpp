@@ -8,6 +8,7 @@
 
 #include "frontend/FontAtlas.h"
 #include "frontend/TextFit.h"
+#include "game/PrefKeys.h"
 #include "game/access/AccessSettings.h"
 #include "packages/localization/LocalizedText.h"
 #include "tests/support/GameWalk.h"
@@ -153,8 +154,8 @@ TEST(TextSizeFit, EveryTextFitsAtTheLargestSizeInEveryLanguage) {
   for (const Screen& screen : screens()) {
     SCOPED_TRACE(screen.name);
     GameWalk w;
-    w.store->setInt(access::kTextSizeKey, access::kTextSizes.back());
-    w.store->setInt(access::kCaptionsKey, 1);
+    w.store->setInt(prefs::AccessTextSize.name, access::kTextSizes.back());
+    w.store->setInt(prefs::AccessCaptions.name, 1);
     w.store->setInt("firstTimeUser", 1);
     if (screen.tutorialSeen) w.store->setInt("Tutorial", 1);
     screen.reach(w);

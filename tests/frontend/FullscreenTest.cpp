@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
 #include "frontend/Window.h"
+#include "game/PrefKeys.h"
 #include "game/menu/DisplaySettings.h"
 #include "tests/support/MemoryStore.h"
 #include "tests/support/Run.h"
@@ -51,7 +52,7 @@ void f11SwitchesAndIsRemembered() {
     window.pollEvents(engine);
     window.pollEvents(engine);  // the window manager's answer
     EXPECT_TRUE(engine.screen().windowFullscreen);
-    EXPECT_EQ(engine.store().getInt(kFullscreenKey), 1);
+    EXPECT_EQ(engine.store().getInt(prefs::WindowFullscreen.name), 1);
     EXPECT_EQ(engine.screen().width, 1024);
     EXPECT_EQ(engine.screen().height, 768);
 
@@ -71,7 +72,7 @@ void f11SwitchesAndIsRemembered() {
     window.pollEvents(engine);
     window.pollEvents(engine);
     EXPECT_FALSE(engine.screen().windowFullscreen);
-    EXPECT_EQ(engine.store().getInt(kFullscreenKey), 0);
+    EXPECT_EQ(engine.store().getInt(prefs::WindowFullscreen.name), 0);
     EXPECT_EQ(engine.screen().width, 800) << "back to the window's own size";
 
     // A wider window: the canvas keeps its height and sits in the middle; the backdrop still fills the width.
@@ -86,7 +87,7 @@ void f11SwitchesAndIsRemembered() {
   // The next start takes the stored choice before its window opens.
   Engine next;
   next.setStore(std::make_unique<test::MemoryStore>());
-  next.store().setInt(kFullscreenKey, 1);
+  next.store().setInt(prefs::WindowFullscreen.name, 1);
   restoreFullscreen(next);
   EXPECT_TRUE(next.screen().windowFullscreen);
 }
@@ -109,11 +110,11 @@ TEST_F(FullscreenTest, TheSettingsPanelSwitchesFullScreen) {
   test::writeFile(script, "wait 4.5\nclick SettingsButton\nclick FullscreenButton\nwait 0.5\nquit\n");
   auto r = test::runGame("--data-dir " + d.str() + " --script " + script.string());
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(test::storedValue(d.path / "settings.db", kFullscreenKey), "1");
+  EXPECT_EQ(test::storedValue(d.path / "settings.db", prefs::WindowFullscreen.name), "1");
   test::writeFile(script, "wait 4.5\nclick SettingsButton\nclick FullscreenButton\nquit\n");
   r = test::runGame("--data-dir " + d.str() + " --script " + script.string());
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(test::storedValue(d.path / "settings.db", kFullscreenKey), "0");
+  EXPECT_EQ(test::storedValue(d.path / "settings.db", prefs::WindowFullscreen.name), "0");
 }
 
 }  // namespace

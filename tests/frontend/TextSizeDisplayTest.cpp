@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
 #include "frontend/Window.h"
+#include "game/PrefKeys.h"
 #include "game/access/AccessSettings.h"
 #include "tests/support/MemoryStore.h"
 #include "tests/support/VirtualDisplay.h"
@@ -52,7 +53,7 @@ Ink inkOf(const Pixels& p) {
 Ink drawAt(int percent) {
   Engine engine;
   engine.setStore(std::make_unique<test::MemoryStore>());
-  engine.store().setInt(access::kTextSizeKey, percent);
+  engine.store().setInt(prefs::AccessTextSize.name, percent);
   engine.createObject("Camera").addComponent<Camera>();
   Button& button = engine.createObject("Long").addComponent<Button>();
   button.rect = kButton;

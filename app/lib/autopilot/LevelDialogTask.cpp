@@ -5,7 +5,7 @@
 
 #include "app/lib/Autopilot.h"
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/play/GameControllerScript.h"
 
 namespace wh::autopilot {
@@ -97,7 +97,7 @@ void LevelDialogTask::leaveLevel(Autopilot& pilot, const GameControllerScript& g
     // Where progress stops the level list cannot open the next level: only the dialog's next button leads on.
     // A clear without one is the end of the game.
     const bool hasNext = gc.nextLevelButton && gc.nextLevelButton->activeInHierarchy();
-    if (hasNext && gc.levelNumber() + 1 > PlayerPrefs::GetInt("LevelsCleared")) {
+    if (hasNext && gc.levelNumber() + 1 > prefs::LevelsCleared.get()) {
       if (pilot.tap("ClearNext")) pilot.setPhase("going on to the next level");
       return;
     }

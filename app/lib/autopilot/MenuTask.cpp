@@ -4,7 +4,7 @@
 
 #include "app/lib/Autopilot.h"
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "game/PrefKeys.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Tap.h"
 #include "game/menu/MainMenuScript.h"
@@ -29,18 +29,18 @@ bool MenuTask::applies(Autopilot& pilot) { return !pilot.level() && pilot.menu()
 int MenuTask::levelToPlay(const MainMenuScript& menu) const {
   // Not only the levels in the build: a level that is not there yet is tried too, so the menu says so.
   const int listed = static_cast<int>(menu.levelObjects.size());
-  return std::max(1, std::min(PlayerPrefs::GetInt("LevelsCleared"), listed));
+  return std::max(1, std::min(prefs::LevelsCleared.get(), listed));
 }
 
 int MenuTask::vehicleToDrive(const MainMenuScript& menu) const {
   const int count = static_cast<int>(menu.vehiclePrices.size());
   int newest = 0;
   for (int v = 0; v < count; ++v)
-    if (PlayerPrefs::GetInt("Vehicle " + std::to_string(v)) == 1) newest = v;
+    if (prefs::VehicleOwned.at(v).get() == 1) newest = v;
   const int next = newest + 1;
   if (next >= count) return newest;
   const auto price = MainMenuScript::parsePrice(menu.vehiclePrices[static_cast<size_t>(next)]);
-  return price && PlayerPrefs::GetInt("Cash") >= *price ? next : newest;
+  return price && prefs::Cash.get() >= *price ? next : newest;
 }
 
 bool MenuTask::runIsOver(Autopilot& pilot) {
@@ -109,7 +109,7 @@ void MenuTask::step(Autopilot& pilot) {
         // The shorter way round the row of six.
         const int ahead = (vehicleChoice_ - shown + 6) % 6;
         pilot.tap(ahead <= 3 ? "ShowroomNext" : "ShowroomPrevious");
-      } else if (PlayerPrefs::GetInt("Vehicle " + std::to_string(shown)) != 1) {
+      } else if (prefs::VehicleOwned.at(shown).get() != 1) {
         pilot.setPhase("buying vehicle " + std::to_string(shown));
         pilot.tap("ShowroomBuy");
       } else {

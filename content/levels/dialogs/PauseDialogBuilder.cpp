@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelParts.h"
 #include "content/ui/UiBuilder.h"
+#include "game/PrefKeys.h"
 
 namespace wh {
 
@@ -11,9 +12,9 @@ namespace {
 
 // The sound and music switches of a pause dialog, each showing whether it is on.
 void addSwitches(Engine& e, Object& dialog, const std::string& prefix, Ref<GameControllerScript> g) {
-  ui::onOffSwitch(e, &dialog, prefix + "SoundSwitch", "Sound", "settings.sound_switch", {220, 220, 175, 45},
+  ui::onOffSwitch(e, &dialog, prefix + "SoundSwitch", prefs::Sound, "settings.sound_switch", {220, 220, 175, 45},
                   [g] { g->switchSoundStatus(); });
-  ui::onOffSwitch(e, &dialog, prefix + "MusicSwitch", "Music", "settings.music_switch", {405, 220, 175, 45},
+  ui::onOffSwitch(e, &dialog, prefix + "MusicSwitch", prefs::Music, "settings.music_switch", {405, 220, 175, 45},
                   [g] { g->switchMusicStatus(); });
 }
 

@@ -3,7 +3,7 @@
 #include "content/ui/UiBuilder.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
-#include "game/vehicle/KitPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/vehicle/ReversingKit.h"
 
 namespace wh {
@@ -58,9 +58,9 @@ void buildReversingKit(LevelBuild& b) {
 
   // The stored switches, on the pause dialog under the sound and music switches.
   if (Object* pause = b.gc.pauseDialogue.get()) {
-    ui::onOffSwitch(e, pause, "KitAidsSwitch", kit::kAidsKey, "settings.kit_aids", {220, 278, 175, 45},
+    ui::onOffSwitch(e, pause, "KitAidsSwitch", prefs::KitAids, "settings.kit_aids", {220, 278, 175, 45},
                     [k] { k->switchAids(); });
-    ui::onOffSwitch(e, pause, "KitRearViewSwitch", kit::kRearViewKey, "settings.kit_rear_view",
+    ui::onOffSwitch(e, pause, "KitRearViewSwitch", prefs::KitRearView, "settings.kit_rear_view",
                     {405, 278, 175, 45}, [k] { k->switchRearView(); });
   }
 }

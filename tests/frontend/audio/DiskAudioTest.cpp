@@ -152,7 +152,7 @@ TEST_F(DiskAudioTest, MenuMusicPlaysWithMusicOnAndNotWithItOff) {
   const double on = rms(s, musicFrom, musicTo), off = rms(s, offFrom, offTo);
   EXPECT_GT(on, 0.01) << "music in the menu";
   EXPECT_LT(off, 0.05 * on) << "no music once the slider is down";
-  EXPECT_EQ(storedValue(dir_.path / "settings.db", "Music"), "0.0") << "stored";
+  EXPECT_EQ(storedValue(dir_.path / "settings.db", "MusicVolume"), "0.0") << "stored";
 
   // The next start keeps the music off.
   auto again = start({"--data-dir", dir_.str(), "--max-seconds", "600"});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/PrefKeys.h"
 #include "game/access/AccessSettings.h"
 #include "tests/support/GameWalk.h"
 
@@ -29,7 +30,7 @@ struct Seen {
 
 Seen playLevelOne(bool captions, const std::string& language) {
   GameWalk w;
-  w.store->setInt(access::kCaptionsKey, captions ? 1 : 0);
+  w.store->setInt(prefs::AccessCaptions.name, captions ? 1 : 0);
   w.store->setInt("Tutorial", 1);
   w.store->setInt("LoadLevel", 1);
   w.store->setInt("firstTimeUser", 1);

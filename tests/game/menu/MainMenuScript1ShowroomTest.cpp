@@ -242,15 +242,17 @@ TEST_F(MainMenuScript1ShowroomTest, SettingsSwitchesQualityAndVolumes) {
 
   menu->bgMusic->volume = 0.9f;
   menu->musicSlider->setValue(0.25f);
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Music"), 0.25f);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MusicVolume"), 0.25f);
   EXPECT_FLOAT_EQ(menu->bgMusic->volume, 0.9f) << "the music waits for BgMusic";
   EXPECT_TRUE(logged("in musci controller "));
+  menu->switchMusicStatus();  // on again: the slider's volume
+  EXPECT_FLOAT_EQ(menu->bgMusic->volume, 0.25f);
   menu->BgMusic();
   EXPECT_FLOAT_EQ(menu->bgMusic->volume, 0.25f);
   EXPECT_TRUE(menu->bgMusic->isPlaying());
   menu->soundSlider->setValue(0.6f);
   EXPECT_FLOAT_EQ(engine.listenerVolume, 0.6f);
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Sound"), 0.6f);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("SoundVolume"), 0.6f);
 
   for (int q : {0, 1, 2}) {
     menu->QualityElements(q);

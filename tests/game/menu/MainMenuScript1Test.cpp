@@ -21,8 +21,8 @@ TEST_F(MainMenuScript1Test, FirstRunGivesCashButNoVehicleAndFullVolumeThatLevels
   EXPECT_EQ(get("LevelsCleared"), 1);
   EXPECT_EQ(get("Cash"), 1500);
   EXPECT_FALSE(PlayerPrefs::HasKey("Vehicle 0"));
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Sound"), 1.0f);
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Music"), 1.0f);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("SoundVolume"), 1.0f);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MusicVolume"), 1.0f);
   // The level controller reads the integers: 0 is on, as the menu's switches show.
   EXPECT_EQ(get("Sound"), MainMenuScript1::ON);
   EXPECT_EQ(get("Music"), MainMenuScript1::ON);
@@ -135,7 +135,7 @@ TEST_F(MainMenuScript1Test, OfflineNoAdIsAskedForAndTheVideoButtonShowsTheNotice
 TEST_F(MainMenuScript1Test, PlayScreenActions) {
   start();
   set("Cash", 321);
-  PlayerPrefs::SetFloat("Sound", 0.4f);
+  PlayerPrefs::SetFloat("SoundVolume", 0.4f);
   struct Case {
     int action;
     std::string url;

@@ -21,9 +21,12 @@ TEST_F(MainMenuTest, FirstRunWritesTheDefaultsOfTheWholeGame) {
   EXPECT_EQ(get("LevelsCleared"), 1);
   EXPECT_EQ(get("Vehicle 0"), 1);
   EXPECT_EQ(get("Cash"), 1000);
-  EXPECT_EQ(engine.store().kindOf("Sound"), StoreKind::Float);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Sound"), 1.0f);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Music"), 1.0f);
+  // On (the switches' 0) at full volume.
+  EXPECT_EQ(engine.store().kindOf("Sound"), StoreKind::Int);
+  EXPECT_EQ(get("Sound"), 0);
+  EXPECT_EQ(get("Music"), 0);
+  EXPECT_EQ(PlayerPrefs::GetFloat("SoundVolume"), 1.0f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("MusicVolume"), 1.0f);
   EXPECT_EQ(m.musicSlider->value(), 1.0f);
   EXPECT_EQ(m.soundSlider->value(), 1.0f);
   EXPECT_EQ(m.soundStatus, MainMenuScript::ON);
@@ -53,7 +56,7 @@ TEST_F(MainMenuTest, APlayerWithProgressButNoFirstTimeKeepsIt) {
   EXPECT_EQ(get("Cash"), 777);
   EXPECT_FALSE(PlayerPrefs::HasKey("Vehicle 0"));
   EXPECT_EQ(get("FirstTime"), 1);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Music"), 1.0f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("MusicVolume"), 1.0f);
   EXPECT_TRUE(sent("MainMenu_Start_5"));
 }
 

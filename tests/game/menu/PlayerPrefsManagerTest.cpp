@@ -79,9 +79,13 @@ TEST_F(PrefsTest, VehicleUnlockLogsItsLines) {
 }
 
 TEST_F(PrefsTest, FlagsAndLanguage) {
+  // True is on, as the menus and levels read "Sound" (0 on): the design's flag writer would store 1, off.
   PPM::ToggleSound(true);
-  EXPECT_EQ(PlayerPrefs::GetInt("Sound"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Sound"), 0);
   EXPECT_TRUE(PPM::IsSoundOn());
+  PPM::ToggleSound(false);
+  EXPECT_EQ(PlayerPrefs::GetInt("Sound"), 1);
+  EXPECT_FALSE(PPM::IsSoundOn());
   PPM::ToggleMusic(false);
   EXPECT_FALSE(PPM::IsMusicOn());
   EXPECT_EQ(store->kindOf("Music"), StoreKind::Int);

@@ -68,44 +68,50 @@ TEST_F(SettingsPanelTest, SlidersSetAndStoreTheVolumesAtOnce) {
   MainMenuScript& m = openSettings();
   m.musicSlider->setValue(0.25f);
   EXPECT_EQ(m.bgMusic->volume, 0.25f);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Music"), 0.25f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("MusicVolume"), 0.25f);
   m.soundSlider->setValue(0.4f);
   EXPECT_EQ(engine.listenerVolume, 0.4f);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Sound"), 0.4f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("SoundVolume"), 0.4f);
+  EXPECT_EQ(get("Sound"), 0) << "a slider leaves the switch on";
   ASSERT_TRUE(click("SettingsBack"));
   ASSERT_TRUE(click("SettingsButton"));
   EXPECT_EQ(m.musicSlider->value(), 0.25f) << "the stored volumes place the sliders";
   EXPECT_EQ(m.soundSlider->value(), 0.4f);
 }
 
-TEST_F(SettingsPanelTest, SwitchesFlipTheStoredIntegersAndLeaveTheVolumes) {
+TEST_F(SettingsPanelTest, SwitchesFlipTheStoredIntegersSilenceOffAndBringTheSlidersVolumeBackOn) {
   MainMenuScript& m = openSettings();
   set("Sound", 0);
   set("Music", 0);
-  const float listener = engine.listenerVolume, music = m.bgMusic->volume;
+  m.soundSlider->setValue(0.6f);
+  m.musicSlider->setValue(0.3f);
   for (int want : {1, 0, 1}) {
     ASSERT_TRUE(click("SoundSwitch"));
     EXPECT_EQ(get("Sound"), want);
     EXPECT_EQ(m.soundStatus, want);
+    EXPECT_EQ(engine.listenerVolume, want == 0 ? 0.6f : 0.0f);
     ASSERT_TRUE(click("MusicSwitch"));
     EXPECT_EQ(get("Music"), want);
     EXPECT_EQ(m.musicStatus, want);
+    EXPECT_EQ(m.bgMusic->volume, want == 0 ? 0.3f : 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("SoundVolume"), 0.6f) << "the switch keeps the slider's volume";
+    EXPECT_EQ(PlayerPrefs::GetFloat("MusicVolume"), 0.3f);
     // Each switch shows what it is now: 0 is on.
     for (const char* s : {"SoundSwitch", "MusicSwitch"}) {
       EXPECT_EQ(shown(std::string(s) + "On"), want == 0) << s;
       EXPECT_EQ(shown(std::string(s) + "Off"), want == 1) << s;
     }
   }
-  EXPECT_EQ(engine.listenerVolume, listener);
-  EXPECT_EQ(m.bgMusic->volume, music);
+  EXPECT_EQ(m.soundSlider->value(), 0.6f) << "the slider shows the volume while the switch is off";
   // Reopened, the screen shows the stored state.
   ASSERT_TRUE(click("SettingsBack"));
   set("Music", 0);
   ASSERT_TRUE(click("SettingsButton"));
   frame();
   EXPECT_TRUE(shown("MusicSwitchOn"));
-  // The volume sliders write their floats under the same keys as they open; the marker follows what is stored.
-  EXPECT_EQ(shown("SoundSwitchOn"), get("Sound") == 0);
+  // The sliders placed as the screen opens leave the switches alone; the marker follows what is stored.
+  EXPECT_FALSE(shown("SoundSwitchOn"));
+  EXPECT_EQ(get("Sound"), 1);
   EXPECT_EQ(text("MusicSwitchOnText"), english("common.on"));
 }
 

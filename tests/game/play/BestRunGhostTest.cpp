@@ -5,6 +5,7 @@
 #include "engine/Render.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/PrefKeys.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/Run.h"
 
@@ -125,11 +126,11 @@ TEST_F(BestRun, TheGhostDrivesTheBestRunsPathAndAddsNothingToThePhysicsWorld) {
 
 TEST_F(BestRun, TheSwitchInTheSaveHidesTheGhost) {
   clearAfter(3);
-  store->setInt(BestRunGhost::kSwitchKey, 1);
+  store->setInt(prefs::Ghost.name, 1);
   drive();
   engine.runFor(1, 0.02);
   EXPECT_TRUE(keeper().ghost() == nullptr || !keeper().ghost()->activeInHierarchy());
-  store->setInt(BestRunGhost::kSwitchKey, 0);
+  store->setInt(prefs::Ghost.name, 0);
   engine.step(0.02);
   ASSERT_NE(keeper().ghost(), nullptr);
   EXPECT_TRUE(keeper().ghost()->activeInHierarchy());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 #include "game/access/AccessSettings.h"
 #include "tests/support/MemoryStore.h"
 
@@ -76,7 +77,7 @@ TEST_F(CameraShakeTest, RotationJittersAroundTheStartRotation) {
 // so everything after it in the run is what it would have been.
 TEST_F(CameraShakeTest, SwitchedOffTheCameraStaysStillAndTheRunIsUnchanged) {
   auto shakeOnce = [&](bool off) {
-    engine.store().setInt(access::kNoShakeKey, off ? 1 : 0);
+    engine.store().setInt(prefs::AccessNoShake.name, off ? 1 : 0);
     engine.store().setInt("Score", 250);
     engine.seed(9);
     cam.transform().setPosition(home);

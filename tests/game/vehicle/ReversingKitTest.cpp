@@ -6,7 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/ui/Tap.h"
-#include "game/vehicle/KitPrefs.h"
+#include "game/PrefKeys.h"
 #include "game/vehicle/ParkingSensor.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/WheelRig.h"
@@ -132,8 +132,8 @@ TEST_F(ReversingKitTest, PauseSwitchesAreStoredAndButtonsShowRearAndTopViews) {
   tap("PauseButton");
   tap("KitAidsSwitch");
   tap("KitRearViewSwitch");
-  EXPECT_EQ(store->getInt(kit::kAidsKey), 1);
-  EXPECT_EQ(store->getInt(kit::kRearViewKey), 1);
+  EXPECT_EQ(store->getInt(prefs::KitAids.name), 1);
+  EXPECT_EQ(store->getInt(prefs::KitRearView.name), 1);
   tap("PauseResume");
   engine.input().setKeyHeld(Key::Down, true);
   const int before = beeps();
@@ -164,7 +164,7 @@ TEST_F(ReversingKitTest, PauseSwitchesAreStoredAndButtonsShowRearAndTopViews) {
   // Switched back on, the settings hold over a fresh level.
   tap("PauseButton");
   tap("KitAidsSwitch");
-  EXPECT_EQ(store->getInt(kit::kAidsKey), 0);
+  EXPECT_EQ(store->getInt(prefs::KitAids.name), 0);
 }
 
 TEST_F(ReversingKitTest, SensorHearsAnObstacleBehind) {

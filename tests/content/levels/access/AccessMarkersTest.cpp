@@ -6,6 +6,7 @@
 
 #include "content/levels/access/MarkerSymbols.h"
 #include "engine/Render.h"
+#include "game/PrefKeys.h"
 #include "game/access/AccessSettings.h"
 #include "packages/minimap/MiniMap.h"
 #include "tests/support/LevelFixture.h"
@@ -41,7 +42,7 @@ TEST_F(AccessMarkers, TheUsualPaletteLeavesTheLevelAsItWas) {
 }
 
 TEST_F(AccessMarkers, TheSafePaletteGivesEveryMarkerItsColourAndShape) {
-  store->setInt(access::kPaletteKey, 1);
+  store->setInt(prefs::AccessPalette.name, 1);
   loadLevel(3);
   const auto gates = named("Checkpoint ");
   ASSERT_EQ(gates.size(), 4u);
