@@ -13,7 +13,21 @@ namespace wh {
 
 namespace {
 constexpr float kLookAhead = 10.0f;
+// The swept look-out: from knee to roof height of a car, thin along the way it looks.
+constexpr float kBoxHalfHeight = 0.45f, kBoxHalfDepth = 0.05f, kBoxBack = 0.3f;
 const std::array<std::string, 4> kStopFor = {"Player", "Trailer", "obs", "Traffic"};
+
+const Object& rootOf(const Object& o) {
+  const Object* r = &o;
+  while (const Object* p = r->parent()) r = p;
+  return *r;
+}
+
+bool stopsFor(const Object& o) {
+  for (const std::string& tag : kStopFor)
+    if (o.compareTag(tag)) return true;
+  return false;
+}
 }  // namespace
 
 void Traffic::Start() {
@@ -26,27 +40,48 @@ void Traffic::Update() {
   ResetCar();
 }
 
+// What one look-out sees within reach that the car stops for, or null. A plain ray takes the closest hit, as a
+// driver's eye would; a swept box passes through what it does not stop for (the ground on a slope, kerbs, the
+// car's own body) so that none of it hides a vehicle behind.
+Object* Traffic::seen(const Object& point) const {
+  PhysicsWorld* world = PhysicsWorld::of(engine());
+  if (!world) return nullptr;
+  const Transform& t = point.transform();
+  std::optional<RaycastHit> hit;
+  if (lookOutWidth > 0) {
+    const Object& self = rootOf(gameObject());
+    // Starts a little inside the bumper: a vehicle already touching it is still in the box's way.
+    const Vec3 from = t.position() - t.forward() * kBoxBack;
+    hit = world->boxcast(from, {lookOutWidth / 2, kBoxHalfHeight, kBoxHalfDepth}, t.rotation(), t.forward(),
+                         kLookAhead + kBoxBack, kDefaultRaycastLayers, [&self](const Object& o) {
+                           return &rootOf(o) != &self && stopsFor(o);
+                         });
+  } else {
+    hit = world->raycast(t.position(), t.forward(), kLookAhead, kDefaultRaycastLayers);
+  }
+  return hit && stopsFor(*hit->object) ? hit->object : nullptr;
+}
+
 void Traffic::lookForObstacles() {
   if (raycastPoint.empty()) return;
-  PhysicsWorld* world = PhysicsWorld::of(engine());
-  for (ObjectRef& point : raycastPoint) {
-    const Transform& t = point->transform();
-    std::optional<RaycastHit> hit;
-    if (world) hit = world->raycast(t.position(), t.forward(), kLookAhead, kDefaultRaycastLayers);
-    bool blocked = false;
-    if (hit)
-      for (const std::string& tag : kStopFor)
-        if (hit->object->compareTag(tag)) {
-          blocked = true;
-          break;
-        }
-    if (blocked) {
-      wheelRotStop();
-      AI->setActive(false);
-    } else {
-      wheelRot();
-      AI->setActive(true);
-    }
+  // Any look-out that sees something stops the car: one clear look-out must not overrule another's sighting.
+  Object* stop = nullptr;
+  for (ObjectRef& point : raycastPoint)
+    if ((stop = seen(*point))) break;
+  // Two cars that see each other would wait for ever: the one made first drives on, the other waits for it.
+  if (stop) {
+    const Traffic* other = rootOf(*stop).getComponent<Traffic>();
+    if (other && other->blocker.get() && &rootOf(*other->blocker.get()) == &rootOf(gameObject()) &&
+        gameObject().slotIndex() < other->gameObject().slotIndex())
+      stop = nullptr;
+  }
+  blocker = stop;
+  if (stop) {
+    wheelRotStop();
+    AI->setActive(false);
+  } else {
+    wheelRot();
+    AI->setActive(true);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/vehicles/TrafficCar.h"
 #include "game/vehicle/Load.h"
 #include "game/vehicle/TimeControl.h"
 #include "game/vehicle/Traffic.h"
@@ -45,8 +46,77 @@ class TrafficScene : public test::TriggerScene {
     t.WheelSpeed = 360;
     return t;
   }
+  /// A car as levels build them (a look-out as wide as the car), placed `z` metres along the road.
+  Traffic& levelCar(float z) {
+    Traffic& t = buildTrafficCar(engine, parent, "TrafficCar", TrafficCarLook{});
+    ai::Agent& agent = t.AI->getComponent<ai::AgentRig>()->agent();
+    agent.network = net;
+    agent.placeOn({0, false}, z + 500);
+    return t;
+  }
   float z(const Traffic& t) { return t.transform().position().z; }
 };
+
+// A long vehicle (a bus, a trailer: 2.5 m wide, 11 m long) standing in the road ahead, its middle off the car's
+// centre line so that a ray from the middle of the bumper passes beside it, yet part of its side in the car's way.
+TEST_F(TrafficScene, StopsShortOfALongVehicleAcrossAnyPartOfItsWidth) {
+  struct Case {
+    const char* tag;
+    float offset;  // of the long vehicle's middle from the car's line, metres
+    float yaw;     // of the long vehicle
+    bool stops;
+  };
+  for (const Case& c : {Case{"Player", 1.6f, 0, true}, Case{"Player", -1.6f, 0, true}, Case{"Trailer", 2.0f, 0, true},
+                        Case{"Player", -2.0f, 8, true}, Case{"Player", 2.6f, 0, false}}) {
+    const std::string what = std::string(c.tag) + " at " + std::to_string(c.offset);
+    Traffic& t = levelCar(0);
+    Object& bus = body(c.tag, {c.offset, 1.5f, 40}, {2.5f, 2.6f, 11});
+    bus.transform().setEulerAngles({0, c.yaw, 0});
+    engine.runFor(12);
+    const float nose = z(t) + TrafficCarLook{}.length / 2;
+    if (c.stops) {
+      EXPECT_FALSE(t.AI->activeSelf()) << what;
+      EXPECT_EQ(t.blocker.get(), &bus) << what;
+      // Short of its end (at 34.5 m, less where it is turned), never into it.
+      EXPECT_LT(nose, 33.5f) << what;
+      EXPECT_GT(nose, 20) << what;
+      EXPECT_NEAR(bus.transform().position().z, 40, 1e-3f) << "not pushed: " << what;
+    } else {
+      EXPECT_TRUE(t.AI->activeSelf()) << what;
+      EXPECT_GT(nose, 60) << "a vehicle beside its way does not stop it: " << what;
+    }
+    engine.destroy(bus);
+    engine.destroy(t.gameObject());
+    engine.step(0.02);
+  }
+}
+
+TEST_F(TrafficScene, AnyLookOutThatSeesSomethingStopsTheCar) {
+  Traffic& t = car(0);
+  // A second look-out on the flank, looking out sideways at nothing, listed after the one that sees the cone.
+  Object& side = engine.createObject("Side eye", &t.gameObject());
+  side.transform().setLocalPosition({1.1f, 1, 0});
+  side.transform().setLocalEulerAngles({0, 90, 0});
+  t.raycastPoint.emplace_back(&side);
+  Object& cone = body("obs", {0, 1, 30}, {1, 2, 1});
+  engine.runFor(8);
+  EXPECT_FALSE(t.AI->activeSelf());
+  EXPECT_LT(z(t) + 2.2f, 29.5f);
+  EXPECT_EQ(t.blocker.get(), &cone);
+}
+
+// Two cars that meet nose to nose each see the other: without a rule, both would stand for ever.
+TEST_F(TrafficScene, TwoCarsThatSeeEachOtherDoNotWaitForEachOtherForEver) {
+  net->addRoad({1, 0, 1, 3.5f, 10, true});  // the same lane, southwards
+  Traffic& north = car(0);
+  Traffic& south = car(0);
+  south.AI->getComponent<ai::AgentRig>()->agent().placeOn({1, false}, 500 - 16);
+  engine.runFor(3);
+  EXPECT_LT(z(south) - z(north), 14.5f) << "they meet within each other's look-out";
+  engine.runFor(12);
+  EXPECT_GT(z(north), 30) << "the first made drives on";
+  EXPECT_LT(z(south), -15) << "the other waits until it has passed, then drives on too";
+}
 
 TEST_F(TrafficScene, StopsWithinItsRayForEachStoppingTagAndDrivesOnWhenClear) {
   for (const char* tag : {"Player", "Trailer", "obs", "Traffic"}) {
