@@ -148,7 +148,14 @@ void Agent::drive(double dtd, std::mt19937_64& random) {
   // Progress along the lane is the projection of the body onto the leg; past its end, the next leg begins.
   const Vec3 a = net.lanePoint(leg_, lane, 0);
   s_ = glm::dot(pos - a, net.direction(leg_));
-  while (s_ >= net.length(leg_) && !plan_.empty()) {
+  // A car turning onto a lane that begins short of this leg's end (a right turn, a U-turn at a dead end) never
+  // projects past that end: it changes legs once it heads more along the next leg than along this one, near the
+  // end, or it would circle there for ever.
+  auto turnedOnto = [&](const Leg& next) {
+    return net.length(leg_) - s_ < settings.lookahead &&
+           glm::dot(heading, net.direction(next)) > glm::dot(heading, net.direction(leg_));
+  };
+  while ((s_ >= net.length(leg_) || (!plan_.empty() && turnedOnto(plan_.front()))) && !plan_.empty()) {
     s_ -= net.length(leg_);
     leg_ = plan_.front();
     plan_.pop_front();

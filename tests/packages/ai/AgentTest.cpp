@@ -126,6 +126,26 @@ TEST_F(AgentScene, HaltsWhileItsObjectIsInactiveAndObeysTheTrafficClock) {
   EXPECT_NEAR(pos(rig).z - z, 0.5f * (speed + 0.625f), 0.1f);  // half a second of driving
 }
 
+// Turning right, or round at a dead end, the car heads onto a lane that begins short of where its leg ends: it
+// must take the new leg then, not circle for ever at the corner.
+TEST_F(AgentScene, TurnsRightAndRoundAtADeadEndWithoutCircling) {
+  AgentRig& rig = car("East");
+  rig.agent().route = {1, 3};
+  rig.agent().loopRoute = false;
+  float east = 0;
+  for (int i = 0; i < 1500; ++i) {  // 30 s
+    engine.step(0.02);
+    east = std::max(east, pos(rig).x);
+    if (i == 900) {
+      EXPECT_EQ(rig.agent().leg(), (Leg{2, false})) << "on the east road after 18 s";
+    }
+  }
+  EXPECT_GT(east, 90) << "to the dead end";
+  EXPECT_EQ(rig.agent().leg(), (Leg{2, true})) << "and round";
+  EXPECT_LT(pos(rig).x, east - 20) << "and back";
+  EXPECT_NEAR(pos(rig).z, 100 + 1.75f, 0.5f) << "in the westbound lane";
+}
+
 // A keep-out area (where the player's vehicle appears) on the road ahead: the car stands short of it, then turns
 // back on the two-way road; one on the west road at the junction sends every car east, whatever the seed or route.
 TEST_F(AgentScene, NeverDrivesIntoAKeepOutArea) {
