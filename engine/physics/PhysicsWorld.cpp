@@ -868,7 +868,13 @@ std::optional<RaycastHit> PhysicsWorld::boxcast(const Vec3& centre, const Vec3& 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       const int kind = o->getUserIndex2();
-      if (kind == kKindBody) return true;  // its children are checked one by one
+      if (kind == kKindBody) {
+        // A body none of whose colliders would count is not swept against at all; the others child by child.
+        const auto* b = static_cast<const BodyRec*>(o->getCollisionShape()->getUserPointer());
+        return b && std::any_of(b->children.begin(), b->children.end(), [this](const ColliderRec* c) {
+                 return takes(c);
+               });
+      }
       if (kind != kKindStatic) return false;
       // Refused statics (the ground, buildings) never reach the narrow phase: that is what keeps the sweep cheap.
       return takes(static_cast<const ColliderRec*>(o->getCollisionShape()->getUserPointer()));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -14,13 +15,23 @@ namespace wh {
 namespace {
 constexpr float kLookAhead = 10.0f;
 // The swept look-out: from knee to roof height of a car, thin along the way it looks.
-constexpr float kBoxHalfHeight = 0.45f, kBoxHalfDepth = 0.05f, kBoxBack = 0.3f;
+constexpr float kBoxHalfHeight = 0.45f, kBoxHalfDepth = 0.05f;
+// Closer than this the player's vehicle is coming at a waiting car, which backs off at this pace (m/s).
+constexpr float kGiveWayGap = 2.0f, kGiveWaySpeed = 1.5f;
 const std::array<std::string, 4> kStopFor = {"Player", "Trailer", "obs", "Traffic"};
 
-const Object& rootOf(const Object& o) {
-  const Object* r = &o;
-  while (const Object* p = r->parent()) r = p;
-  return *r;
+// Whether `o` is `car` or one of its parts. (Cars share their level's traffic parent: the root is no use.)
+bool within(const Object& o, const Object& car) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (p == &car) return true;
+  return false;
+}
+
+// The traffic car `o` belongs to, if any.
+const Traffic* trafficOf(const Object& o) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (const Traffic* t = p->getComponent<Traffic>()) return t;
+  return nullptr;
 }
 
 bool stopsFor(const Object& o) {
@@ -40,49 +51,71 @@ void Traffic::Update() {
   ResetCar();
 }
 
-// What one look-out sees within reach that the car stops for, or null. A plain ray takes the closest hit, as a
-// driver's eye would; a swept box passes through what it does not stop for (the ground on a slope, kerbs, the
-// car's own body) so that none of it hides a vehicle behind.
-Object* Traffic::seen(const Object& point) const {
+// What one look-out sees within reach that the car stops for, and how far ahead of the look-out; null when
+// nothing. A plain ray takes the closest hit, as a driver's eye would; a swept box passes through what it does not
+// stop for (the ground on a slope, kerbs, the car's own body) so that none of it hides a vehicle behind.
+std::pair<Object*, float> Traffic::seen(const Object& point) const {
   PhysicsWorld* world = PhysicsWorld::of(engine());
-  if (!world) return nullptr;
+  if (!world) return {nullptr, 0};
   const Transform& t = point.transform();
   std::optional<RaycastHit> hit;
+  float back = 0;
   if (lookOutWidth > 0) {
-    const Object& self = rootOf(gameObject());
-    // Starts a little inside the bumper: a vehicle already touching it is still in the box's way.
-    const Vec3 from = t.position() - t.forward() * kBoxBack;
-    hit = world->boxcast(from, {lookOutWidth / 2, kBoxHalfHeight, kBoxHalfDepth}, t.rotation(), t.forward(),
-                         kLookAhead + kBoxBack, kDefaultRaycastLayers, [&self](const Object& o) {
-                           return &rootOf(o) != &self && stopsFor(o);
-                         });
+    const Object& self = gameObject();
+    // Swept from the car's middle: a box that starts inside another vehicle does not see it, so one that has come
+    // nose to tail with this car (or closer) is still seen.
+    back = std::max(0.0f, glm::dot(t.position() - self.transform().position(), t.forward()));
+    hit = world->boxcast(t.position() - t.forward() * back, {lookOutWidth / 2, kBoxHalfHeight, kBoxHalfDepth},
+                         t.rotation(), t.forward(), kLookAhead + back, kDefaultRaycastLayers,
+                         [&self](const Object& o) { return !within(o, self) && stopsFor(o); });
   } else {
     hit = world->raycast(t.position(), t.forward(), kLookAhead, kDefaultRaycastLayers);
   }
-  return hit && stopsFor(*hit->object) ? hit->object : nullptr;
+  if (!hit || !stopsFor(*hit->object)) return {nullptr, 0};
+  return {hit->object, hit->distance - back};
 }
 
 void Traffic::lookForObstacles() {
   if (raycastPoint.empty()) return;
   // Any look-out that sees something stops the car: one clear look-out must not overrule another's sighting.
-  Object* stop = nullptr;
+  std::pair<Object*, float> stop{nullptr, 0};
   for (ObjectRef& point : raycastPoint)
-    if ((stop = seen(*point))) break;
+    if ((stop = seen(*point)).first) break;
   // Two cars that see each other would wait for ever: the one made first drives on, the other waits for it.
-  if (stop) {
-    const Traffic* other = rootOf(*stop).getComponent<Traffic>();
-    if (other && other->blocker.get() && &rootOf(*other->blocker.get()) == &rootOf(gameObject()) &&
+  if (stop.first) {
+    const Traffic* other = trafficOf(*stop.first);
+    if (other && other != this && other->blocker.get() && within(*other->blocker.get(), gameObject()) &&
         gameObject().slotIndex() < other->gameObject().slotIndex())
-      stop = nullptr;
+      stop.first = nullptr;
   }
-  blocker = stop;
-  if (stop) {
+  blocker = stop.first;
+  if (stop.first) {
     wheelRotStop();
     AI->setActive(false);
+    // The player's vehicle comes at the waiting car (backing a trailer, turning a long tail): it cannot get round
+    // a car that stands its ground, so the car gives way backwards.
+    if (lookOutWidth > 0 && stop.second < kGiveWayGap && !stop.first->compareTag("Traffic") &&
+        !stop.first->compareTag("obs"))
+      giveWay();
   } else {
     wheelRot();
     AI->setActive(true);
   }
+}
+
+// A step backwards along the car's heading, unless something it would stop for is close behind.
+void Traffic::giveWay() {
+  PhysicsWorld* world = PhysicsWorld::of(engine());
+  if (!world || raycastPoint.empty()) return;
+  const Object& self = gameObject();
+  Transform& t = transform();
+  const float half = std::max(0.0f, glm::dot(raycastPoint.front()->transform().position() - t.position(), t.forward()));
+  const Vec3 centre = raycastPoint.front()->transform().position() - t.forward() * half;
+  const auto behind = world->boxcast(centre, {lookOutWidth / 2, kBoxHalfHeight, kBoxHalfDepth}, t.rotation(),
+                                     -t.forward(), half + kGiveWayGap, kDefaultRaycastLayers,
+                                     [&self](const Object& o) { return !within(o, self) && stopsFor(o); });
+  if (behind) return;
+  t.setPosition(t.position() - t.forward() * (kGiveWaySpeed * static_cast<float>(engine().time().deltaTime)));
 }
 
 void Traffic::wheelRot() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -31,7 +32,8 @@ class Traffic : public Component {
   void wheelRotStop();
 
  private:
-  Object* seen(const Object& point) const;
+  std::pair<Object*, float> seen(const Object& point) const;
+  void giveWay();
 };
 
 }  // namespace wh

@@ -91,6 +91,39 @@ TEST_F(TrafficScene, StopsShortOfALongVehicleAcrossAnyPartOfItsWidth) {
   }
 }
 
+// The player's vehicle backs (or swings its tail) at a car that waits for it: the car cannot get round it, so it
+// gives way backwards while its way back is clear, and stands when another car is close behind.
+TEST_F(TrafficScene, AWaitingCarGivesWayBackwardsToThePlayersVehicleComingAtIt) {
+  Traffic& t = levelCar(0);
+  Object& trailer = body("Trailer", {0, 1.5f, 30}, {2.5f, 2.6f, 10});
+  engine.runFor(8);
+  ASSERT_FALSE(t.AI->activeSelf());
+  const float waited = z(t);
+  const float halfCar = TrafficCarLook{}.length / 2;
+  float minGap = 100;
+  for (int i = 0; i < 700; ++i) {  // 14 s backing at 1 m/s: 4 m short of the car's nose at the end
+    trailer.transform().setPosition(trailer.transform().position() - Vec3(0, 0, 0.02f));
+    engine.step(0.02);
+    minGap = std::min(minGap, trailer.transform().position().z - 5 - (z(t) + halfCar));
+  }
+  EXPECT_GT(minGap, 0.5f) << "never touched";
+  EXPECT_LT(z(t), waited - 4) << "it backed away";
+  EXPECT_FALSE(t.AI->activeSelf());
+
+  // Another car standing close behind: this one stays where it is and is rammed, rather than ramming it.
+  Traffic& behind = car(z(t) - halfCar - 1.5f - 2);  // its nose 1.5 m behind this one's tail
+  behind.gameObject().setTag("Traffic");
+  behind.raycastPoint.clear();
+  behind.AI->setActive(false);
+  engine.step(0.02);
+  const float held = z(t);
+  for (int i = 0; i < 100; ++i) {
+    trailer.transform().setPosition(trailer.transform().position() - Vec3(0, 0, 0.02f));
+    engine.step(0.02);
+  }
+  EXPECT_NEAR(z(t), held, 0.05f);
+}
+
 TEST_F(TrafficScene, AnyLookOutThatSeesSomethingStopsTheCar) {
   Traffic& t = car(0);
   // A second look-out on the flank, looking out sideways at nothing, listed after the one that sees the cone.
@@ -108,8 +141,9 @@ TEST_F(TrafficScene, AnyLookOutThatSeesSomethingStopsTheCar) {
 // Two cars that meet nose to nose each see the other: without a rule, both would stand for ever.
 TEST_F(TrafficScene, TwoCarsThatSeeEachOtherDoNotWaitForEachOtherForEver) {
   net->addRoad({1, 0, 1, 3.5f, 10, true});  // the same lane, southwards
-  Traffic& north = car(0);
-  Traffic& south = car(0);
+  // Cars as levels build them, under one traffic parent.
+  Traffic& north = levelCar(0);
+  Traffic& south = levelCar(0);
   south.AI->getComponent<ai::AgentRig>()->agent().placeOn({1, false}, 500 - 16);
   engine.runFor(3);
   EXPECT_LT(z(south) - z(north), 14.5f) << "they meet within each other's look-out";
