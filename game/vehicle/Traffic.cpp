@@ -1,6 +1,8 @@
 #include "game/vehicle/Traffic.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -18,6 +20,8 @@ constexpr float kLookAhead = 10.0f;
 constexpr float kBoxHalfHeight = 0.45f, kBoxHalfDepth = 0.05f;
 // Closer than this the player's vehicle is coming at a waiting car, which backs off at this pace (m/s).
 constexpr float kGiveWayGap = 2.0f, kGiveWaySpeed = 1.5f;
+// The most cars a ring of waiting cars is followed round.
+constexpr int kLongestRing = 8;
 const std::array<std::string, 4> kStopFor = {"Player", "Trailer", "obs", "Traffic"};
 
 // Whether `o` is `car` or one of its parts. (Cars share their level's traffic parent: the root is no use.)
@@ -81,12 +85,23 @@ void Traffic::lookForObstacles() {
   std::pair<Object*, float> stop{nullptr, 0};
   for (ObjectRef& point : raycastPoint)
     if ((stop = seen(*point)).first) break;
-  // Two cars that see each other would wait for ever: the one made first drives on, the other waits for it.
+  // Cars that wait for each other in a ring (two nose to nose, three or four round a junction) would wait for
+  // ever: the one of the ring made first drives on, and the others follow as the way clears.
   if (stop.first) {
+    bool ring = false;
+    uint32_t first = gameObject().slotIndex();
     const Traffic* other = trafficOf(*stop.first);
-    if (other && other != this && other->blocker.get() && within(*other->blocker.get(), gameObject()) &&
-        gameObject().slotIndex() < other->gameObject().slotIndex())
-      stop.first = nullptr;
+    for (int links = 0; other && other != this && links < kLongestRing; ++links) {
+      first = std::min(first, other->gameObject().slotIndex());
+      const Object* next = other->blocker.get();
+      if (!next) break;
+      if (within(*next, gameObject())) {
+        ring = true;
+        break;
+      }
+      other = trafficOf(*next);
+    }
+    if (ring && first == gameObject().slotIndex()) stop.first = nullptr;
   }
   blocker = stop.first;
   if (stop.first) {

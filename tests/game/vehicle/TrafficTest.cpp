@@ -152,6 +152,29 @@ TEST_F(TrafficScene, TwoCarsThatSeeEachOtherDoNotWaitForEachOtherForEver) {
   EXPECT_LT(z(south), -15) << "the other waits until it has passed, then drives on too";
 }
 
+// Four cars at a crossing, each nose at the next one's side: each waits for the next, round the ring. The ring is
+// broken and every one gets on its way.
+TEST_F(TrafficScene, ARingOfCarsWaitingForEachOtherIsBroken) {
+  // Eastwards along z = -2, northwards along x = 2, westwards along z = 2, southwards along x = -2.
+  net->nodes = {{-200, 0, -2}, {200, 0, -2}, {2, 0, -200}, {2, 0, 200},
+                {200, 0, 2},   {-200, 0, 2}, {-2, 0, 200},  {-2, 0, -200}};
+  net->roads = {{0, 1, 1, 3.5f, 10, true}, {2, 3, 1, 3.5f, 10, true}, {4, 5, 1, 3.5f, 10, true},
+                {6, 7, 1, 3.5f, 10, true}};
+  std::vector<Traffic*> cars;
+  std::vector<Vec3> starts;
+  for (int road = 0; road < 4; ++road) {
+    Traffic& t = levelCar(0);
+    t.AI->getComponent<ai::AgentRig>()->agent().placeOn({road, false}, 196);
+    cars.push_back(&t);
+    starts.push_back(t.transform().position());
+  }
+  engine.step(0.02);
+  for (Traffic* t : cars) EXPECT_TRUE(t->blocker) << "each sees the next";
+  engine.runFor(20);
+  for (size_t i = 0; i < cars.size(); ++i)
+    EXPECT_GT(glm::length(cars[i]->transform().position() - starts[i]), 40) << "car " << i;
+}
+
 TEST_F(TrafficScene, StopsWithinItsRayForEachStoppingTagAndDrivesOnWhenClear) {
   for (const char* tag : {"Player", "Trailer", "obs", "Traffic"}) {
     Traffic& t = car(0);
