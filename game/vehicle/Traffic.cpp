@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -124,8 +124,9 @@ void Traffic::giveWay() {
   if (!world || raycastPoint.empty()) return;
   const Object& self = gameObject();
   Transform& t = transform();
-  const float half = std::max(0.0f, glm::dot(raycastPoint.front()->transform().position() - t.position(), t.forward()));
-  const Vec3 centre = raycastPoint.front()->transform().position() - t.forward() * half;
+  const Vec3 eye = raycastPoint.front()->transform().position();
+  const float half = std::max(0.0f, glm::dot(eye - t.position(), t.forward()));
+  const Vec3 centre = eye - t.forward() * half;
   const auto behind = world->boxcast(centre, {lookOutWidth / 2, kBoxHalfHeight, kBoxHalfDepth}, t.rotation(),
                                      -t.forward(), half + kGiveWayGap, kDefaultRaycastLayers,
                                      [&self](const Object& o) { return !within(o, self) && stopsFor(o); });

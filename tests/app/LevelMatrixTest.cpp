@@ -150,7 +150,9 @@ TEST_P(LevelMatrix, IsClearedWithEveryVehicleOfItsFleetOnEverySeedAndTheSameSeed
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelMatrix, ::testing::ValuesIn(levelNumbers()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
 
 // The README's table has a row for every level, in order, and none for a level that is gone; what the runs put in
 // it, each level's case checks.
@@ -165,7 +167,8 @@ TEST(LevelMatrixReadme, ListsEveryLevelInOrder) {
   for (size_t i = 0; i < want.size(); ++i)
     for (size_t c : {0u, 1u, 2u, 3u, 5u}) {  // number, name, fleet, road metres, countdown
       ASSERT_GT(have[i].size(), c);
-      EXPECT_EQ(have[i][c], want[i][c]) << "row " << i << ", column " << c << ": run build/wildhaul-levels report --write";
+      EXPECT_EQ(have[i][c], want[i][c])
+          << "row " << i << ", column " << c << ": run build/wildhaul-levels report --write";
     }
 }
 
