@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "app/lib/Autopilot.h"
 #include "content/GameScenes.h"
@@ -82,5 +83,47 @@ void BM_GrandTourBulletStepOnly(benchmark::State& state) {
   state.counters["bodies"] = world.getNumCollisionObjects();
 }
 BENCHMARK(BM_GrandTourBulletStepOnly)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+}  // namespace
+
+namespace {
+
+// One look-out per driving car per frame: the car-wide swept box beside the single centre ray it replaced, timed
+// on the same cars in the same frames (every car on, so all fifty look). "box_over_ray" is the ratio.
+void BM_GrandTourLookOutPerCar(benchmark::State& state) {
+  Tour s(false);
+  std::vector<wh::Traffic*> cars;
+  for (auto* t : s.engine.findObjectsOfType<wh::Traffic>())
+    if (t->lookOutWidth > 0) cars.push_back(t);
+  double ray = 0, box = 0, looks = 0;
+  auto time = [&](float width) {
+    for (wh::Traffic* t : cars) t->lookOutWidth = width;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (wh::Traffic* t : cars) t->lookForObstacles();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  };
+  const float width = cars.empty() ? 0 : cars.front()->lookOutWidth;
+  bool boxFirst = false;
+  for (auto _ : state) {
+    s.engine.step(0.02);
+    // Bodies' bounds are brought up to date by the first query after a step: not part of either look-out.
+    s.physics->raycast({0, 1000, 0}, {0, 1, 0}, 1);
+    // Alternate which goes first, so neither always finds the caches warm.
+    if ((boxFirst = !boxFirst)) {
+      box += time(width);
+      ray += time(0);
+    } else {
+      ray += time(0);
+      box += time(width);
+    }
+    for (wh::Traffic* t : cars) t->lookOutWidth = width;
+    looks += static_cast<double>(cars.size());
+  }
+  state.counters["cars"] = static_cast<double>(cars.size());
+  state.counters["ray_us_per_car"] = looks > 0 ? 1e6 * ray / looks : 0;
+  state.counters["box_us_per_car"] = looks > 0 ? 1e6 * box / looks : 0;
+  state.counters["box_over_ray"] = ray > 0 ? box / ray : 0;
+}
+BENCHMARK(BM_GrandTourLookOutPerCar)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 }  // namespace

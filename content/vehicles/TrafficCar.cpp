@@ -35,10 +35,12 @@ Traffic& buildTrafficCar(Engine& e, Object* parent, const std::string& name, con
     w.transform().setLocalEulerAngles({0, 0, 90});
     traffic.WheelArrays.emplace_back(&pivot);
   }
-  // One look-out in the middle of the bumper: with several, only the last one's verdict would stand.
+  // One look-out in the middle of the bumper, as wide as the car: a ray from the middle alone misses a long
+  // vehicle whose middle is off the car's centre line, and the car drives into its side.
   Object& eye = e.createObject("LookOut", &car);
   eye.transform().setLocalPosition({0, 0.8f, look.length / 2 + 0.05f});
   traffic.raycastPoint.emplace_back(&eye);
+  traffic.lookOutWidth = look.width;
   Object& ai = e.createObject("AI", &car);
   ai.addComponent<ai::AgentRig>().agent().body = &car;
   traffic.AI = &ai;

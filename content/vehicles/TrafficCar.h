@@ -1,6 +1,6 @@
 #pragma once
-// A traffic car as levels place them: a kinematic body driven by the AI agent on its "AI" child, two look-out
-// points on the front bumper and four wheels, under the level's traffic parent.
+// A traffic car as levels place them: a kinematic body driven by the AI agent on its "AI" child, a look-out as wide
+// as the car on the front bumper and four wheels, under the level's traffic parent.
 #include "engine/Engine.h"
 
 namespace wh {

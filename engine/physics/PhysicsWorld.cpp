@@ -843,6 +843,72 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
   return h;
 }
 
+std::optional<RaycastHit> PhysicsWorld::boxcast(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation,
+                                                const Vec3& direction, float maxDistance, uint32_t layerMask,
+                                                const std::function<bool(const Object&)>& accept) {
+  if (topologyDirty_) sync();
+  if (boundsBehind_) refreshMovedBounds();
+  const float len = glm::length(direction);
+  if (!(len > 1e-9f) || !(maxDistance > 0)) return std::nullopt;
+  const Vec3 dir = direction / len;
+  const float reach = std::min(maxDistance, 1e5f);
+  const btBoxShape box(toBt(glm::max(halfExtents, Vec3(1e-3f))));
+  const btTransform from = toBt(centre, rotation), to = toBt(centre + dir * reach, rotation);
+
+  struct Closest : btCollisionWorld::ConvexResultCallback {
+    const PhysicsWorld* world = nullptr;
+    uint32_t mask = 0;
+    const std::function<bool(const Object&)>* accept = nullptr;
+    ColliderRec* hit = nullptr;
+    btVector3 normal{0, 0, 0}, point{0, 0, 0};
+    bool takes(const ColliderRec* r) const {
+      if (!r || !layerIn(mask, r->collider->gameObject().layer)) return false;
+      return !*accept || (*accept)(r->collider->gameObject());
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      const int kind = o->getUserIndex2();
+      if (kind == kKindBody) {
+        // A body none of whose colliders would count is not swept against at all; the others child by child.
+        const auto* b = static_cast<const BodyRec*>(o->getCollisionShape()->getUserPointer());
+        return b && std::any_of(b->children.begin(), b->children.end(), [this](const ColliderRec* c) {
+                 return takes(c);
+               });
+      }
+      if (kind != kKindStatic) return false;
+      // Refused statics (the ground, buildings) never reach the narrow phase: that is what keeps the sweep cheap.
+      return takes(static_cast<const ColliderRec*>(o->getCollisionShape()->getUserPointer()));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+      if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+      const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      ColliderRec* rec = world->colliderAt(r.m_hitCollisionObject, child);
+      if (!takes(rec)) return m_closestHitFraction;
+      m_closestHitFraction = r.m_hitFraction;
+      hit = rec;
+      point = r.m_hitPointLocal;
+      normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      return r.m_hitFraction;
+    }
+  } cb;
+  cb.world = this;
+  cb.mask = layerMask;
+  cb.accept = &accept;
+  dynamics_->convexSweepTest(&box, from, to, cb);
+  if (!cb.hit) return std::nullopt;
+
+  RaycastHit h;
+  h.collider = cb.hit->collider;
+  h.rigidbody = cb.hit->body ? cb.hit->body->rb : cb.hit->carrier ? cb.hit->carrier->rb : nullptr;
+  h.object = &h.collider->gameObject();
+  h.distance = cb.m_closestHitFraction * reach;
+  h.point = toVec3(cb.point);
+  const Vec3 nrm = toVec3(cb.normal);
+  h.normal = glm::length(nrm) > 0 ? glm::normalize(nrm) : Vec3(0, 1, 0);
+  return h;
+}
+
 // Attachments ----------------------------------------------------------------------------------------------------
 
 PhysicsWorld::AttachmentId PhysicsWorld::attachAction(Rigidbody& owner, std::unique_ptr<btActionInterface> action) {

@@ -13,6 +13,7 @@
 // Every Bullet collision object carries its scene Object as user pointer.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -84,6 +85,15 @@ class PhysicsWorld final : public PhysicsHook {
   std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
                                     uint32_t layerMask = kDefaultRaycastLayers, bool hitTriggers = false);
+
+  /// Closest hit of a box (half extents `halfExtents`, turned by `rotation`, centred at `centre`) moved along
+  /// `direction` by at most `maxDistance`, among solid colliders whose object's layer is in `layerMask` and that
+  /// `accept` takes (every one when empty; colliders it refuses are passed through, not hit). `distance` is how far
+  /// the box moved before it touched.
+  std::optional<RaycastHit> boxcast(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation,
+                                    const Vec3& direction, float maxDistance,
+                                    uint32_t layerMask = kDefaultRaycastLayers,
+                                    const std::function<bool(const Object&)>& accept = {});
 
   /// Applies added, removed and changed components and transforms now instead of at the next step.
   void syncNow();

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -17,6 +18,11 @@ class Traffic : public Component {
   std::vector<ObjectRef> WheelArrays;
   float WheelSpeed = 360;
   float resetTime = 0;
+  /// How wide each look-out looks, metres: a box this wide is swept ahead, so a long vehicle across the road is
+  /// seen however far off the car's centre line its own middle is. 0 looks along a single ray.
+  float lookOutWidth = 0;
+  /// What the look-outs saw stopping this car last frame (empty while it drives).
+  ObjectRef blocker;
 
   void Start() override;
   void Update() override;
@@ -24,6 +30,10 @@ class Traffic : public Component {
   void ResetCar();
   void wheelRot();
   void wheelRotStop();
+
+ private:
+  std::pair<Object*, float> seen(const Object& point) const;
+  void giveWay();
 };
 
 }  // namespace wh

@@ -41,12 +41,43 @@ Leg Agent::choose(const Leg& from, std::mt19937_64& random) {
     const int next = route[routeIndex_++];
     if (loopRoute && routeIndex_ == route.size()) routeIndex_ = 0;
     Leg l;
-    if (net.legBetween(at, next, l)) return l;
+    if (net.legBetween(at, next, l) && clearOfKeepOut(l)) return l;
     if (routeIndex_ == 0) break;
   }
   std::vector<Leg> ways = net.exits(from);
+  if (!net.keepOut.empty()) {
+    // Ways into a keep-out area are left out; with none other, back the way it came if the road allows, else
+    // on, to wait at the area's edge.
+    std::vector<Leg> clear;
+    for (const Leg& w : ways)
+      if (clearOfKeepOut(w)) clear.push_back(w);
+    const Leg back{from.road, !from.reverse};
+    if (!clear.empty()) ways = std::move(clear);
+    else if (!net.roads.at(static_cast<size_t>(from.road)).oneWay && clearOfKeepOut(back)) return back;
+  }
   if (ways.empty()) return {from.road, !from.reverse};
   return ways[static_cast<size_t>(random() % ways.size())];
+}
+
+bool Agent::clearOfKeepOut(const Leg& l) const {
+  return network->distanceToKeepOut(l, lane, 0, settings.keepOutMargin, network->length(l)) < 0;
+}
+
+// Metres along the lane, through the planned legs, to the edge of a keep-out area within `reach`; negative: none.
+float Agent::keepOutAhead(float reach) const {
+  const RoadNetwork& net = *network;
+  if (net.keepOut.empty()) return -1;
+  float passed = 0;
+  Leg l = leg_;
+  float s = s_;
+  for (size_t i = 0;; ++i) {
+    const float d = net.distanceToKeepOut(l, lane, s, settings.keepOutMargin, reach - passed);
+    if (d >= 0) return passed + d;
+    passed += std::max(0.0f, net.length(l) - s);
+    if (passed >= reach || i >= plan_.size()) return -1;
+    l = plan_[i];
+    s = 0;
+  }
 }
 
 void Agent::planAhead(std::mt19937_64& random) {
@@ -86,7 +117,19 @@ void Agent::drive(double dtd, std::mt19937_64& random) {
   const RoadNetwork& net = *network;
   planAhead(random);
 
-  const float want = targetSpeed();
+  float want = targetSpeed();
+  // Never into a keep-out area: brake to stand at its edge; standing there on a two-way road, turn back.
+  const float reach = speed_ * speed_ / (2 * settings.braking) + settings.lookahead;
+  if (const float gap = keepOutAhead(reach); gap >= 0) {
+    want = std::min(want, std::sqrt(2 * settings.braking * std::max(0.0f, gap - 0.25f)));
+    if (gap < 1.0f && speed_ < 0.1f && !net.roads.at(static_cast<size_t>(leg_.road)).oneWay) {
+      const Leg back{leg_.road, !leg_.reverse};
+      s_ = std::max(0.0f, net.length(leg_) - s_);
+      leg_ = back;
+      plan_.clear();
+      planAhead(random);
+    }
+  }
   if (speed_ < want) speed_ = std::min(want, speed_ + settings.acceleration * dt);
   else speed_ = std::max(want, speed_ - settings.braking * dt);
 
@@ -105,7 +148,14 @@ void Agent::drive(double dtd, std::mt19937_64& random) {
   // Progress along the lane is the projection of the body onto the leg; past its end, the next leg begins.
   const Vec3 a = net.lanePoint(leg_, lane, 0);
   s_ = glm::dot(pos - a, net.direction(leg_));
-  while (s_ >= net.length(leg_) && !plan_.empty()) {
+  // A car turning onto a lane that begins short of this leg's end (a right turn, a U-turn at a dead end) never
+  // projects past that end: it changes legs once it heads more along the next leg than along this one, near the
+  // end, or it would circle there for ever.
+  auto turnedOnto = [&](const Leg& next) {
+    return net.length(leg_) - s_ < settings.lookahead &&
+           glm::dot(heading, net.direction(next)) > glm::dot(heading, net.direction(leg_));
+  };
+  while ((s_ >= net.length(leg_) || (!plan_.empty() && turnedOnto(plan_.front()))) && !plan_.empty()) {
     s_ -= net.length(leg_);
     leg_ = plan_.front();
     plan_.pop_front();

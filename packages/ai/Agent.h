@@ -21,6 +21,7 @@ struct AgentSettings {
   float lookahead = 7;          ///< metres ahead along the lane that the agent steers at
   float cornerSpeed = 4.5f;     ///< m/s through a right-angle turn
   float groundProbe = 1.0f;     ///< metres above the body's origin from which it looks for the ground
+  float keepOutMargin = 3.5f;   ///< metres the body's origin stays off a keep-out area: half a car and a little
 };
 
 /// The driver itself; owned by an AgentRig.
@@ -60,6 +61,8 @@ class Agent {
   Leg choose(const Leg& from, std::mt19937_64& random);
   Vec3 pointAhead(float distance) const;
   float targetSpeed() const;
+  bool clearOfKeepOut(const Leg& l) const;
+  float keepOutAhead(float reach) const;
 
   Leg leg_;
   float s_ = 0;

@@ -1,8 +1,19 @@
 #include "packages/ai/RoadNetwork.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace wh::ai {
+
+float KeepOut::outside(const Vec2& p) const {
+  const float r = glm::radians(yaw);
+  const Vec2 d = p - centre;
+  // Local axes: across (x) and along (z) of the turned rectangle.
+  const float along = d.x * std::sin(r) + d.y * std::cos(r);
+  const float across = d.x * std::cos(r) - d.y * std::sin(r);
+  return std::max(std::fabs(across) - halfSize.x, std::fabs(along) - halfSize.y);
+}
 
 int RoadNetwork::addNode(const Vec3& p) {
   nodes.push_back(p);
@@ -63,6 +74,28 @@ std::vector<Leg> RoadNetwork::exits(const Leg& l) const {
   }
   if (out.empty() && !roads.at(static_cast<size_t>(l.road)).oneWay) out.push_back({l.road, !l.reverse});
   return out;
+}
+
+float RoadNetwork::distanceToKeepOut(const Leg& l, int lane, float s, float margin, float reach) const {
+  if (keepOut.empty()) return -1;
+  // Sampled every half metre: the areas are vehicle-sized, the margins metres.
+  constexpr float kStep = 0.5f;
+  const float len = length(l);
+  s = std::clamp(s, 0.0f, len);
+  const float end = std::min(len, s + reach);
+  // How far the lane point at `at` is outside the nearest area.
+  auto clearance = [&](float at) {
+    const Vec3 p = lanePoint(l, lane, at);
+    float c = std::numeric_limits<float>::infinity();
+    for (const KeepOut& k : keepOut) c = std::min(c, k.outside({p.x, p.z}));
+    return c;
+  };
+  if (const float here = clearance(s); here <= margin) return clearance(std::min(len, s + kStep)) < here ? 0.0f : -1.0f;
+  for (float at = s + kStep;; at += kStep) {
+    const float a = std::min(at, end);
+    if (clearance(a) <= margin) return a - s;
+    if (a >= end) return -1;
+  }
 }
 
 bool RoadNetwork::legBetween(int a, int b, Leg& out) const {

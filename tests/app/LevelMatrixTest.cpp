@@ -1,10 +1,12 @@
 // Every level file, with every vehicle its fleet offers, played by the built-in driver through the program
-// (headless, fresh save), twice with the same seed; the runs go side by side, one per core. Also checks that the
-// level table in assets/levels/README.md is the one these runs make. New level files join by themselves.
+// (headless, fresh save) on several seeds, and the README's seed twice; one test case per level, its runs side by
+// side. Also checks that the level table in assets/levels/README.md is the one these runs make. New level files
+// join by themselves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <regex>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/lib/series/LevelRun.h"
 #include "app/lib/series/LevelSeries.h"
 #include "app/lib/series/LevelTable.h"
+#include "content/GameScenes.h"
 #include "tests/support/LogText.h"
 #include "tests/support/Run.h"
 
@@ -68,45 +71,105 @@ void expectCleared(const SeriesLevel& l, const LevelRunResult& r) {
   }
 }
 
-TEST(LevelMatrix, EveryLevelIsClearedWithEveryVehicleOfItsFleetAndTheSameSeedPlaysTheSame) {
+// The rows of a level table, each split into its cells.
+std::vector<std::vector<std::string>> tableRows(const std::string& table) {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : lines(table)) {
+    if (line.size() < 2 || line[0] != '|' || line.find("---") != std::string::npos) continue;
+    std::vector<std::string> cells;
+    size_t at = 1;
+    for (size_t bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1) {
+      const std::string cell = line.substr(at, bar - at);
+      const size_t b = cell.find_first_not_of(' '), e = cell.find_last_not_of(' ');
+      cells.push_back(b == std::string::npos ? "" : cell.substr(b, e - b + 1));
+    }
+    rows.push_back(cells);
+  }
+  if (!rows.empty()) rows.erase(rows.begin());  // the header
+  return rows;
+}
+
+// Every level the build has, by number: the files alone are looked at, so listing the tests stays quick.
+std::vector<int> levelNumbers() {
+  std::vector<int> out;
+  for (int n = 1; n < wh::SceneIndex::MainMenu; ++n)
+    if (std::filesystem::exists(wh::levelFileOf(n))) out.push_back(n);
+  return out;
+}
+
+// Each level on its own seeds: a fault of one road layout shows on some seeds and not on others. The README's seed
+// comes first; the others are traffic's and the driver's other draws.
+constexpr uint64_t kSeeds[] = {kReportSeed, 1, 2, 5};
+
+// One level per case, so that the cases run side by side; within a case, its runs go side by side too.
+class LevelMatrix : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelMatrix, IsClearedWithEveryVehicleOfItsFleetOnEverySeedAndTheSameSeedPlaysTheSame) {
   const auto levels = levelSeries();
-  ASSERT_FALSE(levels.empty());
+  const auto found = std::find_if(levels.begin(), levels.end(), [](const SeriesLevel& l) {
+    return l.number == GetParam();
+  });
+  ASSERT_NE(found, levels.end());
+  const SeriesLevel& l = *found;
+  ASSERT_FALSE(l.vehicles.empty());
   std::vector<LevelRunSpec> specs;
-  std::vector<int> countdowns;
-  std::vector<size_t> levelOf;
-  for (size_t i = 0; i < levels.size(); ++i)
-    for (int v : levels[i].vehicles)
-      for (int twice = 0; twice < 2; ++twice) {
-        specs.push_back({levels[i].number, v, kReportSeed, 0});
-        countdowns.push_back(levels[i].countdown);
-        levelOf.push_back(i);
-      }
+  for (int v : l.vehicles)
+    for (uint64_t seed : kSeeds) specs.push_back({l.number, v, seed, 0});
+  const size_t repeats = specs.size();
+  for (int v : l.vehicles) specs.push_back({l.number, v, kReportSeed, 0});  // the README's seed once more
+  const std::vector<int> countdowns(specs.size(), l.countdown);
   const int jobs = defaultJobs();
   const auto start = std::chrono::steady_clock::now();
   const auto runs = runLevels(WILDHAUL_BINARY, specs, countdowns, jobs);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << resultsTable(runs) << runs.size() << " runs, " << jobs << " at a time: " << wall << " s\n";
 
-  std::vector<LevelRunResult> firsts;
-  for (size_t i = 0; i < runs.size(); i += 2) firsts.push_back(runs[i]);
-  std::cout << resultsTable(firsts) << runs.size() << " runs, " << jobs << " at a time: " << wall << " s\n";
-
-  std::vector<LevelRunResult> reportRuns(levels.size());
-  for (size_t i = 0; i < runs.size(); i += 2) {
-    const SeriesLevel& l = levels[levelOf[i]];
-    const LevelRunResult &a = runs[i], &b = runs[i + 1];
+  for (size_t i = 0; i < repeats; ++i) {
+    const LevelRunResult& r = runs[i];
+    SCOPED_TRACE("level " + std::to_string(l.number) + ", vehicle " + std::to_string(r.desc.vehicle) + ", seed " +
+                 std::to_string(r.desc.seed));
+    expectCleared(l, r);
+  }
+  for (size_t k = 0; k < l.vehicles.size(); ++k) {
+    const LevelRunResult &a = runs[k * std::size(kSeeds)], &b = runs[repeats + k];
     SCOPED_TRACE("level " + std::to_string(l.number) + ", vehicle " + std::to_string(a.desc.vehicle));
-    if (a.desc.vehicle == l.vehicles.front()) reportRuns[levelOf[i]] = a;
-    expectCleared(l, a);
     EXPECT_EQ(a.analytics, b.analytics) << "same level, vehicle and seed: the same analytics";
     EXPECT_EQ(a.score, b.score);
     EXPECT_EQ(a.log, b.log) << "same level, vehicle and seed: the same run";
   }
 
+  // Its row of the README's table is the one its first vehicle's run on the README's seed makes.
   const auto readme = wh::test::readFile(WILDHAUL_ASSETS_DIR "/levels/README.md");
   const auto table = markedTable(readme);
   ASSERT_TRUE(table) << "assets/levels/README.md has lost its level table markers";
-  EXPECT_EQ(*table, readmeTable(levels, reportRuns))
+  const auto want = tableRows(readmeTable({l}, {runs.front()}));
+  ASSERT_EQ(want.size(), 1u);
+  const auto have = tableRows(*table);
+  EXPECT_NE(std::find(have.begin(), have.end(), want.front()), have.end())
       << "the README's level table is out of date: run build/wildhaul-levels report --write";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelMatrix, ::testing::ValuesIn(levelNumbers()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
+
+// The README's table has a row for every level, in order, and none for a level that is gone; what the runs put in
+// it, each level's case checks.
+TEST(LevelMatrixReadme, ListsEveryLevelInOrder) {
+  const auto levels = levelSeries();
+  const auto readme = wh::test::readFile(WILDHAUL_ASSETS_DIR "/levels/README.md");
+  const auto table = markedTable(readme);
+  ASSERT_TRUE(table) << "assets/levels/README.md has lost its level table markers";
+  const auto want = tableRows(readmeTable(levels, {}));
+  const auto have = tableRows(*table);
+  ASSERT_EQ(have.size(), want.size()) << "run build/wildhaul-levels report --write";
+  for (size_t i = 0; i < want.size(); ++i)
+    for (size_t c : {0u, 1u, 2u, 3u, 5u}) {  // number, name, fleet, road metres, countdown
+      ASSERT_GT(have[i].size(), c);
+      EXPECT_EQ(have[i][c], want[i][c])
+          << "row " << i << ", column " << c << ": run build/wildhaul-levels report --write";
+    }
 }
 
 }  // namespace

@@ -41,10 +41,9 @@ void TrafficWait::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& ai
     const float side = std::fabs(leftOf);
     const Vec3 f = car->transform().forward();
     const bool facesUs = glm::dot(Vec2(f.x, f.z), dir) < -0.5f;
-    // An oncoming car on the move keeps its lane and its look-out sees only straight ahead: give it room on our
-    // left rather than braking for it.
-    if (facesUs && now - s.stillSince < 0.5 && ahead > 0 && ahead < kOncomingReach && leftOf > -1 &&
-        leftOf < kOncomingRoom) {
+    // An oncoming car keeps its lane: give it room on our left rather than braking for it. One that stands has
+    // seen us and waits for us to pass; going round it on its own side would put our nose into it.
+    if (facesUs && ahead > 0 && ahead < kOncomingReach && leftOf > -1 && leftOf < kOncomingRoom) {
       keepRight = std::max(keepRight, kOncomingRoom - leftOf);
       s.inWaySince = -1;
       continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Traffic: the driver brakes for a traffic car ahead in its way and waits behind it; one that stays stopped for
-// three seconds (held up by cones, or waiting for us) is overtaken on the left; an oncoming one is given room.
+// three seconds (held up by cones, or waiting for us) is overtaken on the left; an oncoming one, moving or waiting
+// for us, is given room on our left.
 #include <unordered_map>
 
 #include "app/lib/autopilot/Hazard.h"

@@ -1,6 +1,7 @@
 #include "content/levels/traffic/TrafficBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "content/vehicles/TrafficCar.h"
@@ -11,6 +12,9 @@
 namespace wh {
 
 namespace {
+
+// The spawn's footprint around the spawn point: the truck's width, a bus's nose ahead, a trailer's tail behind.
+constexpr float kSpawnHalfWidth = 2.0f, kSpawnAhead = 6.5f, kSpawnBehind = 14.0f;
 
 constexpr Color kPaints[] = {{0.80f, 0.15f, 0.12f, 1}, {0.15f, 0.35f, 0.75f, 1}, {0.90f, 0.85f, 0.80f, 1},
                              {0.20f, 0.20f, 0.22f, 1}, {0.95f, 0.70f, 0.10f, 1}, {0.25f, 0.55f, 0.30f, 1}};
@@ -43,6 +47,13 @@ void buildTraffic(LevelBuild& b) {
     road.oneWay = r.oneWay;
     net.addRoad(road);
   }
+  // The player's vehicle appears at the spawn: no car drives into its footprint, the longest (a tractor with its
+  // trailer, a bus) with room on each side, so the player never starts with a car in its nose or its side.
+  const float yaw = b.level.spawn.yaw;
+  const Vec2 forward(std::sin(glm::radians(yaw)), std::cos(glm::radians(yaw)));
+  const Vec2 at(b.level.spawn.position.x, b.level.spawn.position.z);
+  net.keepOut.push_back({at + forward * (kSpawnAhead - kSpawnBehind) / 2.0f,
+                         {kSpawnHalfWidth, (kSpawnAhead + kSpawnBehind) / 2}, yaw});
   Object& parent = b.e.createObject("TrafficCars");
   std::mt19937_64 rng(T.seed);
   int n = 0;

@@ -286,6 +286,48 @@ TEST_F(PhysicsWorldTest, RaycastReportsNearestColliderWithPointNormalAndDistance
   EXPECT_NEAR(hit->point.x, 5.5f, 1e-3f);
 }
 
+// A box swept ahead touches what a ray down its middle passes beside; what `accept` refuses (the ground, an
+// untagged post) it goes through to what lies behind; a body is taken or left collider by collider.
+TEST_F(PhysicsWorldTest, BoxcastFindsWhatItsWidthTouchesAndPassesThroughWhatItRefuses) {
+  ground();
+  Object& post = engine.createObject("Post");
+  post.transform().setPosition({0, 1, 4});
+  post.addComponent<BoxCollider>(Vec3(0.4f, 2, 0.4f));
+  Object& side = engine.createObject("Side");  // its near face at z = 8, beside the middle line
+  side.transform().setPosition({1.6f, 1, 9});
+  side.addComponent<BoxCollider>(Vec3(2, 2, 2));
+  side.setTag("Player");
+  Object& truck = body("Truck", {-1.2f, 1, 15}, 0, false);  // its own collider untagged, a tagged child
+  Object& cab = engine.createObject("Cab", &truck);
+  cab.transform().setLocalPosition({0, 0, 2});
+  cab.addComponent<BoxCollider>();
+  cab.setTag("Player");
+  engine.step(0.02);
+  const Vec3 half(1, 0.4f, 0.05f);
+  auto tagged = [](const Object& o) { return o.compareTag("Player"); };
+
+  EXPECT_EQ(world.raycast({0, 1, 0}, {0, 0, 1}, 20, kDefaultRaycastLayers)->object, &post);
+  auto hit = world.boxcast({0, 1, 0}, half, identityQuat(), {0, 0, 1}, 20);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &post) << "everything counts without a filter";
+  EXPECT_NEAR(hit->distance, 4 - 0.2f - 0.05f, 0.05f);
+  hit = world.boxcast({0, 1, 0}, half, identityQuat(), {0, 0, 1}, 20, kDefaultRaycastLayers, tagged);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &side) << "the post refused, the box's edge touches the side";
+  EXPECT_NEAR(hit->distance, 8 - 0.05f, 0.05f);
+  EXPECT_FALSE(world.raycast({0, 1, 5}, {0, 0, 1}, 20)) << "a ray down the middle, past the post, misses it";
+  EXPECT_FALSE(world.boxcast({0, 1, 0}, half, identityQuat(), {0, 0, 1}, 7.5f, kDefaultRaycastLayers, tagged))
+      << "out of reach";
+  // Turned a quarter round, the same box is thin across (and 2 m long): it slips between the side and the truck,
+  // and moved over, through the truck's untagged body to its tagged cab behind.
+  EXPECT_FALSE(world.boxcast({0, 1, 0}, half, yawToQuat(90), {0, 0, 1}, 30, kDefaultRaycastLayers, tagged));
+  hit = world.boxcast({-1, 1, 0}, half, yawToQuat(90), {0, 0, 1}, 30, kDefaultRaycastLayers, tagged);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &cab);
+  EXPECT_NEAR(hit->distance, 16.5f - 1, 0.05f);
+  EXPECT_EQ(hit->rigidbody, truck.getComponent<Rigidbody>());
+}
+
 // Bullet's bounds for a body cover its path as predicted before the solver runs: a ray after the step must find a
 // body the solver sent elsewhere (a 1 m box bouncing back off a wall at 30 m/s) where the step left it.
 TEST_F(PhysicsWorldTest, RaysFindABodyWhereTheLastStepLeftIt) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "content/vehicles/TrafficCar.h"
 #include "game/vehicle/Load.h"
 #include "game/vehicle/TimeControl.h"
 #include "game/vehicle/Traffic.h"
@@ -45,8 +48,135 @@ class TrafficScene : public test::TriggerScene {
     t.WheelSpeed = 360;
     return t;
   }
+  /// A car as levels build them (a look-out as wide as the car), placed `z` metres along the road.
+  Traffic& levelCar(float z) {
+    Traffic& t = buildTrafficCar(engine, parent, "TrafficCar", TrafficCarLook{});
+    ai::Agent& agent = t.AI->getComponent<ai::AgentRig>()->agent();
+    agent.network = net;
+    agent.placeOn({0, false}, z + 500);
+    return t;
+  }
   float z(const Traffic& t) { return t.transform().position().z; }
 };
+
+// A long vehicle (a bus, a trailer: 2.5 m wide, 11 m long) standing in the road ahead, its middle off the car's
+// centre line so that a ray from the middle of the bumper passes beside it, yet part of its side in the car's way.
+TEST_F(TrafficScene, StopsShortOfALongVehicleAcrossAnyPartOfItsWidth) {
+  struct Case {
+    const char* tag;
+    float offset;  // of the long vehicle's middle from the car's line, metres
+    float yaw;     // of the long vehicle
+    bool stops;
+  };
+  for (const Case& c : {Case{"Player", 1.6f, 0, true}, Case{"Player", -1.6f, 0, true}, Case{"Trailer", 2.0f, 0, true},
+                        Case{"Player", -2.0f, 8, true}, Case{"Player", 2.6f, 0, false}}) {
+    const std::string what = std::string(c.tag) + " at " + std::to_string(c.offset);
+    Traffic& t = levelCar(0);
+    Object& bus = body(c.tag, {c.offset, 1.5f, 40}, {2.5f, 2.6f, 11});
+    bus.transform().setEulerAngles({0, c.yaw, 0});
+    engine.runFor(12);
+    const float nose = z(t) + TrafficCarLook{}.length / 2;
+    if (c.stops) {
+      EXPECT_FALSE(t.AI->activeSelf()) << what;
+      EXPECT_EQ(t.blocker.get(), &bus) << what;
+      // Short of its end (at 34.5 m, less where it is turned), never into it.
+      EXPECT_LT(nose, 33.5f) << what;
+      EXPECT_GT(nose, 20) << what;
+      EXPECT_NEAR(bus.transform().position().z, 40, 1e-3f) << "not pushed: " << what;
+    } else {
+      EXPECT_TRUE(t.AI->activeSelf()) << what;
+      EXPECT_GT(nose, 60) << "a vehicle beside its way does not stop it: " << what;
+    }
+    engine.destroy(bus);
+    engine.destroy(t.gameObject());
+    engine.step(0.02);
+  }
+}
+
+// The player's vehicle backs (or swings its tail) at a car that waits for it: the car cannot get round it, so it
+// gives way backwards while its way back is clear, and stands when another car is close behind.
+TEST_F(TrafficScene, AWaitingCarGivesWayBackwardsToThePlayersVehicleComingAtIt) {
+  Traffic& t = levelCar(0);
+  Object& trailer = body("Trailer", {0, 1.5f, 30}, {2.5f, 2.6f, 10});
+  engine.runFor(8);
+  ASSERT_FALSE(t.AI->activeSelf());
+  const float waited = z(t);
+  const float halfCar = TrafficCarLook{}.length / 2;
+  float minGap = 100;
+  for (int i = 0; i < 700; ++i) {  // 14 s backing at 1 m/s: 4 m short of the car's nose at the end
+    trailer.transform().setPosition(trailer.transform().position() - Vec3(0, 0, 0.02f));
+    engine.step(0.02);
+    minGap = std::min(minGap, trailer.transform().position().z - 5 - (z(t) + halfCar));
+  }
+  EXPECT_GT(minGap, 0.5f) << "never touched";
+  EXPECT_LT(z(t), waited - 4) << "it backed away";
+  EXPECT_FALSE(t.AI->activeSelf());
+
+  // Another car standing close behind: this one stays where it is and is rammed, rather than ramming it.
+  Traffic& behind = car(z(t) - halfCar - 1.5f - 2);  // its nose 1.5 m behind this one's tail
+  behind.gameObject().setTag("Traffic");
+  behind.raycastPoint.clear();
+  behind.AI->setActive(false);
+  engine.step(0.02);
+  const float held = z(t);
+  for (int i = 0; i < 100; ++i) {
+    trailer.transform().setPosition(trailer.transform().position() - Vec3(0, 0, 0.02f));
+    engine.step(0.02);
+  }
+  EXPECT_NEAR(z(t), held, 0.05f);
+}
+
+TEST_F(TrafficScene, AnyLookOutThatSeesSomethingStopsTheCar) {
+  Traffic& t = car(0);
+  // A second look-out on the flank, looking out sideways at nothing, listed after the one that sees the cone.
+  Object& side = engine.createObject("Side eye", &t.gameObject());
+  side.transform().setLocalPosition({1.1f, 1, 0});
+  side.transform().setLocalEulerAngles({0, 90, 0});
+  t.raycastPoint.emplace_back(&side);
+  Object& cone = body("obs", {0, 1, 30}, {1, 2, 1});
+  engine.runFor(8);
+  EXPECT_FALSE(t.AI->activeSelf());
+  EXPECT_LT(z(t) + 2.2f, 29.5f);
+  EXPECT_EQ(t.blocker.get(), &cone);
+}
+
+// Two cars that meet nose to nose each see the other: without a rule, both would stand for ever.
+TEST_F(TrafficScene, TwoCarsThatSeeEachOtherDoNotWaitForEachOtherForEver) {
+  net->addRoad({1, 0, 1, 3.5f, 10, true});  // the same lane, southwards
+  // Cars as levels build them, under one traffic parent.
+  Traffic& north = levelCar(0);
+  Traffic& south = levelCar(0);
+  south.AI->getComponent<ai::AgentRig>()->agent().placeOn({1, false}, 500 - 16);
+  engine.runFor(3);
+  EXPECT_LT(z(south) - z(north), 14.5f) << "they meet within each other's look-out";
+  engine.runFor(12);
+  EXPECT_GT(z(north), 30) << "the first made drives on";
+  EXPECT_LT(z(south), -15) << "the other waits until it has passed, then drives on too";
+}
+
+// Four cars at a crossing, each nose at the next one's side: each waits for the next, round the ring. The ring is
+// broken and every one gets on its way.
+TEST_F(TrafficScene, ARingOfCarsWaitingForEachOtherIsBroken) {
+  // Eastwards along z = -2, northwards along x = 2, westwards along z = 2, southwards along x = -2.
+  net->nodes = {{-200, 0, -2}, {200, 0, -2}, {2, 0, -200}, {2, 0, 200},
+                {200, 0, 2},   {-200, 0, 2}, {-2, 0, 200},  {-2, 0, -200}};
+  net->roads = {{0, 1, 1, 3.5f, 10, true}, {2, 3, 1, 3.5f, 10, true}, {4, 5, 1, 3.5f, 10, true},
+                {6, 7, 1, 3.5f, 10, true}};
+  std::vector<Traffic*> cars;
+  std::vector<Vec3> starts;
+  for (int road = 0; road < 4; ++road) {
+    Traffic& t = levelCar(0);
+    t.AI->getComponent<ai::AgentRig>()->agent().placeOn({road, false}, 196);
+    cars.push_back(&t);
+    starts.push_back(t.transform().position());
+  }
+  engine.step(0.02);
+  // Each sees the next; the ring may be broken already in this first frame, by the last of them to look.
+  EXPECT_GE(std::count_if(cars.begin(), cars.end(), [](const Traffic* t) { return bool(t->blocker); }), 3);
+  engine.runFor(20);
+  for (size_t i = 0; i < cars.size(); ++i)
+    EXPECT_GT(glm::length(cars[i]->transform().position() - starts[i]), 40) << "car " << i;
+}
 
 TEST_F(TrafficScene, StopsWithinItsRayForEachStoppingTagAndDrivesOnWhenClear) {
   for (const char* tag : {"Player", "Trailer", "obs", "Traffic"}) {

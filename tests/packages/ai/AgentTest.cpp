@@ -125,3 +125,67 @@ TEST_F(AgentScene, HaltsWhileItsObjectIsInactiveAndObeysTheTrafficClock) {
   engine.runFor(1);
   EXPECT_NEAR(pos(rig).z - z, 0.5f * (speed + 0.625f), 0.1f);  // half a second of driving
 }
+
+// Turning right, or round at a dead end, the car heads onto a lane that begins short of where its leg ends: it
+// must take the new leg then, not circle for ever at the corner.
+TEST_F(AgentScene, TurnsRightAndRoundAtADeadEndWithoutCircling) {
+  AgentRig& rig = car("East");
+  rig.agent().route = {1, 3};
+  rig.agent().loopRoute = false;
+  float east = 0;
+  for (int i = 0; i < 1500; ++i) {  // 30 s
+    engine.step(0.02);
+    east = std::max(east, pos(rig).x);
+    if (i == 900) {
+      EXPECT_EQ(rig.agent().leg(), (Leg{2, false})) << "on the east road after 18 s";
+    }
+  }
+  EXPECT_GT(east, 90) << "to the dead end";
+  EXPECT_EQ(rig.agent().leg(), (Leg{2, true})) << "and round";
+  EXPECT_LT(pos(rig).x, east - 20) << "and back";
+  EXPECT_NEAR(pos(rig).z, 100 + 1.75f, 0.5f) << "in the westbound lane";
+}
+
+// A keep-out area (where the player's vehicle appears) on the road ahead: the car stands short of it, then turns
+// back on the two-way road; one on the west road at the junction sends every car east, whatever the seed or route.
+TEST_F(AgentScene, NeverDrivesIntoAKeepOutArea) {
+  net->keepOut.push_back({{0, 60}, {4, 4}, 0});
+  AgentRig& ahead = car("Ahead");
+  float closest = 0;
+  for (int i = 0; i < 700; ++i) {
+    engine.step(0.02);
+    closest = std::max(closest, pos(ahead).z);
+  }
+  EXPECT_GT(closest, 45) << "it drives up to the area";
+  EXPECT_LT(closest, 60 - 4 - 2) << "and stands short of it, half a car off at least";
+  EXPECT_EQ(ahead.agent().leg(), (Leg{0, true})) << "then turns back";
+  EXPECT_LT(pos(ahead).z, closest - 5);
+
+  net->keepOut = {{{-50, 100}, {10, 4}, 0}};
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    Engine e;
+    PhysicsWorld w(e);
+    e.seed(seed);
+    Object& ground = e.createObject("Ground");
+    ground.addComponent<BoxCollider>(Vec3(600, 1, 600)).setCenter({0, -0.5f, 0});
+    auto& n = e.createObject("Roads").addComponent<RoadNetwork>();
+    n.nodes = net->nodes;
+    n.roads = net->roads;
+    n.keepOut = net->keepOut;
+    Object& c = e.createObject("Car");
+    c.addComponent<BoxCollider>(Vec3(2, 1.5f, 4)).setCenter({0, 1.05f, 0});
+    auto& rig = e.createObject("AI", &c).addComponent<AgentRig>();
+    rig.agent().body = &c;
+    rig.agent().network = &n;
+    if (seed % 2 == 0) rig.agent().route = {1, 2};  // a route through the area is not kept to
+    rig.agent().placeOn({0, false}, 0);
+    float west = 0, east = 0;
+    for (int i = 0; i < 1250; ++i) {  // 25 s: to the junction, east to the end and back
+      e.step(0.02);
+      west = std::min(west, c.transform().position().x);
+      east = std::max(east, c.transform().position().x);
+    }
+    EXPECT_GT(west, -3) << "seed " << seed;
+    EXPECT_GT(east, 50) << "seed " << seed;
+  }
+}
