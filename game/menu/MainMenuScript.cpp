@@ -58,6 +58,8 @@ void MainMenuScript::Start() {
     }
     soundStatus = ON;
     musicStatus = ON;
+    // A first start offers the tutorial; it stays on the level screen for later.
+    if (tutorialOffer) tutorialOffer->setActive(true);
   }
   bgMusic->volume = PlayerPrefs::GetFloat("Music");
   e.listenerVolume = PlayerPrefs::GetFloat("Sound");
@@ -146,7 +148,8 @@ void MainMenuScript::startLevelLoad() {
   const int level = PlayerPrefs::GetInt("LoadLevel");
   // Only a level of the list that is in the build loads; anything else would leave the player on a loading
   // screen that never ends (or load a scene that is not a level), so the showroom comes back instead.
-  const bool isLevel = level >= 1 && level <= static_cast<int>(levelObjects.size());
+  const bool isLevel =
+      (level >= 1 && level <= static_cast<int>(levelObjects.size())) || (tutorialLevel > 0 && level == tutorialLevel);
   if (!isLevel || !e.hasScene(level)) {
     debugLog("Level " + std::to_string(level) + " cannot be loaded: there is no such level scene");
     MenuNotice::show(e, "notice.level_unavailable");
