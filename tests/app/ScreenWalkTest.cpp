@@ -276,7 +276,7 @@ const std::vector<Press>& presses() {
       {"menu level list", "Level1", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
       {"menu level list", "TutorialButton", loads(SceneIndex::Tutorial, "Level_29_Start")},
-      {"menu level list, all open, at its end", "TutorialButton", loads(SceneIndex::Tutorial, "Level_29_Start")},
+      {"menu level list, all open, at its end", "TutorialButton", loads(SceneIndex::Tutorial, "Level_29_Start_14")},
       {"menu level list, all open, at its end", "Level13", stored("LoadLevel", 13)},
       {"menu level list, all open, at its end", "Level14", both(stored("LoadLevel", 14), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu level list, all open, at its end", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
