@@ -107,6 +107,8 @@ TEST(TutorialReach, EndingTheLessonShowsTheClearDialogWithoutARewardAndStopsTheL
   tapAndRun(w, "ControlButtons");
   ASSERT_TRUE(w.runUntil([&] { return w.shown("TutorialNext"); }, 10)) << "the walk-through has begun";
   GameControllerScript& gc = *w.level();
+  tapAndRun(w, "TutorialNext");  // step 0 starts the engine: the clock runs
+  ASSERT_EQ(gc.currentState, State::isGamePlay);
   tapAndRun(w, "SkipTutorial");
   EXPECT_TRUE(w.shown("LevelClearDialog"));
   EXPECT_FALSE(w.shown("SkipTutorial")) << "it goes with the driving controls";

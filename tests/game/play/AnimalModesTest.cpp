@@ -111,7 +111,8 @@ TEST_F(AnimalModes, ADualLevelOpensOnTheAnimalWithTheTruckReady) {
   EXPECT_TRUE(gc.playerLights);
   engine.runFor(2.1);
   EXPECT_EQ(gc.miniMapScript->followTarget.get(), gc.animalref.get());
-  EXPECT_EQ(gc.miniMapScript->playerIcon, gc.AnimalSpriteMinimap);
+  ASSERT_TRUE(gc.AnimalSpriteMinimap);
+  EXPECT_EQ(gc.miniMapScript->playerIcon, gc.AnimalSpriteMinimap) << "the dual level opens on the animal";
 }
 
 TEST_F(AnimalModes, TheAnimalsPauseButtonPausesAndItsDialogResumes) {
