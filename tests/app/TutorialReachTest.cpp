@@ -60,6 +60,23 @@ TEST(TutorialReach, AFirstStartOffersTheTutorialAndItsTapStartsIt) {
   }
 }
 
+// Keys alone, through the program: the first Return shows the focus, the second presses it. On a first start it
+// begins on Play, beside the offer (and, in the second menu, below the exit button).
+TEST(TutorialReach, TheKeyboardsFirstFocusStaysOnPlay) {
+  for (const char* menu : {"", "--menu2 "}) {
+    SCOPED_TRACE(menu);
+    TempDir d;
+    writeFile(d.path / "keys.txt", "wait 4.5\nkey return\nwait 0.1\nkey return\nwait 1\nquit\n");
+    auto r = runGame(std::string("--headless ") + menu + "--data-dir " + d.str() + " --script " + d.str() +
+                     "/keys.txt");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto log = lines(readFile(d.path / "wildhaul.log"));
+    EXPECT_NE(std::find(log.begin(), log.end(), "levels cleared1"), log.end()) << "the level screen opened";
+    EXPECT_EQ(std::find(log.begin(), log.end(), "exiting game"), log.end());
+    EXPECT_EQ(readFile(d.path / "analytics.jsonl").find("Level_29"), std::string::npos);
+  }
+}
+
 TEST(TutorialReach, OnlyAFirstStartOffersItAndNotNowPutsItAway) {
   for (const Menu& m : kMenus) {
     SCOPED_TRACE(m.scene);
