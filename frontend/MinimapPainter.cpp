@@ -58,8 +58,14 @@ void paintMap(ImDrawList& list, const Engine& engine, const CanvasMapping& m, co
     if (const Object* target = map.followTarget.get()) facing = target->transform().eulerAngles().y;
   const Vec2 c{frame.rect.x + frame.rect.w / 2, frame.rect.y + frame.rect.h / 2};
   const float k = kPlayerSize;
-  list.AddTriangleFilled(window(m, c + turned({0, -k}, facing)), window(m, c + turned({k * 0.7f, k * 0.7f}, facing)),
-                         window(m, c + turned({-k * 0.7f, k * 0.7f}, facing)), IM_COL32_WHITE);
+  if (map.playerIcon) {
+    // A player icon (the animal's, while the player walks it) is drawn as a round marker: pictures are names only.
+    list.AddCircleFilled(window(m, c), k * 0.9f * m.scale, IM_COL32(255, 150, 30, 255));
+    list.AddCircle(window(m, c), k * 0.9f * m.scale, IM_COL32_WHITE, 0, 1.5f * m.scale);
+  } else {
+    list.AddTriangleFilled(window(m, c + turned({0, -k}, facing)), window(m, c + turned({k * 0.7f, k * 0.7f}, facing)),
+                           window(m, c + turned({-k * 0.7f, k * 0.7f}, facing)), IM_COL32_WHITE);
+  }
   list.PopClipRect();
 }
 

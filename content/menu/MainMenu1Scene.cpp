@@ -200,6 +200,12 @@ void buildPlayScreen(Engine& e, Menu& m, Ref<Menu> g) {
   button(e, &s, "ShareButton", "menu.share", {210, 420, 170, 45}, [g] { g->playScreenOptions(1); });
   button(e, &s, "InstagramButton", "menu2.instagram", {420, 420, 170, 45}, [g] { g->playScreenOptions(5); });
   button(e, &s, "TwitterButton", "menu2.twitter", {610, 420, 170, 45}, [g] { g->playScreenOptions(6); });
+  // This menu's play-screen actions have no quit: its exit button asks the platform directly. Drawn under the
+  // other buttons, so the keyboard's first focus (the top-most of them) is Play and not Exit.
+  button(e, &s, "ExitButton", "menu.exit", {640, 30, 140, 45}, [g] {
+    g->buttonClick();
+    g->ExitGame();
+  }, 9);
 }
 
 // An on/off switch: its picture follows the stored integer, and its off marker (element 1) shows while off.
@@ -436,6 +442,8 @@ void buildMainMenu1Scene(Engine& e) {
   buildSettingsScreen(e, m, g, language);
   buildLevelScreen(e, m, g);
   buildShowroom(e, m, g);
+  menu::buildViewToggle(e, g);
+  menu::buildTutorialEntries(e, *m.playScreenCanvas, *m.levelScreenCanvas, m, g);
   buildCoversAndNotices(e, m, g);
   // The menu's own interstitial comes from the controller five seconds in: none when the menu opens.
   buildMenuAdObject(e, menu_ads::AdCompany::none);

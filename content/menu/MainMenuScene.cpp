@@ -298,6 +298,8 @@ void buildMainMenuScene(Engine& e) {
   buildSettingsScreen(e, m, g, language);
   buildLevelScreen(e, m, g);
   buildShowroom(e, m, g);
+  menu::buildViewToggle(e, g);
+  menu::buildTutorialEntries(e, *m.playScreenCanvas, *m.levelScreenCanvas, m, g);
   buildCoversAndNotices(e, m, g);
   buildMenuAdObject(e, menu_ads::AdCompany::AdmobInter);
   root.setActive(true);

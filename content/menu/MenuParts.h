@@ -1,9 +1,12 @@
 #pragma once
-// Pieces both main menus build alike: their colours, arrow buttons and the showroom's price, cash, arrows,
-// buy/back/video/play buttons and message box (the two menu controllers have the same fields for them).
+// Pieces both main menus build alike: their colours, arrow buttons, the showroom's price, cash, arrows,
+// buy/back/video/play buttons and message box, its view toggle, and the tutorial's entries (the two menu
+// controllers have the same fields for them).
 #include <functional>
 #include <string>
 
+#include "content/GameScenes.h"
+#include "content/menu/ShowWhileState.h"
 #include "content/ui/UiBuilder.h"
 
 namespace wh::menu {
@@ -51,6 +54,43 @@ Object& buildShowroomControls(Engine& e, Object& s, Menu& m, Ref<Menu> g, float 
   m.lessCashMessage = "showroom.not_enough_cash";
   m.selectVehicleMessage = "showroom.buy_first";
   return price;
+}
+
+/// The tutorial's two ways in: an offer on the play screen `play`, shown by the menu on a first start only (it
+/// sits beside the play screen's buttons and blocks none of them), and an entry on the level screen `levels`
+/// at any time, between its back and play buttons.
+template <class Menu>
+void buildTutorialEntries(Engine& e, Object& play, Object& levels, Menu& m, Ref<Menu> g) {
+  m.tutorialLevel = SceneIndex::Tutorial;
+  // Drawn just under the play screen's buttons (order 10): the keyboard's first focus stays on Play, the offer a
+  // step to the right.
+  Object& offer = ui::panel(e, &play, "TutorialOffer", {530, 150, 250, 215}, kNotice, 5);
+  ui::label(e, &offer, "TutorialOfferText", "menu.tutorial_offer", {540, 158, 230, 92}, 16).order = 8;
+  ui::button(e, &offer, "TutorialOfferPlay", "menu.tutorial", {540, 258, 230, 45}, [g] { g->playTutorial(); }, 9);
+  ObjectRef offerRef(&offer);
+  ui::button(e, &offer, "TutorialOfferLater", "menu.tutorial_later", {540, 312, 230, 45}, [g, offerRef] {
+    g->buttonClick();
+    offerRef->setActive(false);
+  }, 9);
+  offer.setActive(false);
+  m.tutorialOffer = &offer;
+  ui::button(e, &levels, "TutorialButton", "menu.tutorial", {300, 400, 200, 55}, [g] { g->playTutorial(); });
+}
+
+/// The showroom's view toggle (`change_camera`): a button of its own beside the showroom screen, since the
+/// first press hides that screen and the next one brings it back; it shows while the menu is on the showroom.
+/// Drawn under the showroom's buttons (order 10), so the keyboard's focus stays on the showroom's own layer.
+template <class Menu>
+void buildViewToggle(Engine& e, Ref<Menu> g) {
+  Object& holder = e.createObject("ShowroomViewToggle");
+  Button& b = ui::button(e, &holder, "ShowroomView", "showroom.view", {610, 70, 170, 36}, [g] {
+    g->buttonClick();
+    g->change_camera();
+  }, 9);
+  b.gameObject().setActive(false);  // the menu opens on its play screen
+  auto& rule = holder.addComponent<ShowWhileState>();
+  rule.target = &b.gameObject();
+  rule.shown = [g] { return g && g->currentState == Menu::MainMenuState::VehicleSelectionScreen; };
 }
 
 }  // namespace wh::menu

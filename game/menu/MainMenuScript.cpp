@@ -62,6 +62,8 @@ void MainMenuScript::Start() {
     }
     soundStatus = ON;
     musicStatus = ON;
+    // A first start offers the tutorial; it stays on the level screen for later.
+    if (tutorialOffer) tutorialOffer->setActive(true);
   }
   bgMusic->volume = kMusic.heard();
   e.listenerVolume = kSound.heard();
@@ -151,7 +153,8 @@ void MainMenuScript::startLevelLoad() {
   const int level = prefs::LoadLevel.get();
   // Only a level of the list that is in the build loads; anything else would leave the player on a loading
   // screen that never ends (or load a scene that is not a level), so the showroom comes back instead.
-  const bool isLevel = level >= 1 && level <= static_cast<int>(levelObjects.size());
+  const bool isLevel =
+      (level >= 1 && level <= static_cast<int>(levelObjects.size())) || (tutorialLevel > 0 && level == tutorialLevel);
   if (!isLevel || !e.hasScene(level)) {
     debugLog("Level " + std::to_string(level) + " cannot be loaded: there is no such level scene");
     MenuNotice::show(e, "notice.level_unavailable");

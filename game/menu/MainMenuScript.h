@@ -56,6 +56,10 @@ class MainMenuScript : public MenuControllerBase {
   ObjectRef cameraa;
   ObjectRef FirstTruckPosition, OriginalPosition;
 
+  // The tutorial (scene): its build index, and the offer a first start makes on the play screen.
+  int tutorialLevel = 0;
+  ObjectRef tutorialOffer;
+
   // Showroom (scene).
   int vehicleCounter = 0;
   std::vector<std::string> vehicleNames;
@@ -88,6 +92,9 @@ class MainMenuScript : public MenuControllerBase {
   void updateLevelSelection(int level);
   void selectLevel(int clickedLevel);
   void levelScreenOption(int option);
+  /// The tutorial's entry on the level screen and the first start's offer: the tutorial loads at once, driven
+  /// with the level's own vehicle (its fleet replaces any showroom choice).
+  void playTutorial();
 
   // Showroom.
   void carSelectionOptions(int option);

@@ -85,6 +85,8 @@ void MainMenuScript1::Start() {
   soundStatus = ON;
   musicStatus = ON;
   applyStoredVolumes();
+  // A first start offers the tutorial; it stays on the level screen for later.
+  if (tutorialOffer) tutorialOffer->setActive(true);
 }
 
 // The stored volumes take effect as the menu opens: a level left paused or cleared leaves the listener silent.
@@ -210,7 +212,8 @@ void MainMenuScript1::startLevelLoad() {
   const int level = prefs::LoadLevel.get();
   // A level missing from the build would leave the player on a loading screen that never ends: the showroom
   // comes back instead.
-  const bool isLevel = level >= 1 && level <= std::max(highestLevel, static_cast<int>(levelObjects.size()));
+  const bool isLevel = (level >= 1 && level <= std::max(highestLevel, static_cast<int>(levelObjects.size()))) ||
+                       (tutorialLevel > 0 && level == tutorialLevel);
   if (!isLevel || !e.hasScene(level)) {
     debugLog("Level " + std::to_string(level) + " cannot be loaded: there is no such level scene");
     MenuNotice::show(e, "notice.level_unavailable");

@@ -66,6 +66,10 @@ class MainMenuScript1 : public MenuControllerBase {
   /// The highest level number a choice may load: the free-roam screen's levels lie past the list's.
   int highestLevel = 0;
 
+  // The tutorial (scene): its build index, and the offer a first start makes on the play screen.
+  int tutorialLevel = 0;
+  ObjectRef tutorialOffer;
+
   // Showroom (scene). Names and messages are phrase keys where the text they go to is localized.
   int vehicleCounter = 0;
   std::vector<std::string> vehicleNames;
@@ -106,6 +110,9 @@ class MainMenuScript1 : public MenuControllerBase {
   void updateLevelLabel(int level);
   /// The showroom for the level already stored under "LoadLevel" (the level list's play, the free-roam screen).
   void openShowroom();
+  /// The tutorial's entry on the level screen and the first start's offer: the tutorial loads at once, driven
+  /// with the level's own vehicle (its fleet replaces any showroom choice).
+  void playTutorial();
 
   // Showroom.
   void carSelectionOptions(int option);

@@ -45,6 +45,8 @@ void MainMenuScript1::openShowroom() {
   currentState = MainMenuState::VehicleSelectionScreen;
   show(levelScreenCanvas, false);
   show(vehicleSelectionCanvas, true);
+  // The screen is up, so the view toggle's next press hides it, however the showroom was last left.
+  activate_change_camera = true;
   showCash(TotalGarageGameCoins);
   show(vehicleRotationCamera, true);
   // The stand starts over at vehicle 0 with the panel, so a purchase is always of the vehicle on show.
@@ -71,6 +73,16 @@ void MainMenuScript1::levelScreenOption(int option) {
       break;
     default: debugLog("Invalid entry in level screen options"); break;
   }
+}
+
+void MainMenuScript1::playTutorial() {
+  buttonClick();
+  prefs::LoadLevel.set(tutorialLevel);
+  currentState = MainMenuState::LoadingScreen;
+  show(playScreenCanvas, false);
+  show(levelScreenCanvas, false);
+  show(loadingScrenCanvas, true);
+  startLevelLoad();
 }
 
 }  // namespace wh

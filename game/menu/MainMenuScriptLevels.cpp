@@ -52,6 +52,8 @@ void MainMenuScript::openShowroomAtFirstTruck() {
   currentState = MainMenuState::VehicleSelectionScreen;
   show(levelScreenCanvas, false);
   show(vehicleSelectionCanvas, true);
+  // The screen is up, so the view toggle's next press hides it, however the showroom was last left.
+  activate_change_camera = true;
   showCash(TotalGarageGameCoins);
   showVehicle(0);
 }
@@ -79,6 +81,17 @@ void MainMenuScript::levelScreenOption(int option) {
       break;
     default: debugLog("Invalid entry in level screen options"); break;
   }
+}
+
+void MainMenuScript::playTutorial() {
+  buttonClick();
+  prefs::LoadLevel.set(tutorialLevel);
+  currentState = MainMenuState::LoadingScreen;
+  show(playScreenCanvas, false);
+  show(levelScreenCanvas, false);
+  show(loadingScrenCanvas, true);
+  CallMenuAds();
+  startLevelLoad();
 }
 
 }  // namespace wh

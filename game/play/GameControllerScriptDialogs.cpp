@@ -201,6 +201,12 @@ void GameControllerScript::skipCutScene() {
 }
 
 void GameControllerScript::introLevelClear() {
+  // The tutorial's end without a reward. The clock, the vehicle and the Escape key's pause stop as behind any
+  // level-clear dialog (the countdown would otherwise end in a game over over it), and past level 14 there is
+  // no next level to offer (the tutorial's next build index is the menu).
+  engine().time().timeScale = 0;
+  currentState = GameState::isLevelClear;
+  if (levelNumber() >= 15) nextLevelButton->setActive(false);
   setControlsActive(false);
   levelClearDialogue->setActive(true);
 }

@@ -12,7 +12,7 @@ class MiniMap : public Component {
  public:
   /// The object the map is centred on (the truck, or the animal).
   ObjectRef followTarget;
-  /// Icon drawn at the map's centre for the player.
+  /// Icon drawn at the map's centre for the player (a round marker); none: the vehicle's arrow.
   SpriteRef playerIcon;
   /// World metres shown across the map at normal size.
   float mapSize = 120;

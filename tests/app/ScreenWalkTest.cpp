@@ -193,6 +193,7 @@ const std::vector<Screen>& screens() {
          for (int i = 0; i < 4; ++i) w.drag({750, 230}, {50, 230}, 0.3);  // and a finger goes no further
        }},
       {"menu showroom", "ShowroomScreen", menu("MainMenu", {"PlayButton", "Level1"})},
+      {"menu showroom view", "ShowroomViewToggle", menu("MainMenu", {"PlayButton", "Level1"})},
       {"menu showroom, not owned", "ShowroomScreen", menu("MainMenu", {"PlayButton", "Level1", "ShowroomNext"})},
       {"menu showroom message", "ShowroomMessage",
        menu("MainMenu", {"PlayButton", "Level1", "ShowroomNext", "ShowroomBuy"})},
@@ -206,6 +207,7 @@ const std::vector<Screen>& screens() {
       {"menu2 level list, free roam open", "LevelScreen", freeRoamOpen(menu("MainMenu1", {"PlayButton"}))},
       {"menu2 free roam", "FreeRoamScreen", freeRoamOpen(menu("MainMenu1", {"PlayButton", "FreeRoamTile"}))},
       {"menu2 showroom", "ShowroomScreen", menu("MainMenu1", {"PlayButton", "LevelsPlay"})},
+      {"menu2 showroom view", "ShowroomViewToggle", menu("MainMenu1", {"PlayButton", "LevelsPlay"})},
       {"menu2 offline notice", "NoInternetCanvas", offline(menu("MainMenu1", {"FreeCashButton"}))},
       {"menu2 showroom message", "ShowroomMessage", menu("MainMenu1", {"PlayButton", "LevelsPlay", "ShowroomPlay"})},
       {"menu2 cash added", "CashAddedEffect", then(menu("MainMenu1", {"FreeCashButton"}), [](GameWalk& w) {
@@ -250,6 +252,8 @@ const std::vector<Press>& presses() {
          EXPECT_EQ(w.store->getInt("Cash"), 2000) << "a video watched to the end pays 1000";
        }},
       {"menu", "ExitButton", [](GameWalk& w) { EXPECT_TRUE(w.engine.app().quitRequested()); }},
+      {"menu", "TutorialOfferPlay", loads(SceneIndex::Tutorial, "Level_29_Start")},
+      {"menu", "TutorialOfferLater", showsOnly("PlayScreen", "TutorialOffer")},
       {"menu", "FacebookButton", opensLink()},
       {"menu", "ShareButton", opensLink()},
       {"menu", "MoreGamesButton", opensLink()},
@@ -271,11 +275,17 @@ const std::vector<Press>& presses() {
       {"menu settings", "ControlsButton", showsOnly("ControlsScreen", "")},
       {"menu level list", "Level1", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
+      {"menu level list", "TutorialButton", loads(SceneIndex::Tutorial, "Level_29_Start")},
+      {"menu level list, all open, at its end", "TutorialButton", loads(SceneIndex::Tutorial, "Level_29_Start_14")},
       {"menu level list, all open, at its end", "Level13", stored("LoadLevel", 13)},
       {"menu level list, all open, at its end", "Level14", both(stored("LoadLevel", 14), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu level list, all open, at its end", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
       {"menu level list, all open, at its end", "LevelsPlay", stored("LoadLevel", 14)},
       {"menu level list", "LevelsPlay", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
+      {"menu showroom view", "ShowroomView", [](GameWalk& w) {
+         EXPECT_FALSE(w.shown("ShowroomScreen"));
+         EXPECT_TRUE(w.shown("ShowroomView"));
+       }},
       {"menu showroom", "ShowroomNext", [](GameWalk& w) { EXPECT_EQ(w.engine.findObjectOfType<MainMenuScript>()->vehicleCounter, 1); }},
       {"menu showroom", "ShowroomPrevious", [](GameWalk& w) { EXPECT_EQ(w.engine.findObjectOfType<MainMenuScript>()->vehicleCounter, 5); }},
       {"menu showroom", "ShowroomBack", showsOnly("LevelScreen", "ShowroomScreen")},
@@ -308,6 +318,9 @@ const std::vector<Press>& presses() {
       {"menu2", "ShareButton", opensLink()},
       {"menu2", "InstagramButton", opensLink()},
       {"menu2", "TwitterButton", opensLink()},
+      {"menu2", "ExitButton", [](GameWalk& w) { EXPECT_TRUE(w.engine.app().quitRequested()); }},
+      {"menu2", "TutorialOfferPlay", loads(SceneIndex::Tutorial, "Level_29_Start")},
+      {"menu2", "TutorialOfferLater", showsOnly("PlayScreen", "TutorialOffer")},
       {"menu2 settings", "LowQualityButton", [](GameWalk& w) { EXPECT_EQ(w.engine.app().qualityLevel(), 0); }},
       {"menu2 settings", "MediumQualityButton", [](GameWalk& w) { EXPECT_EQ(w.engine.app().qualityLevel(), 1); }},
       {"menu2 settings", "HighQualityButton", [](GameWalk& w) { EXPECT_EQ(w.engine.app().qualityLevel(), 2); }},
@@ -329,6 +342,8 @@ const std::vector<Press>& presses() {
       {"menu2 level list", "Level1", showsOnly("Level1Selected", "")},
       {"menu2 level list", "FreeRoamUnlock", both(stored("freeroam", 1), showsOnly("FreeRoamTile", "FreeRoamCover"))},
       {"menu2 level list", "LevelsBack", showsOnly("PlayScreen", "LevelScreen")},
+      {"menu2 level list", "TutorialButton", loads(SceneIndex::Tutorial, "Level_29_Start")},
+      {"menu2 level list, free roam open", "TutorialButton", loads(SceneIndex::Tutorial, "Level_29_Start")},
       {"menu2 level list", "LevelsPlay", both(stored("LoadLevel", 1), showsOnly("ShowroomScreen", "LevelScreen"))},
       {"menu2 level list, free roam open", "Level1", showsOnly("Level1Selected", "")},
       {"menu2 level list, free roam open", "FreeRoamTile", showsOnly("FreeRoamScreen", "")},
@@ -341,6 +356,10 @@ const std::vector<Press>& presses() {
       {"menu2 free roam", "Bonus19", playsFromShowroom(19)},
       {"menu2 free roam", "Bonus20", playsFromShowroom(20)},
       {"menu2 free roam", "FreeRoamBack", both(showsOnly("LevelScreen", "FreeRoamScreen"), showsOnly("Level1", ""))},
+      {"menu2 showroom view", "ShowroomView", [](GameWalk& w) {
+         EXPECT_FALSE(w.shown("ShowroomScreen"));
+         EXPECT_TRUE(w.shown("ShowroomView"));
+       }},
       {"menu2 showroom", "ShowroomNext", [](GameWalk& w) { EXPECT_EQ(w.engine.findObjectOfType<MainMenuScript1>()->vehicleCounter, 1); }},
       {"menu2 showroom", "ShowroomPrevious", [](GameWalk& w) { EXPECT_NE(w.engine.findObjectOfType<MainMenuScript1>()->vehicleCounter, 0); }},
       {"menu2 showroom", "ShowroomBack", showsOnly("LevelScreen", "ShowroomScreen")},

@@ -162,4 +162,22 @@ TEST_F(PaintedScene, DrawsShownItemsAndThePlayerClippedToTheScaledMap) {
   EXPECT_TRUE(paint(m).colours.empty()) << "an inactive map draws nothing";
 }
 
+// The player's icon (the animal's, while the player walks it) is a round orange marker instead of the vehicle's
+// white arrow; without an icon the arrow comes back.
+TEST_F(PaintedScene, APlayerIconIsDrawnInsteadOfTheVehiclesArrow) {
+  CanvasMapping m;
+  m.scale = 1;
+  m.offset = {0, 0};
+  const ImU32 marker = IM_COL32(255, 150, 30, 255);
+  Painted p = paint(m);
+  EXPECT_FALSE(p.colours.count(marker));
+  map.setPlayerIcon(makeSprite("minimap_horse"));
+  p = paint(m);
+  EXPECT_TRUE(p.colours.count(marker));
+  map.setPlayerIcon(nullptr);
+  p = paint(m);
+  EXPECT_FALSE(p.colours.count(marker));
+  EXPECT_TRUE(p.colours.count(IM_COL32_WHITE));
+}
+
 }  // namespace

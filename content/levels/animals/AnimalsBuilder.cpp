@@ -5,6 +5,7 @@
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
 #include "content/levels/animals/PenBuilder.h"
+#include "content/menu/TimedSteps.h"
 #include "content/props/AnimalRoute.h"
 #include "content/props/TrailerLoadZone.h"
 #include "content/ui/UiBuilder.h"
@@ -21,6 +22,7 @@
 #include "game/play/Checkpoint.h"
 #include "packages/animal/AnimalBuilder.h"
 #include "packages/localization/LocalizedText.h"
+#include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/ChaseCamera.h"
 
 namespace wh {
@@ -121,6 +123,8 @@ void buildLoading(LevelBuild& b, scriptForGameobjects& trailer, Object& walker) 
     gc.GameCanvas->setActive(true);
     gc.isKinematicOff();
     gc.switchTotruck();
+    // The minimap shows the vehicle's arrow again.
+    if (auto* map = gc.miniMapScript.get()) map->setPlayerIcon(nullptr);
     gc.controlSelectionFunction();
   });
 }
@@ -182,6 +186,7 @@ void buildRelease(LevelBuild& b, scriptForGameobjects& trailer, Object& walker) 
     gc.GameCanvas->setActive(false);
     gc.AnimalController->setActive(true);
     gc.activeanimalText();
+    gc.changeImageSource();  // the minimap shows the animal the player now walks
   });
 
   // The zone the truck stops in; the chain shows it instead of the bay.
@@ -241,6 +246,15 @@ void buildAnimals(LevelBuild& b) {
   forest.setTag("forestAnimal");
   Object& walker = animal::buildAnimal(e, walkerOf(A), &forest);
   gc.animalref = &walker;
+  gc.AnimalSpriteMinimap = makeSprite("minimap_" + A.kind);
+  if (walks && b.level.mode != LevelMode::onlyTruck) {
+    // The level opens on the animal: its icon on the minimap as the map takes it up (2 s in, `minimapAssign`).
+    Ref<GameControllerScript> g = b.g;
+    Object& icon = e.createObject("Animal Map Icon");
+    icon.setActive(false);  // its steps start when it is shown
+    icon.addComponent<TimedSteps>().add(2.0, [g] { g->changeImageSource(); });
+    icon.setActive(true);
+  }
   if (walks) {
     walker.transform().setPosition(A.start->position);
     walker.transform().setEulerAngles({0, A.start->yaw, 0});

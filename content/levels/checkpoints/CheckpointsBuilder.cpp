@@ -6,6 +6,7 @@
 #include "engine/Audio.h"
 #include "game/play/Checkpoint.h"
 #include "game/play/CheckpointObject.h"
+#include "game/play/checkpoints.h"
 #include "packages/minimap/MiniMap.h"
 
 namespace wh {
@@ -44,6 +45,25 @@ void buildCheckpoints(LevelBuild& b) {
   chain.checkPointSound = &chime;
   root.setActive(true);
   b.chain = &root;
+
+  // Markers beside the chain: each goes, with a chime, when the vehicle touches it; nothing counts them.
+  auto post = material("marker", {1, 0.45f, 0.1f, 0.8f});
+  post->emission = true;
+  // The chime lives apart from the markers: a marker's own source would go with it before it is heard.
+  AudioSource* markerChime = nullptr;
+  if (!b.level.checkpoints.markers.empty()) {
+    markerChime = &e.createObject("MarkerChime").addComponent<AudioSource>();
+    markerChime->clip = makeClip("marker_chime", 0.4);
+  }
+  for (size_t i = 0; i < b.level.checkpoints.markers.size(); ++i) {
+    const BoxSpec& s = b.level.checkpoints.markers[i];
+    Object& m = levelTrigger(e, nullptr, "Marker " + std::to_string(i + 1), s.position, s.size, s.yaw);
+    auto& r = m.addComponent<Renderer>();
+    r.shape = Shape::Cylinder;
+    r.size = s.size;
+    r.material = post;
+    m.addComponent<checkpoints>().aud = markerChime;
+  }
 }
 
 }  // namespace wh

@@ -10,6 +10,7 @@
 #include "game/vehicle/DayToNight.h"
 #include "game/vehicle/Lightning.h"
 #include "game/vehicle/RotateGlow.h"
+#include "game/vehicle/blinkidicator.h"
 #include "game/vehicle/lightChange.h"
 #include "game/vehicle/rotate.h"
 #include "game/vehicle/shineEffectManager.h"
@@ -40,6 +41,21 @@ void buildEffects(LevelBuild& b) {
     Object& bulb = levelBox(e, &post, "Lamp", {0, 1.7f, 0}, {0.5f, 0.5f, 0.5f}, 0, lampGlass);
     bulb.getComponent<Renderer>()->material->emission = true;
     post.addComponent<lightChange>().light1 = &bulb;
+  }
+  if (!F.warningLights.empty()) {
+    // The roadworks' warning lamps: one blinker for all of them, so they flash in step.
+    Object& group = e.createObject("WarningLights");
+    auto& blinker = group.addComponent<blinkidicator>();
+    const MaterialRef amber = material("warning_lamp", {1, 0.55f, 0.05f, 1});
+    amber->emission = true;
+    for (const Vec3& p : F.warningLights) {
+      levelBox(e, &group, "WarningLightPost", p - Vec3(0, 0.45f, 0), {0.12f, 0.9f, 0.12f}, 0,
+               material("post", {0.2f, 0.2f, 0.2f, 1}));
+      Object& lamp = levelBox(e, &group, "WarningLight", p + Vec3(0, 0.1f, 0), {0.3f, 0.3f, 0.3f}, 0, amber);
+      lamp.getComponent<Renderer>()->shape = Shape::Sphere;
+      lamp.setActive(false);
+      blinker.lights.emplace_back(&lamp);
+    }
   }
   const MaterialRef feathers = material("crow", {0.05f, 0.05f, 0.07f, 1});
   for (const CrowsSpec& c : F.crows) {

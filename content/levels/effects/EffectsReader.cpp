@@ -33,6 +33,7 @@ EffectsSpec readEffects(const LevelReader& r, const nlohmann::json& doc) {
     s.lightning = L;
   }
   if (f.contains("lamps")) s.lamps = points(r, f["lamps"], "effects.lamps");
+  if (f.contains("warningLights")) s.warningLights = points(r, f["warningLights"], "effects.warningLights");
   if (f.contains("crows")) {
     if (!f["crows"].is_array()) r.fail("effects.crows", "expected a list");
     for (size_t i = 0; i < f["crows"].size(); ++i) {

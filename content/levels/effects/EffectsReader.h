@@ -28,6 +28,7 @@ struct OrbitSpec {
 struct EffectsSpec {
   std::optional<LightningSpec> lightning;
   std::vector<Vec3> lamps;
+  std::vector<Vec3> warningLights;  ///< amber lamps that blink together on a fixed rhythm (roadworks)
   std::vector<CrowsSpec> crows;
   std::vector<BoxSpec> glow;
   std::vector<OrbitSpec> orbits;

@@ -88,6 +88,14 @@ void buildWalkthrough(LevelBuild& b) {
   instruction.setActive(false);
   intro.instruction = &instruction;
   intro.Checkpoints = e.findWithTag("CheckPointParent");
+
+  // A player who knows the controls may end the lesson: the level-clear dialog without a reward. It is one of
+  // the driving controls, drawn with them (the next button above keeps the keyboard's focus), so it goes and
+  // comes with them (pause, dialogs).
+  Ref<GameControllerScript> g = b.g;
+  gc.controls.push_back(&ui::button(e, gc.GameCanvas.get(), "SkipTutorial", "tutorial.skip", {220, 140, 120, 36},
+                                    [g] { g->introLevelClear(); })
+                             .gameObject());
 }
 
 }  // namespace wh

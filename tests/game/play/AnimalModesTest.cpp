@@ -56,8 +56,11 @@ TEST_F(AnimalModes, ALevelOpeningOnTheAnimalHandsBackToTheTruckWhenItIsLoaded) {
   EXPECT_TRUE(cage.OpenHidden);
   engine.runFor(0.4);
   EXPECT_TRUE(named("FadeImage")->activeSelf());
+  EXPECT_FALSE(gc.miniMapScript->playerIcon) << "the map shows the vehicle's arrow until it takes up the horse";
   engine.runFor(1.8);
   EXPECT_EQ(gc.miniMapScript->followTarget.get(), &horse);
+  ASSERT_TRUE(gc.AnimalSpriteMinimap);
+  EXPECT_EQ(gc.miniMapScript->playerIcon, gc.AnimalSpriteMinimap) << "the animal's icon while the player walks it";
   EXPECT_FALSE(cage.allAnimals[3]->activeSelf()) << "the caged horse waits until it walks in";
   engine.runFor(4);
   EXPECT_EQ(gc.currentState, State::isObjective) << "the walk-in opens no control dialog by itself";
@@ -88,6 +91,7 @@ TEST_F(AnimalModes, ALevelOpeningOnTheAnimalHandsBackToTheTruckWhenItIsLoaded) {
   EXPECT_TRUE(gc.GameCanvas->activeSelf());
   EXPECT_EQ(chase(gc.cameraObj).target.get(), gc.playerRef.get());
   EXPECT_EQ(gc.miniMapScript->followTarget.get(), gc.playerRef.get());
+  EXPECT_FALSE(gc.miniMapScript->playerIcon) << "back in the truck: the vehicle's arrow";
   EXPECT_TRUE(gc.carController);
   EXPECT_FALSE(gc.playerRef->getComponent<Rigidbody>()->isKinematic);
   EXPECT_EQ(gc.currentState, State::isControlSelection);
@@ -107,6 +111,8 @@ TEST_F(AnimalModes, ADualLevelOpensOnTheAnimalWithTheTruckReady) {
   EXPECT_TRUE(gc.playerLights);
   engine.runFor(2.1);
   EXPECT_EQ(gc.miniMapScript->followTarget.get(), gc.animalref.get());
+  ASSERT_TRUE(gc.AnimalSpriteMinimap);
+  EXPECT_EQ(gc.miniMapScript->playerIcon, gc.AnimalSpriteMinimap) << "the dual level opens on the animal";
 }
 
 TEST_F(AnimalModes, TheAnimalsPauseButtonPausesAndItsDialogResumes) {
@@ -134,9 +140,12 @@ TEST_F(AnimalModes, TheReleaseTappedAtTheReleasePointHandsTheLevelToTheAnimal) {
   truck.transform().setPosition(zone->transform().position() + Vec3(0, 1.2f, 0));
   engine.runFor(1);
   ASSERT_TRUE(named("ReleasePrompt")->activeSelf());
+  EXPECT_FALSE(gc.miniMapScript->playerIcon);
   tap("ReleaseAnimal");
   engine.step(0.02);
   Object& lion = *gc.animalref;
+  ASSERT_TRUE(gc.AnimalSpriteMinimap);
+  EXPECT_EQ(gc.miniMapScript->playerIcon, gc.AnimalSpriteMinimap) << "the minimap shows the released lion";
   EXPECT_TRUE(lion.activeSelf());
   EXPECT_LT(glm::length(lion.transform().position() - Vec3(42, 0, 384.5f)), 0.1f) << "at the drop point";
   EXPECT_FALSE(gc.GameCanvas->activeSelf());
