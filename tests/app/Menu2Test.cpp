@@ -84,4 +84,15 @@ TEST(Menu2Test, ALockedLevelCannotBeTapped) {
   EXPECT_EQ(m.value("LoadLevel"), "");
 }
 
+// The built-in driver plays from the second menu as from the first: the level list, a vehicle, the level.
+TEST(Menu2Test, TheDriverPlaysFromTheSecondMenu) {
+  Menu2Run m;
+  m.r = runGame("--headless --menu2 --autoplay --max-seconds 120 --seed 3 --data-dir " + m.data().string());
+  ASSERT_EQ(m.r.status, 0) << m.r.output;
+  const std::string log = readFile(m.data() / "wildhaul.log");
+  EXPECT_EQ(log.find("Autopilot: waiting for a level\nAutopilot: waiting for a level"), std::string::npos);
+  EXPECT_NE(log.find("Autopilot: level 1 cleared"), std::string::npos) << log;
+  EXPECT_EQ(m.value("LoadLevel"), "1");
+}
+
 }  // namespace
