@@ -65,11 +65,13 @@ TEST_F(ControlChoice, TheSteeringWheelIsTurnedByADragAndGoesBackWhenLetGo) {
   constexpr Vec2 kWheelTop{162, 350};  // on the wheel, above the steering buttons
   EXPECT_EQ(under(kWheelTop), "nothing") << "the wheel is hidden while the buttons steer";
   ASSERT_TRUE(tapButton(engine, "ControlSteering").tapped);
-  EXPECT_EQ(under(kWheelTop), "SteeringWheel");
-  EXPECT_EQ(PlayerPrefs::GetInt("ControlSelected"), 2);
-  EXPECT_NE(under(kLeftButton), "left") << "the wheel replaces the steering buttons";
   auto* wheel = engine.findObjectOfType<vehicle::SteeringWheel>();
   ASSERT_TRUE(wheel);
+  const Hit onWheel = hitAt(drawnElements(engine), kWheelTop);
+  ASSERT_TRUE(onWheel.top);
+  EXPECT_EQ(onWheel.top->gameObject().getComponentInParent<HoldControl>(), wheel) << elementName(onWheel.top);
+  EXPECT_EQ(PlayerPrefs::GetInt("ControlSelected"), 2);
+  EXPECT_NE(under(kLeftButton), "left") << "the wheel replaces the steering buttons";
   startEngine();
 
   // A finger on the rim at the top, drawn a quarter of the way round to the right.
