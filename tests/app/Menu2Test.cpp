@@ -91,8 +91,9 @@ TEST(Menu2Test, TheDriverPlaysFromTheSecondMenu) {
   ASSERT_EQ(m.r.status, 0) << m.r.output;
   const std::string log = readFile(m.data() / "wildhaul.log");
   EXPECT_EQ(log.find("Autopilot: waiting for a level\nAutopilot: waiting for a level"), std::string::npos);
-  EXPECT_NE(log.find("Autopilot: level 1 cleared"), std::string::npos) << log;
-  EXPECT_EQ(m.value("LoadLevel"), "1");
+  const size_t chosen = log.find("Autopilot: choosing level 1");
+  ASSERT_NE(chosen, std::string::npos) << log;
+  EXPECT_NE(log.find("Autopilot: level 1 cleared", chosen), std::string::npos) << log;
 }
 
 }  // namespace
