@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wh {
 
@@ -32,6 +33,27 @@ float Input::getAxis(const std::string& name) const {
 void Input::pressKey(Key k) { queued_[static_cast<size_t>(k)] = true; }
 void Input::setKeyHeld(Key k, bool held) { held_[static_cast<size_t>(k)] = held; }
 void Input::setAxis(const std::string& name, float value) { axes_[name] = std::clamp(value, -1.0f, 1.0f); }
+
+void Input::setAccelerometerPresent(bool present) {
+  accelerometer_ = present;
+  if (present) return;
+  acceleration_ = Vec3(0);
+  axes_["Tilt"] = 0;
+}
+
+void Input::setAcceleration(Vec3 reading) {
+  if (!accelerometer_) return;
+  acceleration_ = reading;
+  axes_["Tilt"] = tiltOf(reading);
+}
+
+// Turning the device to the right swings its "up" toward the screen's left edge: the reading's x goes negative.
+float Input::tiltOf(Vec3 reading) { return std::clamp(-reading.x / kGravity, -1.0f, 1.0f); }
+
+Vec3 Input::readingFor(float tilt) {
+  const float t = std::clamp(tilt, -1.0f, 1.0f);
+  return {-t * kGravity, std::sqrt(1 - t * t) * kGravity, 0};
+}
 
 void Input::setPadButton(PadButton b, bool held) {
   const size_t i = static_cast<size_t>(b);

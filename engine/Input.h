@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/Math.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/Pad.h"
 
@@ -55,6 +56,23 @@ class Input {
   /// A pad axis's raw position.
   float padAxis(PadAxis a) const { return padAxes_[static_cast<size_t>(a)]; }
 
+  /// True when the device has a tilt sensor (an accelerometer): the window says so when SDL finds one; headless
+  /// there is none unless a script or test says so. Without one nothing feeds the "Tilt" axis.
+  bool accelerometerPresent() const { return accelerometer_; }
+  /// Feeding side: the device has a tilt sensor or not (gone, its reading and the "Tilt" axis go back to rest).
+  void setAccelerometerPresent(bool present);
+  /// Feeding side: the tilt sensor's reading along the screen's axes (x right, y up, z out of the screen), m/s²;
+  /// at rest it reads gravity's reaction, `kGravity` upwards. It sets the "Tilt" axis; ignored without a sensor.
+  void setAcceleration(Vec3 reading);
+  /// The tilt sensor's last reading (zero without a sensor).
+  Vec3 acceleration() const { return acceleration_; }
+  /// Standard gravity, m/s², as a tilt sensor reads it at rest.
+  static constexpr float kGravity = 9.80665f;
+  /// The "Tilt" axis of a reading: the device turned like a steering wheel, -1 (a quarter turn left) to 1 (right).
+  static float tiltOf(Vec3 reading);
+  /// A reading of a device held upright and turned by `tilt` (-1..1, as tiltOf reads it).
+  static Vec3 readingFor(float tilt);
+
   /// The controls: which keys and pad inputs stand for each action. Changes count from the next frame.
   ActionMap& bindings() { return bindings_; }
   const ActionMap& bindings() const { return bindings_; }
@@ -91,6 +109,8 @@ class Input {
   std::array<float, NA> actionValue_{}, actionAxis_{};
   std::array<bool, NA> actionHeld_{}, actionDown_{}, axisHeldBefore_{};
   unsigned long frame_ = 0;
+  bool accelerometer_ = false;
+  Vec3 acceleration_{0};
 };
 
 }  // namespace wh

@@ -26,6 +26,7 @@
 #include "frontend/InsetPainter.h"
 #include "frontend/Gamepads.h"
 #include "frontend/SdlKeys.h"
+#include "frontend/TiltSensor.h"
 #include "frontend/MinimapPainter.h"
 #include "frontend/SceneRenderer.h"
 #include "engine/ui/HitTest.h"
@@ -62,6 +63,7 @@ struct Window::Impl {
   Pointer overlayPointer;
   audio::SoundOutput sound;
   Gamepads pads;
+  TiltSensor tilt;
   std::array<bool, static_cast<size_t>(Key::Count)> keyboardHeld{};  // keys held on the keyboard itself
   int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
   bool fullscreen = false;                // what the window is now
@@ -152,6 +154,7 @@ struct Window::Impl {
   }
 
   void shutdown() {
+    tilt.close();
     pads.close();
     sound.close();
     if (gl) {
@@ -248,6 +251,7 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
   impl->takeWindowSize(engine);
   engine.app().launchExternal = true;
   if (!impl->pads.open()) engine.log().write(std::string("no gamepad support: ") + SDL_GetError());
+  impl->tilt.open(engine);
   impl->lastShown = Clock::now();
   impl->pacer.reset(impl->lastShown);
   impl_ = std::move(impl);
@@ -331,8 +335,14 @@ void Window::pollEvents(Engine& engine) {
           note(K::PointerRelease, 0, p);
         }
         break;
-      default: w.pads.handle(ev, engine); break;
+      default:
+        if (!w.tilt.handle(ev)) w.pads.handle(ev, engine);
+        break;
     }
+  }
+  if (const auto reading = w.tilt.takeReading(); reading && !w.inputIgnored) {
+    input.setAcceleration(*reading);
+    if (w.listener) w.listener({K::Acceleration, 0, reading->x, reading->y, reading->z});
   }
   // A key is held while the keyboard or a gamepad holds it; a recording notes each change as it reaches the game.
   if (w.inputIgnored) return;

@@ -12,10 +12,11 @@ namespace wh::frontend {
 
 /// One thing a person did in the window, as it was fed to the game (recordings note these).
 struct WindowInput {
-  enum class Kind { KeyPress, KeyDown, KeyUp, PointerPress, PointerMove, PointerRelease, PointerCancel };
+  enum class Kind { KeyPress, KeyDown, KeyUp, PointerPress, PointerMove, PointerRelease, PointerCancel, Acceleration };
   Kind kind = Kind::KeyPress;
   int key = 0;         ///< the engine's Key, for the key kinds
-  float x = 0, y = 0;  ///< canvas point, for the pointer kinds
+  float x = 0, y = 0;  ///< canvas point, for the pointer kinds; the tilt sensor's reading with z (m/s², screen axes)
+  float z = 0;
 };
 
 /// The window as the program drives it: open, then each frame poll its events, step the engine, draw.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/lib/autopilot/ButtonShown.h"
+#include "app/lib/autopilot/DrivingPad.h"
 #include "app/lib/autopilot/Hazard.h"
 #include "app/lib/autopilot/Task.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Tap.h"
 #include "engine/ui/UI.h"
 #include "game/menu/MainMenuScript.h"
+#include "game/menu/MainMenuScript1.h"
 #include "game/mission/FinalDestination.h"
 #include "game/play/GameControllerScript.h"
 #include "packages/vehicle/CarController.h"
@@ -24,7 +26,10 @@ constexpr double kTapSpacing = 0.5;  // a player taps about once every half seco
 constexpr float kLongestStep = 5;    // metres in one frame: anything longer is the vehicle being put back
 }
 
-Autopilot::Autopilot() : tasks_(autopilot::makeTasks()), hazards_(autopilot::makeHazards()) {
+Autopilot::Autopilot()
+    : pad_(std::make_unique<autopilot::DrivingPad>()),
+      tasks_(autopilot::makeTasks()),
+      hazards_(autopilot::makeHazards()) {
   for (const auto& t : tasks_) taskMoments_.push_back(t->moments());
 }
 Autopilot::~Autopilot() = default;
@@ -70,6 +75,7 @@ bool Autopilot::tap(std::string_view name) {
 
 GameControllerScript* Autopilot::lookUpLevel() const { return level_.get(); }
 MainMenuScript* Autopilot::menu() const { return menu_.get(); }
+MainMenuScript1* Autopilot::menu1() const { return menu1_.get(); }
 
 bool Autopilot::swipe(Vec2 from, Vec2 to) {
   if (!canTap()) return false;
@@ -119,26 +125,8 @@ std::optional<Autopilot::Vehicle> Autopilot::lookUpVehicle() const {
 }
 
 void Autopilot::press(bool gas, bool brake, bool left, bool right) {
-  // Each handle is read once: all of them live, or the list is looked up again.
-  controlsNow_.clear();
-  for (const auto& ref : controls_) {
-    vehicle::VehicleInputControl* c = ref.get();
-    if (!c) break;
-    controlsNow_.push_back(c);
-  }
-  if (controls_.empty() || controlsNow_.size() != controls_.size()) {
-    controlsNow_ = engine().findObjectsOfType<vehicle::VehicleInputControl>(true);
-    controls_.assign(controlsNow_.begin(), controlsNow_.end());
-  }
-  for (vehicle::VehicleInputControl* c : controlsNow_) {
-    switch (c->kind) {
-      case vehicle::ControlKind::Gas: c->setPressed(gas); break;
-      case vehicle::ControlKind::Brake: c->setPressed(brake); break;
-      case vehicle::ControlKind::Left: c->setPressed(left); break;
-      case vehicle::ControlKind::Right: c->setPressed(right); break;
-      default: c->setPressed(false); break;
-    }
-  }
+  const auto v = vehicle();
+  pad_->hold(engine(), v ? v->car : nullptr, gas, brake, left, right);
 }
 
 void Autopilot::keepClear(const Vehicle& v, Vec3& aim, float& targetSpeed) {
@@ -157,7 +145,7 @@ void Autopilot::traceDrive(const Vec3& aim, float bearing) {
 }
 
 void Autopilot::OnDisable() {
-  if (Engine::hasCurrent()) press(false, false, false, false);
+  if (Engine::hasCurrent()) pad_->letGo(engine());
 }
 
 // Looking things up walks every object: only when the last one is gone, four times a second.
@@ -171,13 +159,14 @@ GameControllerScript* Autopilot::findLevel() {
     nextLookup_ = now + 0.25;
     level_ = found = engine().findObjectOfType<GameControllerScript>();
     if (found) {
-      controls_.clear();
+      pad_->forget();
       bay_ = engine().findObjectOfType<FinalDestination>(true);
     }
   }
-  if (!found && !menu_ && now >= nextMenuLookup_) {
+  if (!found && !menu_ && !menu1_ && now >= nextMenuLookup_) {
     nextMenuLookup_ = now + 0.25;
     menu_ = engine().findObjectOfType<MainMenuScript>();
+    if (!menu_) menu1_ = engine().findObjectOfType<MainMenuScript1>();
   }
   if (static_cast<bool>(found) != inLevel_) startOver(static_cast<bool>(found));
   return found;

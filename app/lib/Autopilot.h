@@ -1,6 +1,7 @@
 #pragma once
 // The built-in driver: plays with the controls a player has. It taps the buttons a player would tap, through the
-// same hit test as a finger, and presses the on-screen pedals and steering buttons to drive. What it can do is a
+// same hit test as a finger, and drives with the level's control type: pedals and steering buttons, the steering
+// wheel, or tilt. What it can do is a
 // list of small tasks under app/lib/autopilot/; this component finds what they share and asks them in turn.
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class Button;
 class GameControllerScript;
 class FinalDestination;
 class MainMenuScript;
+class MainMenuScript1;
 class Transform;
 namespace vehicle {
 class CarController;
@@ -26,6 +28,7 @@ class VehicleInputControl;
 namespace autopilot {
 class Task;
 class Hazard;
+class DrivingPad;
 }  // namespace autopilot
 
 /// Put it on an object that survives scene loads; it drives whatever level is loaded.
@@ -72,6 +75,8 @@ class Autopilot : public Component {
   FinalDestination* bay() const;
   /// The main menu, or nullptr in a level.
   MainMenuScript* menu() const;
+  /// The second main menu, or nullptr in a level.
+  MainMenuScript1* menu1() const;
 
   /// The player's vehicle as the driving tasks read it.
   struct Vehicle {
@@ -90,7 +95,8 @@ class Autopilot : public Component {
   /// Bends a forward drive's aim round water, traffic and obstacles and lowers its speed where they ask.
   void keepClear(const Vehicle& v, Vec3& aim, float& targetSpeed);
 
-  /// Holds exactly these on-screen controls this frame.
+  /// Holds exactly these on-screen controls this frame, through the hit test as fingers would. In steering-wheel
+  /// or tilt mode left and right turn the wheel or the device as far as the buttons would move the steering.
   void press(bool gas, bool brake, bool left, bool right);
   /// Taps the button named `name` at its centre through the hit test, as a player would: at most one tap every
   /// half second. False when it is not there, covered, or too soon after the last tap.
@@ -124,9 +130,9 @@ class Autopilot : public Component {
   Ref<GameControllerScript> level_;
   Ref<FinalDestination> bay_;
   Ref<MainMenuScript> menu_;
+  Ref<MainMenuScript1> menu1_;
   bool inLevel_ = false;
-  std::vector<Ref<vehicle::VehicleInputControl>> controls_;
-  std::vector<vehicle::VehicleInputControl*> controlsNow_;  // controls_ as read by this press()
+  std::unique_ptr<autopilot::DrivingPad> pad_;  // the fingers on the driving controls
   double nextLookup_ = 0;
   double nextMenuLookup_ = 0;
   double lastTap_ = -10;

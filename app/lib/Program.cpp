@@ -193,6 +193,8 @@ class Runner {
       act({.kind = ReplayAction::Kind::FrameTime, .seconds = kFrame});
       return;
     }
+    // The window found its tilt sensor when it opened, before the recording began.
+    if (e_.input().accelerometerPresent()) rec_->entries.push_back({frames_, {.kind = ReplayAction::Kind::Sensor, .arg = "on"}});
     // The window has already fed these to the game; they are only noted.
     window_->setInputListener([this](const frontend::WindowInput& in) {
       using W = frontend::WindowInput::Kind;
@@ -206,6 +208,7 @@ class Runner {
         case W::PointerMove: a.kind = K::Move; break;
         case W::PointerRelease: a.kind = K::Release; break;
         case W::PointerCancel: a.kind = K::Cancel; break;
+        case W::Acceleration: a.kind = K::Acceleration, a.z = in.z; break;
       }
       if (a.kind == K::Key || a.kind == K::KeyDown || a.kind == K::KeyUp) a.arg = keyName(static_cast<Key>(in.key));
       a.x = in.x, a.y = in.y;
@@ -216,6 +219,8 @@ class Runner {
   // Plays a recording's inputs at their frames with their frame times; returns the exit status.
   int replay(const Replay& r, ReplayViewer* viewer = nullptr) {
     if (window_) window_->setInputIgnored(true);  // watching: the person's keys and clicks would change the run
+    // Whether the device could be tilted is the recorded run's, not this machine's.
+    e_.input().setAccelerometerPresent(false);
     if (viewer) return watch(r, *viewer);
     size_t next = 0;
     while (true) {
@@ -348,6 +353,8 @@ class Runner {
         break;
       }
       case K::FrameTime: fixedFrame_ = a.seconds; break;
+      case K::Sensor: e_.input().setAccelerometerPresent(a.arg == "on"); break;
+      case K::Acceleration: e_.input().setAcceleration({a.x, a.y, a.z}); break;
     }
     return -1;
   }
@@ -393,6 +400,11 @@ class Runner {
       case ScriptCommand::Kind::Autopilot: return act({.kind = ReplayAction::Kind::Autopilot, .arg = c.arg});
       case ScriptCommand::Kind::Network: return act({.kind = ReplayAction::Kind::Network, .arg = c.arg});
       case ScriptCommand::Kind::Ads: return act({.kind = ReplayAction::Kind::Ads, .arg = c.arg, .arg2 = c.arg2});
+      case ScriptCommand::Kind::Sensor: return act({.kind = ReplayAction::Kind::Sensor, .arg = c.arg});
+      case ScriptCommand::Kind::Tilt: {
+        const Vec3 r = Input::readingFor(c.x1);
+        return act({.kind = ReplayAction::Kind::Acceleration, .x = r.x, .y = r.y, .z = r.z});
+      }
       default: break;  // refused before the first frame
     }
     return -1;
@@ -498,13 +510,15 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
           "SECONDS"));
   cli.add_option("--script", opt.script,
                  "Run the commands of this file, one a line: wait S, click NAME, tap X Y, drag X1 Y1 X2 Y2 S, "
-                 "key NAME, hold CONTROL S, autopilot on|off, network on|off, ads ready|none|result R, quit "
+                 "key NAME, hold CONTROL S, autopilot on|off, network on|off, ads ready|none|result R, sensor on|off, "
+                 "tilt X, quit "
                  "(see README)")
       ->check(CLI::ExistingFile);
   cli.add_flag("--autoplay", opt.autoplay, "Let the built-in driver play");
   cli.add_flag("--verbose", opt.verbose, "Echo the debug log to standard error");
-  cli.add_option("--level", opt.level, "Start in level N (stores \"LoadLevel\" = N; 29 is the tutorial)")
-      ->check(CLI::Range(1, 99));
+  // Which numbers are levels is known once the scenes are registered; anything else is refused there.
+  auto* levelOption =
+      cli.add_option("--level", opt.level, "Start in level N (stores \"LoadLevel\" = N; 29 is the tutorial)");
   cli.add_option("--vehicle", opt.vehicle, "Drive showroom vehicle V, 0 to 5 (stores \"SelectedVehicle\" = V)")
       ->check(CLI::Range(0, 5));
   cli.add_flag("--menu2", opt.menu2, "Open the second main menu (\"MainMenu1\") after the start-up scene");
@@ -654,13 +668,16 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
     int first = SceneIndex::StartUp;
     if (opt.menu2) startUpMenu = "MainMenu1";
     if (opt.vehicle >= 0) prefs::SelectedVehicle.set(engine.store(), opt.vehicle);
-    if (opt.level > 0) {
-      if (!engine.hasScene(opt.level)) {
+    if (levelOption->count() > 0 || opt.level > 0) {
+      // Only a level scene: the start-up scene and the menus have build indexes too, but there is nothing to play.
+      auto isLevel = [&engine](int n) { return n >= 1 && n < SceneIndex::MainMenu && engine.hasScene(n); };
+      if (!isLevel(opt.level)) {
         std::string built;
         for (int n = 1; n < SceneIndex::MainMenu; ++n)
-          if (engine.hasScene(n)) built += (built.empty() ? "" : ", ") + std::to_string(n);
-        std::cerr << "wildhaul: --level: there is no level " << opt.level << "; the levels are " << built << " ("
-                  << SceneIndex::Tutorial << " is the tutorial)\n";
+          if (isLevel(n) && n != SceneIndex::Tutorial) built += (built.empty() ? "" : ", ") + std::to_string(n);
+        std::cerr << "wildhaul: --level: there is no level " << opt.level << "; the levels are " << built;
+        if (isLevel(SceneIndex::Tutorial)) std::cerr << " and " << SceneIndex::Tutorial << ", the tutorial";
+        std::cerr << "\n";
         return 2;
       }
       prefs::LoadLevel.set(engine.store(), opt.level);

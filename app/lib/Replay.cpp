@@ -63,6 +63,7 @@ constexpr Name kNames[] = {
     {ReplayAction::Kind::HoldDown, "hold-down"}, {ReplayAction::Kind::HoldUp, "hold-up"},
     {ReplayAction::Kind::Autopilot, "autopilot"}, {ReplayAction::Kind::Network, "network"},
     {ReplayAction::Kind::Ads, "ads"},           {ReplayAction::Kind::FrameTime, "dt"},
+    {ReplayAction::Kind::Sensor, "sensor"},     {ReplayAction::Kind::Acceleration, "acceleration"},
 };
 
 const char* wordOf(ReplayAction::Kind k) {
@@ -88,6 +89,11 @@ std::string readAction(const std::vector<std::string>& w, const std::string& res
     return {};
   }
   if (a.kind == K::Cancel) return w.size() == 1 ? std::string() : "cancel takes no words";
+  if (a.kind == K::Acceleration) {
+    if (w.size() != 4 || !readNumber(w[1], a.x) || !readNumber(w[2], a.y) || !readNumber(w[3], a.z))
+      return "acceleration needs X Y Z";
+    return {};
+  }
   if (a.kind == K::FrameTime) {
     if (w.size() != 2 || !readNumber(w[1], a.seconds) || a.seconds <= 0 || a.seconds > 1) return "dt needs SECONDS";
     return {};
@@ -104,7 +110,7 @@ std::string readAction(const std::vector<std::string>& w, const std::string& res
   if (w.size() != 2) return w[0] + " needs one word";
   a.arg = w[1];
   if ((a.kind == K::Key || a.kind == K::KeyDown || a.kind == K::KeyUp) && !keyFromName(a.arg)) return "no key named \"" + a.arg + "\"";
-  if ((a.kind == K::Autopilot || a.kind == K::Network) && a.arg != "on" && a.arg != "off")
+  if ((a.kind == K::Autopilot || a.kind == K::Network || a.kind == K::Sensor) && a.arg != "on" && a.arg != "off")
     return w[0] + " needs on or off";
   if (a.kind == K::Ads && a.arg != "ready" && a.arg != "none") return "ads needs ready, none or result R";
   return {};
@@ -173,6 +179,7 @@ std::string formatReplayAction(const ReplayAction& a) {
   std::string s = wordOf(a.kind);
   if (isPoint(a.kind)) return s + " " + exact(a.x) + " " + exact(a.y);
   if (a.kind == ReplayAction::Kind::Cancel) return s;
+  if (a.kind == ReplayAction::Kind::Acceleration) return s + " " + exact(a.x) + " " + exact(a.y) + " " + exact(a.z);
   if (a.kind == ReplayAction::Kind::FrameTime) return s + " " + exact(a.seconds);
   s += " " + a.arg;
   if (!a.arg2.empty()) s += " " + a.arg2;

@@ -16,15 +16,17 @@ namespace wh {
 /// One input fed to the run before a frame. Text form, one a line: "key NAME" (pressed), "key-down NAME",
 /// "key-up NAME" (held from / to), "click NAME", "tap X Y", "press X Y", "move X Y", "release X Y", "cancel"
 /// (the pointer's gesture dropped), "hold-down CONTROL", "hold-up CONTROL", "autopilot on|off",
-/// "network on|off", "ads ready|none", "ads result R", "dt SECONDS" (frame time from this frame on).
+/// "network on|off", "ads ready|none", "ads result R", "dt SECONDS" (frame time from this frame on),
+/// "sensor on|off" (the device has a tilt sensor), "acceleration X Y Z" (its reading, m/s² along the screen).
 struct ReplayAction {
   enum class Kind {
     Key, KeyDown, KeyUp, Click, Tap, Press, Move, Release, Cancel, HoldDown, HoldUp, Autopilot, Network, Ads,
-    FrameTime
+    FrameTime, Sensor, Acceleration
   };
   Kind kind = Kind::Key;
   std::string arg{}, arg2{};
   float x = 0, y = 0;
+  float z = 0;  ///< Acceleration
   double seconds = 0;  ///< FrameTime
 };
 

@@ -104,6 +104,17 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       if (rest != "on" && rest != "off") return fail("network needs 'on' or 'off'");
       c.kind = ScriptCommand::Kind::Network;
       c.arg = rest;
+    } else if (cmd == "sensor") {
+      if (rest != "on" && rest != "off") return fail("sensor needs 'on' or 'off' (the device has a tilt sensor or not)");
+      c.kind = ScriptCommand::Kind::Sensor;
+      c.arg = rest;
+    } else if (cmd == "tilt") {
+      double v = 0;
+      auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v);
+      if (rest.empty() || ec != std::errc() || p != rest.data() + rest.size() || !std::isfinite(v) || v < -1 || v > 1)
+        return fail("tilt needs how far the device is turned, from -1 (left) to 1 (right), got '" + rest + "'");
+      c.kind = ScriptCommand::Kind::Tilt;
+      c.x1 = static_cast<float>(v);
     } else if (cmd == "hold") {
       std::istringstream words(rest);
       std::string control, secs, extra;

@@ -68,6 +68,7 @@ void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
   if (hit.top)
     if (auto* hold = hit.top->gameObject().getComponentInParent<HoldControl>()) {
       hold->setPressed(true);
+      hold->follow(p);
       hold_ = hold;
       return;
     }
@@ -92,6 +93,7 @@ void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
 }
 
 void Pointer::move(Vec2 p) {
+  if (HoldControl* hold = hold_.get(); hold && hold->isActiveAndEnabled()) hold->follow(p);
   if (ScrollView* view = list_.get(); view && view->isActiveAndEnabled()) {
     // Past the slop the finger scrolls the list and no longer taps what it went down on.
     if (!scrolling_ && std::abs(p.x - pressedAt_.x) > kScrollSlop) {

@@ -100,6 +100,9 @@ class HoldControl : public Component {
  public:
   /// Held down (true) or released (false).
   virtual void setPressed(bool pressed) = 0;
+  /// The pointer holding it went down at, or has moved to, `p` (canvas pixels); a control that follows the
+  /// finger (the steering wheel) turns with it, a pedal only cares that it is held.
+  virtual void follow(Vec2 p) { (void)p; }
 };
 
 /// A scrollbar: value 0..1 (snapped to its steps when numberOfSteps > 1), listeners on change.

@@ -59,6 +59,9 @@ class GameControllerScript : public Component {
   ObjectRef GameCanvas;
   std::vector<ObjectRef> controls;
   int engineButton = 0;
+  /// The steering buttons and the steering wheel among `controls`: only the chosen control type's are shown.
+  std::vector<ObjectRef> steeringButtons;
+  ObjectRef steeringWheel;
   std::vector<ObjectRef> objectiveElements;
   ObjectRef controlDialogue;
   ObjectRef pauseDialogue, animalPauseDialogue, levelClearDialogue, gameOverDialogue;
@@ -164,6 +167,9 @@ class GameControllerScript : public Component {
   /// playerLights and carController from the placed vehicle.
   void grabVehicleParts();
   void applySteering(int controlSelected);
+  /// The control type that steers: the stored one, except tilt where the device has no tilt sensor (then the
+  /// buttons, so a choice kept from another device still leaves something to steer with).
+  int controlInUse() const;
 
   // The state the showing pause stood over; a resume returns to it.
   GameState pausedFrom_ = GameState::isGamePlay;

@@ -1,5 +1,7 @@
 // The level controller's vehicle and control operations: placing the vehicle, the control-type dialog, the
 // engine start and the dashboard buttons.
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/PrefKeys.h"
@@ -53,13 +55,32 @@ void GameControllerScript::instPlayer(int index) {
   cameraObj->setActive(true);
 }
 
+namespace {
+// Shows or hides what is drawn of a control (it and its caption); hidden, a finger cannot reach it. The
+// control's object stays active: `controls` are shown and hidden as a whole by the dialogs.
+void showDrawn(Object* control, bool shown) {
+  if (!control) return;
+  std::vector<UIElement*> drawn;
+  control->getComponentsInChildren(drawn, true);
+  for (UIElement* e : drawn) e->setEnabled(shown);
+}
+}  // namespace
+
 void GameControllerScript::applySteering(int controlSelected) {
   vehicle::VehicleSettings& s = carController->settings;
   s.useAccelerometerForSteering = controlSelected == 1;
   s.steeringWheelControl = controlSelected == 2;
+  // Tilt has no on-screen control: the device itself is turned.
+  for (ObjectRef& b : steeringButtons) showDrawn(b.get(), !s.useAccelerometerForSteering && !s.steeringWheelControl);
+  showDrawn(steeringWheel.get(), s.steeringWheelControl);
 }
 
-void GameControllerScript::switchControls() { applySteering(prefs::ControlSelected.get()); }
+int GameControllerScript::controlInUse() const {
+  const int stored = prefs::ControlSelected.get();
+  return stored == 1 && !engine().input().accelerometerPresent() ? 0 : stored;
+}
+
+void GameControllerScript::switchControls() { applySteering(controlInUse()); }
 
 void GameControllerScript::controlSelectionFunction() {
   // Asked for under a pause over the objective (the cutscene's skip stays up beside the pause dialog): the dialog
@@ -98,7 +119,7 @@ void GameControllerScript::toggleEngine() {
   if (currentState != GameState::isWaitForStart) return;
   startRoutine(carController->startEngineDelayed());
   if (prefs::Tutorial.get() == 0) {
-    switch (prefs::ControlSelected.get()) {
+    switch (controlInUse()) {
       case 0: tutorialScript->ButtonsTutorials->setActive(true); break;
       case 1: tutorialScript->TiltScrnTutorialPanel->setActive(true); break;
       case 2: tutorialScript->SteerTutorialPanel->setActive(true); break;

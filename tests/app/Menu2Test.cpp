@@ -89,4 +89,16 @@ TEST(Menu2Test, ALockedLevelCannotBeTapped) {
   EXPECT_EQ(m.value("LoadLevel"), "");
 }
 
+// The built-in driver plays from the second menu as from the first: the level list, a vehicle, the level.
+TEST(Menu2Test, TheDriverPlaysFromTheSecondMenu) {
+  Menu2Run m;
+  m.r = runGame("--headless --menu2 --autoplay --max-seconds 120 --seed 3 --data-dir " + m.data().string());
+  ASSERT_EQ(m.r.status, 0) << m.r.output;
+  const std::string log = readFile(m.data() / "wildhaul.log");
+  EXPECT_EQ(log.find("Autopilot: waiting for a level\nAutopilot: waiting for a level"), std::string::npos);
+  const size_t chosen = log.find("Autopilot: choosing level 1");
+  ASSERT_NE(chosen, std::string::npos) << log;
+  EXPECT_NE(log.find("Autopilot: level 1 cleared", chosen), std::string::npos) << log;
+}
+
 }  // namespace

@@ -55,6 +55,12 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
            Case{"--headless --seed -1" + dd, 2, "--seed: must be a whole number"},
            Case{"--headless --seed 18446744073709551616" + dd, 2, "--seed: must be a whole number"},
            Case{"--headless --level 99" + dd, 2, "there is no level 99; the levels are 1, 2, 3, 4, "},
+           // The menus and the start-up scene have build indexes, but they are not levels.
+           Case{"--headless --autoplay --level 30" + dd, 2, "there is no level 30; the levels are 1, 2, 3, 4, "},
+           Case{"--headless --autoplay --level 31" + dd, 2, "there is no level 31;"},
+           Case{"--headless --level 0" + dd, 2, "there is no level 0;"},
+           Case{"--headless --level -3" + dd, 2, "there is no level -3;"},
+           Case{"--headless --level 32" + dd, 2, "and 29, the tutorial"},
            Case{"--headless --script " + d.str() + "/long.txt" + dd, 2, "line 2: hold needs a number of seconds from 0 to 86400"},
            Case{"--headless --script " + d.str() + "/bad.txt" + dd, 2, "line 2"},
            Case{"--headless --script " + d.str() + "/missing.txt" + dd, 2, "missing.txt"},
@@ -93,7 +99,8 @@ TEST(ProgramTest, HelpNamesEveryScriptCommand) {
   auto r = runGame("--help");
   ASSERT_EQ(r.status, 0) << r.output;
   for (const char* command : {"wait S", "click NAME", "tap X Y", "drag X1 Y1 X2 Y2 S", "key NAME", "hold CONTROL S",
-                              "autopilot on|off", "network on|off", "ads ready|none|result", "quit"})
+                              "autopilot on|off", "network on|off", "ads ready|none|result", "sensor on|off",
+                              "tilt X", "quit"})
     EXPECT_NE(r.output.find(command), std::string::npos) << command << "\n" << r.output;
 }
 

@@ -65,6 +65,17 @@ TEST(ReplayTest, AReplayPlaysAScriptedRunThroughTheMenusAgain) {
     EXPECT_NE(rec.find(input), std::string::npos) << input;
 }
 
+TEST(ReplayTest, AReplayPlaysATiltedRunAgain) {
+  TempDir d;
+  // A device with a tilt sensor: tilt chosen, the device turned by hand for a while, then the driver.
+  writeFile(d.path / "tilt.txt",
+            "sensor on\nwait 6\nclick ControlTilt\nwait 0.5\nclick Engine ON/OFF\nwait 1.5\ntilt 0.3\nhold gas 3\n"
+            "tilt -0.2\nwait 1\nautopilot on\nwait 150\n");
+  recordAndReplay(d, "--level 1 --seed 4 --script " + d.str() + "/tilt.txt", d.str() + "/tilt.rec", "a tilted run");
+  const std::string rec = readFile(d.path / "tilt.rec");
+  for (const char* input : {" sensor on", " acceleration "}) EXPECT_NE(rec.find(input), std::string::npos) << input;
+}
+
 TEST(ReplayTest, RecordingsOfAnotherVersionAndDamagedOnesAreRefused) {
   TempDir d;
   wh::Replay other;

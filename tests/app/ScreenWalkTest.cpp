@@ -52,6 +52,13 @@ Step offline(Step s) {
     s(w);
   };
 }
+// A device with a tilt sensor: the control dialog offers tilt.
+Step withTiltSensor(Step s) {
+  return [s](GameWalk& w) {
+    w.engine.input().setAccelerometerPresent(true);
+    s(w);
+  };
+}
 Step noVideos(Step s) {
   return [s](GameWalk& w) {
     ads::SimulatedAds::instance().setAvailable(false);
@@ -213,11 +220,12 @@ const std::vector<Screen>& screens() {
       {"menu2 cash added", "CashAddedEffect", then(menu("MainMenu1", {"FreeCashButton"}), [](GameWalk& w) {
          ASSERT_TRUE(w.runUntil([&] { return w.shown("CashAddedOk"); }, 5));
        })},
-      {"control dialog", "ControlDialog", level(1)},
+      {"control dialog", "ControlDialog", withTiltSensor(level(1))},
+      {"control dialog, no tilt sensor", "ControlDialog", level(1)},
       {"waiting for the engine", "GameCanvas", level(1, {"ControlButtons"})},
       {"driving", "GameCanvas", driving()},
       {"controls tutorial", "ButtonsTutorial", level(1, kDriving)},
-      {"tilt tutorial", "TiltTutorial", level(1, {"ControlTilt", "Engine ON/OFF"})},
+      {"tilt tutorial", "TiltTutorial", withTiltSensor(level(1, {"ControlTilt", "Engine ON/OFF"}))},
       {"steering tutorial", "SteerTutorial", level(1, {"ControlSteering", "Engine ON/OFF"})},
       {"pause", "PauseDialog", then(driving(), [](GameWalk& w) { tapOrFail(w, "PauseButton"); })},
       {"level clear", "LevelClearDialog", cleared()},
@@ -377,6 +385,11 @@ const std::vector<Press>& presses() {
       {"control dialog", "ControlTilt", both(stored("ControlSelected", 1), state(State::isWaitForStart))},
       {"control dialog", "ControlSteering", both(stored("ControlSelected", 2), state(State::isWaitForStart))},
       {"control dialog", "KeepControls", both(showsOnly("GameCanvas", "ControlDialog"), state(State::isWaitForStart))},
+      // Without a tilt sensor tilt is greyed: a finger reaches only the other choices.
+      {"control dialog, no tilt sensor", "ControlButtons", both(stored("ControlSelected", 0), state(State::isWaitForStart))},
+      {"control dialog, no tilt sensor", "ControlSteering", both(stored("ControlSelected", 2), state(State::isWaitForStart))},
+      {"control dialog, no tilt sensor", "KeepControls",
+       both(showsOnly("GameCanvas", "ControlDialog"), state(State::isWaitForStart))},
       {"waiting for the engine", "Engine ON/OFF", state(State::isGamePlay)},
       {"waiting for the engine", "PauseButton", both(state(State::isWaitForStart), showsOnly("GameCanvas", "PauseDialog"))},
       {"waiting for the engine", "CameraButton", [](GameWalk& w) {

@@ -29,7 +29,8 @@ TEST(ScriptTest, RejectsBadLinesWithTheirNumber) {
                         Case{"wait inf", 1}, Case{"wait nan", 1}, Case{"tap 10", 1}, Case{"tap 801 10", 1},
                         Case{"tap 10 -1", 1}, Case{"tap 1 2 3", 1}, Case{"drag 0 0 10 10", 1},
                         Case{"drag 0 0 10 500 1", 1}, Case{"drag 0 0 10 10 nan", 1}, Case{"wait 86400.5", 1},
-                        Case{"hold brake 1e9", 1}, Case{"drag 0 0 1 1 90000", 1}}) {
+                        Case{"hold brake 1e9", 1}, Case{"drag 0 0 1 1 90000", 1}, Case{"sensor maybe", 1},
+                        Case{"tilt", 1}, Case{"tilt 1.5", 1}, Case{"tilt nan", 1}, Case{"tilt 0.2 0.3", 1}}) {
     auto r = parseScript(k.text);
     ASSERT_TRUE(std::holds_alternative<ScriptError>(r)) << k.text;
     EXPECT_EQ(std::get<ScriptError>(r).line, k.line) << k.text;
@@ -48,4 +49,16 @@ TEST(ScriptTest, TapsAndDragsTakePointsOfTheReferenceCanvas) {
   EXPECT_FLOAT_EQ(c[1].y1, 400);
   EXPECT_FLOAT_EQ(c[1].y2, 80);
   EXPECT_DOUBLE_EQ(c[1].seconds, 0.75);
+}
+
+TEST(ScriptTest, TheDeviceCanBeGivenATiltSensorAndTurned) {
+  auto r = parseScript("sensor on\ntilt -0.35\nsensor off\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r));
+  const auto& c = std::get<std::vector<ScriptCommand>>(r);
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Sensor);
+  EXPECT_EQ(c[0].arg, "on");
+  EXPECT_EQ(c[1].kind, ScriptCommand::Kind::Tilt);
+  EXPECT_FLOAT_EQ(c[1].x1, -0.35f);
+  EXPECT_EQ(c[2].arg, "off");
 }

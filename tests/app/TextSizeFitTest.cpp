@@ -80,7 +80,12 @@ const std::vector<Screen>& screens() {
       {"control dialog", level(1)},
       {"driving, with a caption", level(1, {"ControlButtons", "Engine ON/OFF", "HornButton"})},
       {"controls tutorial", level(1, {"ControlButtons", "Engine ON/OFF"}), false},
-      {"tilt tutorial", level(1, {"ControlTilt", "Engine ON/OFF"}), false},
+      {"tilt tutorial",
+       [](GameWalk& w) {
+         w.engine.input().setAccelerometerPresent(true);  // tilt is offered only with a tilt sensor
+         level(1, {"ControlTilt", "Engine ON/OFF"})(w);
+       },
+       false},
       {"steering tutorial", level(1, {"ControlSteering", "Engine ON/OFF"}), false},
       {"pause", level(1, {"ControlButtons", "Engine ON/OFF", "PauseButton"})},
       {"level clear", level(1, {"ControlButtons", "Engine ON/OFF"}, [](GameWalk& w) {

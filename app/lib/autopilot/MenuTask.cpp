@@ -8,6 +8,7 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Tap.h"
 #include "game/menu/MainMenuScript.h"
+#include "game/menu/MainMenuScript1.h"
 #include "game/menu/MenuNotice.h"
 #include "packages/localization/LocalizedText.h"
 
@@ -22,17 +23,18 @@ bool levelUnavailableShown(Engine& e) {
   const auto* text = notice ? notice->gameObject().getComponent<LocalizedText>() : nullptr;
   return text && text->term == "notice.level_unavailable";
 }
-}  // namespace
 
-bool MenuTask::applies(Autopilot& pilot) { return !pilot.level() && pilot.menu(); }
 
-int MenuTask::levelToPlay(const MainMenuScript& menu) const {
-  // Not only the levels in the build: a level that is not there yet is tried too, so the menu says so.
+// The highest unlocked level, and not only the levels in the build: a level that is not there yet is tried too,
+// so the menu says so.
+template <class Menu>
+int levelToPlay(const Menu& menu) {
   const int listed = static_cast<int>(menu.levelObjects.size());
   return std::max(1, std::min(prefs::LevelsCleared.get(), listed));
 }
 
-int MenuTask::vehicleToDrive(const MainMenuScript& menu) const {
+template <class Menu>
+int vehicleToDrive(const Menu& menu) {
   const int count = static_cast<int>(menu.vehiclePrices.size());
   int newest = 0;
   for (int v = 0; v < count; ++v)
@@ -42,6 +44,12 @@ int MenuTask::vehicleToDrive(const MainMenuScript& menu) const {
   const auto price = MainMenuScript::parsePrice(menu.vehiclePrices[static_cast<size_t>(next)]);
   return price && prefs::Cash.get() >= *price ? next : newest;
 }
+
+bool coverShown(const MainMenuScript& menu) { return menu.StartLoadingPanel && menu.StartLoadingPanel->activeSelf(); }
+bool coverShown(const MainMenuScript1&) { return false; }  // it opens on its play screen at once
+}  // namespace
+
+bool MenuTask::applies(Autopilot& pilot) { return !pilot.level() && (pilot.menu() || pilot.menu1()); }
 
 bool MenuTask::runIsOver(Autopilot& pilot) {
   Engine& e = pilot.engine();
@@ -68,14 +76,21 @@ bool MenuTask::runIsOver(Autopilot& pilot) {
 }
 
 void MenuTask::step(Autopilot& pilot) {
-  MainMenuScript& menu = *pilot.menu();
   if (pilot.goHome && runIsOver(pilot)) return;
-  using Screen = MainMenuScript::MainMenuState;
+  if (MainMenuScript* menu = pilot.menu())
+    walk(pilot, *menu);
+  else
+    walk(pilot, *pilot.menu1());
+}
+
+template <class Menu>
+void MenuTask::walk(Autopilot& pilot, Menu& menu) {
+  using Screen = typename Menu::MainMenuState;
   if (menu.currentState != Screen::VehicleSelectionScreen) vehicleChoice_ = -1;
   switch (menu.currentState) {
     case Screen::PlayScreen:
       // The cover goes by itself; a player waits for it.
-      if (menu.StartLoadingPanel && menu.StartLoadingPanel->activeSelf()) {
+      if (coverShown(menu)) {
         pilot.setPhase("waiting for the menu");
       } else {
         pilot.setPhase("opening the level list");
@@ -89,36 +104,51 @@ void MenuTask::step(Autopilot& pilot) {
     case Screen::LevelSelectionScreen: {
       const int level = levelToPlay(menu);
       pilot.setPhase("choosing level " + std::to_string(level));
-      // An entry scrolled out of view is brought back by a swipe along the list, as a finger would.
-      const Button* entry = drawnButton(drawnElements(pilot.engine()), "Level" + std::to_string(level));
-      const float x = entry ? centre(entry->rect).x : kCanvasWidth / 2;
-      if (x >= kCanvasWidth)
-        pilot.swipe({700, centre(entry->rect).y}, {100, centre(entry->rect).y});
-      else if (x < 0)
-        pilot.swipe({100, centre(entry->rect).y}, {700, centre(entry->rect).y});
-      else
-        pilot.tap("Level" + std::to_string(level));
+      chooseLevel(pilot, menu, level);
       break;
     }
-    case Screen::VehicleSelectionScreen: {
-      if (pilot.tap("MessageOk")) break;
-      if (vehicleChoice_ < 0) vehicleChoice_ = vehicleToDrive(menu);
-      const int shown = menu.vehicleCounter;
-      if (shown != vehicleChoice_) {
-        pilot.setPhase("looking for vehicle " + std::to_string(vehicleChoice_));
-        // The shorter way round the row of six.
-        const int ahead = (vehicleChoice_ - shown + 6) % 6;
-        pilot.tap(ahead <= 3 ? "ShowroomNext" : "ShowroomPrevious");
-      } else if (prefs::VehicleOwned.at(shown).get() != 1) {
-        pilot.setPhase("buying vehicle " + std::to_string(shown));
-        pilot.tap("ShowroomBuy");
-      } else {
-        pilot.setPhase("playing with vehicle " + std::to_string(shown));
-        pilot.tap("ShowroomPlay");
-      }
-      break;
-    }
+    case Screen::VehicleSelectionScreen: chooseVehicle(pilot, menu); break;
     case Screen::LoadingScreen: pilot.setPhase("loading the level"); break;
+  }
+}
+
+void MenuTask::chooseLevel(Autopilot& pilot, MainMenuScript&, int level) {
+  // An entry scrolled out of view is brought back by a swipe along the list, as a finger would.
+  const Button* entry = drawnButton(drawnElements(pilot.engine()), "Level" + std::to_string(level));
+  const float x = entry ? centre(entry->rect).x : kCanvasWidth / 2;
+  if (x >= kCanvasWidth)
+    pilot.swipe({700, centre(entry->rect).y}, {100, centre(entry->rect).y});
+  else if (x < 0)
+    pilot.swipe({100, centre(entry->rect).y}, {700, centre(entry->rect).y});
+  else
+    pilot.tap("Level" + std::to_string(level));
+}
+
+void MenuTask::chooseLevel(Autopilot& pilot, MainMenuScript1& menu, int level) {
+  // A tile only marks its level; the play button takes the marked one to the showroom.
+  if (menu.selectedLevel + 1 != level)
+    pilot.tap("Level" + std::to_string(level));
+  else
+    pilot.tap("LevelsPlay");
+}
+
+template <class Menu>
+void MenuTask::chooseVehicle(Autopilot& pilot, const Menu& menu) {
+  if (pilot.tap("MessageOk")) return;
+  if (vehicleChoice_ < 0) vehicleChoice_ = vehicleToDrive(menu);
+  const int shown = menu.vehicleCounter;
+  const int count = std::max(1, static_cast<int>(menu.vehiclePrices.size()));
+  if (shown != vehicleChoice_) {
+    pilot.setPhase("looking for vehicle " + std::to_string(vehicleChoice_));
+    // The shorter way round the row.
+    const int ahead = (vehicleChoice_ - shown + count) % count;
+    pilot.tap(ahead <= count / 2 ? "ShowroomNext" : "ShowroomPrevious");
+  } else if (prefs::VehicleOwned.at(shown).get() != 1) {
+    pilot.setPhase("buying vehicle " + std::to_string(shown));
+    pilot.tap("ShowroomBuy");
+  } else {
+    pilot.setPhase("playing with vehicle " + std::to_string(shown));
+    pilot.tap("ShowroomPlay");
   }
 }
 

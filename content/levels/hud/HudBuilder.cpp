@@ -7,6 +7,7 @@
 #include "game/vehicle/LightController.h"
 #include "game/vehicle/SpeedDisplay.h"
 #include "packages/minimap/MiniMap.h"
+#include "packages/vehicle/SteeringWheel.h"
 #include "packages/vehicle/VehicleInput.h"
 
 namespace wh {
@@ -60,7 +61,19 @@ void buildHud(LevelBuild& b) {
     label(e, &o, "Label", p.term, p.rect, 16);
     o.addComponent<vehicle::VehicleInputControl>(p.kind);
     addControl(o);
+    if (p.kind == vehicle::ControlKind::Left || p.kind == vehicle::ControlKind::Right)
+      gc.steeringButtons.push_back(ObjectRef(&o));
   }
+  // The steering wheel lies over the steering buttons' corner; only one of the two is shown, by control type.
+  // It is hidden until a control type shows it (the buttons steer first).
+  Object& wheel = panel(e, &hud, "SteeringWheel", {95, 335, 135, 135}, {1, 1, 1, 0.3f}, 8);
+  auto& steering = wheel.addComponent<vehicle::SteeringWheel>();
+  Object& knob = panel(e, &wheel, "WheelKnob", {150, 345, 26, 26}, {1, 0.85f, 0.2f, 0.9f}, 9);
+  steering.knob = &knob;
+  for (UIElement* el : {static_cast<UIElement*>(wheel.getComponent<Image>()), static_cast<UIElement*>(knob.getComponent<Image>())})
+    el->setEnabled(false);
+  addControl(wheel);
+  gc.steeringWheel = &wheel;
 
   // The speedometer sits in the free left column, clear of the road in the middle of the view.
   Object& speed = panel(e, &hud, "Speedometer", {8, 292, 84, 70}, {0, 0, 0, 0.45f}, 5);

@@ -257,18 +257,23 @@ TEST_F(LevelController, DialogButtonsLoadTheRightScenes) {
   }
 }
 
+// Tilt steers only where the device has a tilt sensor: a tilt choice kept from another device steers by the
+// buttons, and keeps the stored choice for a device that can tilt.
 TEST_F(LevelController, ControlTypeSetsTheSteeringFlags) {
   struct Case {
     int stored;
+    bool sensor;
     bool tilt, wheel;
   };
-  for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{7, false, false},
-                        Case{-1, false, false}}) {
+  for (const Case& c : {Case{0, true, false, false}, Case{1, true, true, false}, Case{1, false, false, false},
+                        Case{2, false, false, true}, Case{7, true, false, false}, Case{-1, true, false, false}}) {
     auto& gc = loadLevel(2);
+    engine.input().setAccelerometerPresent(c.sensor);
     PlayerPrefs::SetInt("ControlSelected", c.stored);
     gc.switchControls();
-    EXPECT_EQ(gc.carController->settings.useAccelerometerForSteering, c.tilt) << c.stored;
-    EXPECT_EQ(gc.carController->settings.steeringWheelControl, c.wheel) << c.stored;
+    EXPECT_EQ(gc.carController->settings.useAccelerometerForSteering, c.tilt) << c.stored << " " << c.sensor;
+    EXPECT_EQ(gc.carController->settings.steeringWheelControl, c.wheel) << c.stored << " " << c.sensor;
+    EXPECT_EQ(PlayerPrefs::GetInt("ControlSelected"), c.stored);
   }
 }
 
