@@ -12,6 +12,7 @@ void animalDestroy::OnEnable() { Child = engine().findObjectOfType<scriptForGame
 
 void animalDestroy::OnTriggerEnter(Collider& other) {
   if (!other.compareTag(tagToDetect)) return;
+  ++inside_;
   if (scriptForGameobjects* trailer = Child.get())
     if (Image* prompt = trailer->parkingImage.get()) prompt->gameObject().setActive(true);
   GameControllerScript* gc = engine().findObjectOfType<GameControllerScript>(true);
@@ -22,7 +23,8 @@ void animalDestroy::OnTriggerEnter(Collider& other) {
   cage->Initiate(true, gc->animalIndex);
 }
 
-void animalDestroy::OnTriggerExit(Collider&) {
+void animalDestroy::OnTriggerExit(Collider& other) {
+  if (!other.compareTag(tagToDetect) || inside_ == 0 || --inside_ > 0) return;
   if (scriptForGameobjects* trailer = Child.get())
     if (Image* prompt = trailer->parkingImage.get()) prompt->gameObject().setActive(false);
 }

@@ -10,11 +10,13 @@ void truckCubeScript::OnEnable() { Child1 = engine().findObjectOfType<truckToAni
 
 void truckCubeScript::OnTriggerEnter(Collider& other) {
   if (!other.compareTag(tagToDetect)) return;
+  ++inside_;
   if (truckToAnimalChange* release = Child1.get())
     if (Image* prompt = release->parkingImage.get()) prompt->gameObject().setActive(true);
 }
 
-void truckCubeScript::OnTriggerExit(Collider&) {
+void truckCubeScript::OnTriggerExit(Collider& other) {
+  if (!other.compareTag(tagToDetect) || inside_ == 0 || --inside_ > 0) return;
   if (truckToAnimalChange* release = Child1.get())
     if (Image* prompt = release->parkingImage.get()) prompt->gameObject().setActive(false);
 }

@@ -17,6 +17,11 @@ class truckCubeScript : public Component {
   void OnEnable() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+
+ private:
+  // Tagged colliders inside: another body driving through (a traffic car, a cone) leaves the prompt up, and it
+  // goes only when the last of them is out.
+  int inside_ = 0;
 };
 
 }  // namespace wh

@@ -20,7 +20,8 @@ struct Kind {
   int level;  // the kind's representative level
 };
 const Kind kKinds[] = {{"truck", 1}, {"trailer", 16}, {"walkin", 8}, {"bus", 11}, {"water", 3}, {"traffic", 7}};
-const uint64_t kSeeds[] = {1, 2, 3, 4, 5};
+// 16: a traffic car drove through the release point while the truck stood in it, and took the prompt away.
+const uint64_t kSeeds[] = {1, 2, 3, 4, 5, 16};
 
 struct Case {
   Kind kind;

@@ -44,9 +44,9 @@ const char* stateName(State s) {
 }
 
 // Buttons the restless player leaves alone. Home and next leave the level, which the driver would then have to
-// find again through the menus; tilt and the steering wheel are not driven by the built-in driver yet.
-const std::set<std::string> kNeverTapped = {"PauseHome", "AnimalPauseHome", "ClearHome", "OverHome", "ClearNext",
-                                            "ControlTilt", "ControlSteering"};
+// find again through the menus. Tilt and the steering wheel are tapped like any other choice: the driver drives
+// whatever scheme the player left it.
+const std::set<std::string> kNeverTapped = {"PauseHome", "AnimalPauseHome", "ClearHome", "OverHome", "ClearNext"};
 
 // The lines no run may write: a callback's error, an invoke that found no method, a fixed complaint.
 bool errorLine(const std::string& l) {

@@ -161,7 +161,7 @@ TEST_F(Zoo, AGateLeftAloneKeepsItsMaterial) {
   EXPECT_EQ(look.material, own);
 }
 
-TEST_F(Zoo, PromptsShowForTheirTagAndHideWhenAnyBodyLeaves) {
+TEST_F(Zoo, PromptsShowForTheirTagAndHideWhenTheirBodyLeaves) {
   Object& prompts = engine.createObject("Prompts");
   auto& trailer = prompts.addComponent<scriptForGameobjects>();
   auto& release = prompts.addComponent<truckToAnimalChange>();
@@ -182,7 +182,7 @@ TEST_F(Zoo, PromptsShowForTheirTagAndHideWhenAnyBodyLeaves) {
   moveTo(truck, {-40, 1, 0});
   EXPECT_TRUE(releasePrompt.activeSelf());
   moveTo(cone, {-200, 1, -200});
-  EXPECT_FALSE(releasePrompt.activeSelf()) << "any body leaving hides the release prompt";
+  EXPECT_TRUE(releasePrompt.activeSelf()) << "a cone (or a traffic car) driving out leaves the truck's prompt up";
 
   moveTo(animal, {-40, 1, 20});
   EXPECT_TRUE(handBack.activeSelf());
@@ -201,6 +201,13 @@ TEST_F(Zoo, PromptsShowForTheirTagAndHideWhenAnyBodyLeaves) {
   EXPECT_FALSE(cage.allAnimals[3]->activeSelf());
   engine.runFor(1.0);
   EXPECT_TRUE(cage.allAnimals[3]->activeSelf()) << "the caged horse shows a second later";
+
+  // Only the tagged body's leaving hides a prompt: anything else passing through leaves it up.
+  moveTo(cone, {-40, 1, 20});
+  moveTo(cone, {-200, 1, -200});
+  EXPECT_TRUE(handBack.activeSelf()) << "another body passing the trailer door leaves the hand-back prompt up";
+  moveTo(truck, {-200, 1, -200});
+  EXPECT_FALSE(releasePrompt.activeSelf()) << "the truck leaving hides its prompt";
 }
 
 TEST_F(Zoo, TheAnimalCallsEveryFifteenSecondsWhileItsObjectIsActive) {
