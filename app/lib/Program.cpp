@@ -675,7 +675,9 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
         std::string built;
         for (int n = 1; n < SceneIndex::MainMenu; ++n)
           if (isLevel(n) && n != SceneIndex::Tutorial) built += (built.empty() ? "" : ", ") + std::to_string(n);
-        std::cerr << "wildhaul: --level: there is no level " << opt.level << "; the levels are " << built;
+        // A recording names its level itself: the player typed no --level to blame.
+        const std::string whose = opt.replay.empty() ? "--level" : opt.replay + ": recorded in";
+        std::cerr << "wildhaul: " << whose << ": there is no level " << opt.level << "; the levels are " << built;
         if (isLevel(SceneIndex::Tutorial)) std::cerr << " and " << SceneIndex::Tutorial << ", the tutorial";
         std::cerr << "\n";
         return 2;

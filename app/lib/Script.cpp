@@ -11,6 +11,13 @@ namespace wh {
 
 namespace {
 
+// A script's own text quoted in an error, cut so that a line of a megabyte does not become the message.
+std::string inQuotes(std::string_view text) {
+  constexpr size_t kMost = 60;
+  if (text.size() <= kMost) return "'" + std::string(text) + "'";
+  return "'" + std::string(text.substr(0, kMost)) + "...' (" + std::to_string(text.size()) + " characters)";
+}
+
 std::string trim(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return "";
@@ -66,11 +73,11 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
     c.line = lineNo;
     if (cmd == "wait") {
       auto s = seconds(rest);
-      if (!s) return fail("wait needs a number of seconds from 0 to 86400 (one day), got '" + rest + "'");
+      if (!s) return fail("wait needs a number of seconds from 0 to 86400 (one day), got " + inQuotes(rest));
       c.kind = ScriptCommand::Kind::Wait;
       c.seconds = *s;
     } else if (cmd == "key") {
-      if (!keyFromName(rest)) return fail("unknown key '" + rest + "'");
+      if (!keyFromName(rest)) return fail("unknown key " + inQuotes(rest));
       c.kind = ScriptCommand::Kind::Key;
       c.arg = rest;
     } else if (cmd == "click") {
@@ -81,7 +88,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       const auto w = words(rest);
       std::optional<float> x, y;
       if (w.size() == 2) x = coordinate(w[0], 800), y = coordinate(w[1], 480);
-      if (!x || !y) return fail("tap needs a point X Y of the 800x480 canvas, got '" + rest + "'");
+      if (!x || !y) return fail("tap needs a point X Y of the 800x480 canvas, got " + inQuotes(rest));
       c.kind = ScriptCommand::Kind::Tap;
       c.x1 = *x;
       c.y1 = *y;
@@ -93,7 +100,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
         x1 = coordinate(w[0], 800), y1 = coordinate(w[1], 480), x2 = coordinate(w[2], 800),
         y2 = coordinate(w[3], 480), s = seconds(w[4]);
       if (!x1 || !y1 || !x2 || !y2 || !s)
-        return fail("drag needs X1 Y1 X2 Y2 of the 800x480 canvas and 0 to 86400 seconds, got '" + rest + "'");
+        return fail("drag needs X1 Y1 X2 Y2 of the 800x480 canvas and 0 to 86400 seconds, got " + inQuotes(rest));
       c.kind = ScriptCommand::Kind::Drag;
       c.x1 = *x1, c.y1 = *y1, c.x2 = *x2, c.y2 = *y2;
       c.seconds = *s;
@@ -112,7 +119,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       double v = 0;
       auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v);
       if (rest.empty() || ec != std::errc() || p != rest.data() + rest.size() || !std::isfinite(v) || v < -1 || v > 1)
-        return fail("tilt needs how far the device is turned, from -1 (left) to 1 (right), got '" + rest + "'");
+        return fail("tilt needs how far the device is turned, from -1 (left) to 1 (right), got " + inQuotes(rest));
       c.kind = ScriptCommand::Kind::Tilt;
       c.x1 = static_cast<float>(v);
     } else if (cmd == "hold") {
@@ -146,7 +153,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       c.arg = what;
       c.arg2 = result;
     } else {
-      return fail("unknown command '" + cmd + "'");
+      return fail("unknown command " + inQuotes(cmd));
     }
     out.push_back(std::move(c));
   }

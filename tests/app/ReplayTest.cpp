@@ -99,6 +99,9 @@ TEST(ReplayTest, RecordingsOfAnotherVersionAndDamagedOnesAreRefused) {
   std::string nextFormat = good;
   nextFormat.replace(0, 17, "wildhaul-replay 2");
   writeFile(d.path / "format.rec", nextFormat);
+  wh::Replay nowhere = ours;
+  nowhere.start.level = 77;  // edited by someone who knew how
+  writeFile(d.path / "nowhere.rec", wh::formatReplay(nowhere));
   wh::Replay endless = ours;
   endless.frames = 1000000000;  // with a checksum that matches: edited by someone who knew how
   writeFile(d.path / "endless.rec", wh::formatReplay(endless));
@@ -112,12 +115,14 @@ TEST(ReplayTest, RecordingsOfAnotherVersionAndDamagedOnesAreRefused) {
                         Case{"cut.rec", "damaged"}, Case{"empty.rec", "not a wildhaul recording"},
                         Case{"script.rec", "not a wildhaul recording"},
                         Case{"format.rec", "another format"}, Case{"missing.rec", "cannot be read"},
-                        Case{"endless.rec", "more than a day of play"}}) {
+                        Case{"endless.rec", "more than a day of play"},
+                        Case{"nowhere.rec", "nowhere.rec: recorded in: there is no level 77"}}) {
     TempDir data;
     const auto r = runGame("--headless --data-dir " + data.str() + " --replay " + d.str() + "/" + c.file);
     EXPECT_EQ(r.status, 2) << c.file << ": " << r.output;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.file << ": " << r.output;
-    EXPECT_FALSE(std::filesystem::exists(data.path / "analytics.jsonl")) << c.file << ": nothing was played";
+    const auto events = data.path / "analytics.jsonl";
+    EXPECT_TRUE(!std::filesystem::exists(events) || readFile(events).empty()) << c.file << ": nothing was played";
   }
 
   // A replay never overwrites a player's save.

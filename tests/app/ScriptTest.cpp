@@ -37,6 +37,17 @@ TEST(ScriptTest, RejectsBadLinesWithTheirNumber) {
   }
 }
 
+TEST(ScriptTest, AnOverlongArgumentIsCutInItsMessage) {
+  const std::string huge(100000, 'x');
+  for (const std::string& text : {"wait " + huge, "key " + huge, huge}) {
+    auto r = parseScript(text);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(r));
+    const std::string& m = std::get<ScriptError>(r).message;
+    EXPECT_LT(m.size(), 300u) << m.substr(0, 300);
+    EXPECT_NE(m.find("(100000 characters)"), std::string::npos) << m.substr(0, 300);
+  }
+}
+
 TEST(ScriptTest, TapsAndDragsTakePointsOfTheReferenceCanvas) {
   auto r = parseScript("tap 400 240.5\ndrag 100 400 100 80 0.75\nwait 86400\n");
   ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r));
