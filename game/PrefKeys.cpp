@@ -13,12 +13,6 @@ namespace {
 
 Store& running() { return Engine::current().store(); }
 
-Found found(const Store& store, std::string_view name) {
-  Found f;
-  f.kind = store.kindOf(name);
-  return f;
-}
-
 const char* kindWords(StoreKind k) {
   switch (k) {
     case StoreKind::Int: return "a whole number";
@@ -96,9 +90,7 @@ int IntKey::get(const Store& store) const {
   if (kind == StoreKind::Int) return store.getInt(name);
   if (kind == StoreKind::None) return absent;
   const std::string text = kind == StoreKind::Text ? store.getString(name) : std::string();
-  Found f = found(store, name);
-  f.f = store.getFloat(name);
-  f.s = text;
+  const Found f{.kind = kind, .f = store.getFloat(name), .s = text};
   std::optional<int> v = fromOther ? fromOther(f) : intByGeneralRule(f);
   if (v && (*v < min || *v > max)) v.reset();
   const int out = v.value_or(absent);
@@ -119,9 +111,7 @@ float FloatKey::get(const Store& store) const {
   if (kind == StoreKind::Float) return store.getFloat(name);
   if (kind == StoreKind::None) return absent;
   const std::string text = kind == StoreKind::Text ? store.getString(name) : std::string();
-  Found f = found(store, name);
-  f.i = store.getInt(name);
-  f.s = text;
+  const Found f{.kind = kind, .i = store.getInt(name), .s = text};
   std::optional<float> v = fromOther ? fromOther(f) : floatByGeneralRule(f);
   if (v && (*v < min || *v > max)) v.reset();
   const float out = v.value_or(absent);

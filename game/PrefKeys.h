@@ -22,17 +22,17 @@ namespace wh::prefs {
 
 /// A value found under a key, whatever its kind (handed to a key's own reading of other kinds).
 struct Found {
-  StoreKind kind = StoreKind::None;
-  int32_t i = 0;
-  float f = 0;
-  std::string_view s;
+  StoreKind kind = StoreKind::None;  ///< the kind found
+  int32_t i = 0;                     ///< the value when it is a whole number
+  float f = 0;                       ///< the value when it is a decimal
+  std::string_view s;                ///< the value when it is a text
 };
 
 /// A stored whole number.
 struct IntKey {
-  const char* name = "";
-  int absent = 0;
-  int min = INT_MIN, max = INT_MAX;
+  const char* name = "";             ///< the stored name, never changed (players' saves hold it)
+  int absent = 0;                    ///< what a read gives before the first write
+  int min = INT_MIN, max = INT_MAX;  ///< the values the game writes
   /// What a decimal or a text found here meant; nothing: absent. Null: the general rule.
   std::optional<int> (*fromOther)(const Found&) = nullptr;
 
@@ -47,11 +47,13 @@ struct IntKey {
 
 /// A stored decimal number.
 struct FloatKey {
-  const char* name = "";
-  float absent = 0;
-  float min = -3.4e38f, max = 3.4e38f;
+  const char* name = "";                ///< the stored name
+  float absent = 0;                     ///< what a read gives before the first write
+  float min = -3.4e38f, max = 3.4e38f;  ///< the values the game writes
+  /// What a whole number or a text found here meant; nothing: absent. Null: the general rule.
   std::optional<float> (*fromOther)(const Found&) = nullptr;
 
+  /// In the running game's store / in `store`.
   float get() const;
   float get(const Store& store) const;
   bool set(float v) const;
@@ -62,9 +64,10 @@ struct FloatKey {
 
 /// A stored text.
 struct TextKey {
-  const char* name = "";
-  std::string_view absent;
+  const char* name = "";    ///< the stored name
+  std::string_view absent;  ///< what a read gives before the first write; a number found here reads as its text
 
+  /// In the running game's store / in `store`.
   std::string get() const;
   std::string get(const Store& store) const;
   bool set(std::string_view v) const;
@@ -75,13 +78,14 @@ struct TextKey {
 /// One key of a family, its name built: what a family hands out, read and written like a plain key.
 template <class Key>
 struct Named {
-  std::string name;
-  Key decl;  ///< the family's declaration, its name replaced by `name`
+  std::string name;  ///< the stored name, built
+  Key decl;          ///< the family's declaration; `name` stands for its name
   auto get() const { return withName().get(); }
   auto get(const Store& s) const { return withName().get(s); }
   template <class V>
   bool set(V v) const { return withName().set(v); }
   bool exists() const { return withName().exists(); }
+  /// The declaration under the built name (valid while this lives).
   Key withName() const {
     Key k = decl;
     k.name = name.c_str();
@@ -93,7 +97,8 @@ struct Named {
 template <class Key>
 struct Family {
   Key each;  ///< kind, absent value, range and reading of every member; its name is the part before the number
-  std::string_view after = {};
+  std::string_view after = {};  ///< the part after the number
+  /// The stored name of member n.
   std::string name(int n) const { return each.name + std::to_string(n) + std::string(after); }
   /// The member of number n.
   Named<Key> at(int n) const { return {name(n), each}; }

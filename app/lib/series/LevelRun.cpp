@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/lib/series/ChildProcess.h"
+#include "game/PrefKeys.h"
 
 namespace fs = std::filesystem;
 
@@ -100,8 +101,8 @@ LevelRunResult runLevel(const fs::path& program, const LevelRunSpec& desc, int c
   r.output = readText(dir.path / "output.txt");
   r.log = readText(dir.path / "wildhaul.log");
   r.analytics = readText(dir.path / "analytics.jsonl");
-  r.score = storedValue(dir.path / "settings.db", "Score");
-  r.levelsCleared = storedValue(dir.path / "settings.db", "LevelsCleared");
+  r.score = storedValue(dir.path / "settings.db", prefs::Score.name);
+  r.levelsCleared = storedValue(dir.path / "settings.db", prefs::LevelsCleared.name);
   if (!readDriverResult(r.log, r) && r.problem.empty())
     r.problem = "the level did not end within " + std::string(limit) + " s";
   return r;
