@@ -14,8 +14,11 @@ namespace {
 // A script's own text quoted in an error, cut so that a line of a megabyte does not become the message.
 std::string inQuotes(std::string_view text) {
   constexpr size_t kMost = 60;
-  if (text.size() <= kMost) return "'" + std::string(text) + "'";
-  return "'" + std::string(text.substr(0, kMost)) + "...' (" + std::to_string(text.size()) + " characters)";
+  // Built by appending: GCC 12 at -O3 warns falsely on a literal + string (-Wrestrict).
+  std::string out(1, '\'');
+  out.append(text.substr(0, kMost));
+  if (text.size() <= kMost) return out.append(1, '\'');
+  return out.append("...' (").append(std::to_string(text.size())).append(" characters)");
 }
 
 std::string trim(const std::string& s) {
