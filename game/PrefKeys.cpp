@@ -44,6 +44,24 @@ void sayConverted(std::string_view name, StoreKind was, StoreKind declared, cons
                          kindWords(declared) + "; read as " + readAs);
 }
 
+// A value of the right kind outside the key's range (a hand-edited save, a damaged one) is read as stored: each
+// reader already knows what to do with one (the level places vehicle 0 for a vehicle it lacks, an unknown control
+// type steers by the buttons). It is said once per key per run, so a strange play can be traced to the save.
+template <class T>
+T noticedIfOutOfRange(std::string_view name, T v, T lo, T hi) {
+  if (!(v < lo) && !(v > hi)) return v;
+  if (Engine* e = Engine::currentOrNull()) {
+    const std::string key(name);
+    char was[32], from[32], to[32];
+    std::snprintf(was, sizeof was, "%g", static_cast<double>(v));
+    std::snprintf(from, sizeof from, "%g", static_cast<double>(lo));
+    std::snprintf(to, sizeof to, "%g", static_cast<double>(hi));
+    e->log().writeOnce("stored setting range " + key, "Stored setting \"" + key + "\" holds " + was +
+                                                          ", outside " + from + " to " + to + "; read as it is");
+  }
+  return v;
+}
+
 template <class T>
 std::optional<T> parseNumber(std::string_view s) {
   T v{};
@@ -87,7 +105,7 @@ std::optional<int> switchFromOther(const Found& f) {
 int IntKey::get() const { return get(running()); }
 int IntKey::get(const Store& store) const {
   const StoreKind kind = store.kindOf(name);
-  if (kind == StoreKind::Int) return store.getInt(name);
+  if (kind == StoreKind::Int) return noticedIfOutOfRange(name, store.getInt(name), min, max);
   if (kind == StoreKind::None) return absent;
   const std::string text = kind == StoreKind::Text ? store.getString(name) : std::string();
   const Found f{.kind = kind, .f = store.getFloat(name), .s = text};
@@ -108,7 +126,7 @@ bool IntKey::exists(const Store& store) const { return store.hasKey(name); }
 float FloatKey::get() const { return get(running()); }
 float FloatKey::get(const Store& store) const {
   const StoreKind kind = store.kindOf(name);
-  if (kind == StoreKind::Float) return store.getFloat(name);
+  if (kind == StoreKind::Float) return noticedIfOutOfRange(name, store.getFloat(name), min, max);
   if (kind == StoreKind::None) return absent;
   const std::string text = kind == StoreKind::Text ? store.getString(name) : std::string();
   const Found f{.kind = kind, .i = store.getInt(name), .s = text};

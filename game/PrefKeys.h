@@ -4,8 +4,8 @@
 // Stored names never change: players' saves rely on them.
 //
 // Reading rules, for every key:
-// - a value of the declared kind is returned as stored (a hand-edited save outside the range is for the reader
-//   to judge, as before);
+// - a value of the declared kind is returned as stored, for the reader to judge; one outside the key's range (a
+//   hand-edited or damaged save) is said once per key per run;
 // - a value of another kind (an older game wrote it so) is read as what it meant: the key's own reading when it
 //   declares one (`fromOther`), else the general one (a whole number from a decimal or a text holding a number,
 //   a decimal from a whole number or such a text, a text from a number); what cannot be read so, or lands

@@ -122,6 +122,31 @@ TEST_F(PrefKeysTest, AConversionIsSaidOncePerKeyPerRunInPlainWords) {
   }
 }
 
+// A value of the right kind but out of range (hand-edited, damaged) is read as stored, for its reader to judge,
+// and said once per key per run; one in range says nothing.
+TEST_F(PrefKeysTest, AValueOutsideItsRangeIsReadAsStoredAndSaidOnce) {
+  struct Case {
+    const char* key;
+    int stored;
+    bool said;
+  };
+  for (const Case& c : {Case{"LevelsCleared", 500, true}, Case{"Language", 12, true}, Case{"SelectedVehicle", -1, true},
+                        Case{"Access.TextSize", 400, true}, Case{"Kit.Aids", 1, false}}) {
+    SCOPED_TRACE(c.key);
+    leave(c.key, c.stored);
+    const prefs::IntKey& key = c.key == std::string("LevelsCleared")     ? prefs::LevelsCleared
+                               : c.key == std::string("Language")        ? prefs::Language
+                               : c.key == std::string("SelectedVehicle") ? prefs::SelectedVehicle
+                               : c.key == std::string("Access.TextSize") ? prefs::AccessTextSize
+                                                                         : prefs::KitAids;
+    EXPECT_EQ(key.get(), c.stored);
+    EXPECT_EQ(key.get(), c.stored);
+    size_t said = 0;
+    for (const auto& l : engine.log().lines()) said += l.rfind("Stored setting \"" + std::string(c.key) + "\" holds", 0) == 0;
+    EXPECT_EQ(said, c.said ? 1u : 0u);
+  }
+}
+
 TEST_F(PrefKeysTest, OtherKeysReadOtherKindsByTheGeneralRule) {
   struct Case {
     const char* what;
