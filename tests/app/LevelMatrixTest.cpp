@@ -118,7 +118,9 @@ TEST_P(LevelMatrix, IsClearedWithEveryVehicleOfItsFleetOnEverySeedAndTheSameSeed
   const size_t repeats = specs.size();
   for (int v : l.vehicles) specs.push_back({l.number, v, kReportSeed, 0});  // the README's seed once more
   const std::vector<int> countdowns(specs.size(), l.countdown);
-  const int jobs = defaultJobs();
+  // ctest already runs the 23 cases side by side: a few runs each keep the machine busy without holding
+  // hundreds of games in memory at once (a sanitizer build's game takes a quarter of a GB).
+  const int jobs = std::min(defaultJobs(), 3);
   const auto start = std::chrono::steady_clock::now();
   const auto runs = runLevels(WILDHAUL_BINARY, specs, countdowns, jobs);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
