@@ -789,6 +789,23 @@ void PhysicsWorld::deliverTo(Collider& to, Collider& other, TriggerEvent e) {
 
 // Ray casts ------------------------------------------------------------------------------------------------------
 
+namespace {
+
+// What a ray or a sweep reports of the collider it met (the body it moves with, if any).
+template <class Rec>
+RaycastHit hitOn(const Rec& rec, float distance, const Vec3& point, const Vec3& normal) {
+  RaycastHit h;
+  h.collider = rec.collider;
+  h.rigidbody = rec.body ? rec.body->rb : rec.carrier ? rec.carrier->rb : nullptr;
+  h.object = &h.collider->gameObject();
+  h.distance = distance;
+  h.point = point;
+  h.normal = glm::length(normal) > 0 ? glm::normalize(normal) : Vec3(0, 1, 0);
+  return h;
+}
+
+}  // namespace
+
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 uint32_t layerMask, bool hitTriggers) {
   if (topologyDirty_) sync();
@@ -832,15 +849,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
   dynamics_->rayTest(from, to, cb);
   if (!cb.hit) return std::nullopt;
 
-  RaycastHit h;
-  h.collider = cb.hit->collider;
-  h.rigidbody = cb.hit->body ? cb.hit->body->rb : cb.hit->carrier ? cb.hit->carrier->rb : nullptr;
-  h.object = &h.collider->gameObject();
-  h.distance = cb.m_closestHitFraction * reach;
-  h.point = origin + dir * h.distance;
-  const Vec3 nrm = toVec3(cb.normal);
-  h.normal = glm::length(nrm) > 0 ? glm::normalize(nrm) : Vec3(0, 1, 0);
-  return h;
+  const float distance = cb.m_closestHitFraction * reach;
+  return hitOn(*cb.hit, distance, origin + dir * distance, toVec3(cb.normal));
 }
 
 std::optional<RaycastHit> PhysicsWorld::boxcast(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation,
@@ -898,15 +908,7 @@ std::optional<RaycastHit> PhysicsWorld::boxcast(const Vec3& centre, const Vec3& 
   dynamics_->convexSweepTest(&box, from, to, cb);
   if (!cb.hit) return std::nullopt;
 
-  RaycastHit h;
-  h.collider = cb.hit->collider;
-  h.rigidbody = cb.hit->body ? cb.hit->body->rb : cb.hit->carrier ? cb.hit->carrier->rb : nullptr;
-  h.object = &h.collider->gameObject();
-  h.distance = cb.m_closestHitFraction * reach;
-  h.point = toVec3(cb.point);
-  const Vec3 nrm = toVec3(cb.normal);
-  h.normal = glm::length(nrm) > 0 ? glm::normalize(nrm) : Vec3(0, 1, 0);
-  return h;
+  return hitOn(*cb.hit, cb.m_closestHitFraction * reach, toVec3(cb.point), toVec3(cb.normal));
 }
 
 // Attachments ----------------------------------------------------------------------------------------------------
