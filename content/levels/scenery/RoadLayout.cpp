@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <limits>
 
 namespace wh::scenery {
@@ -100,6 +101,58 @@ std::vector<std::vector<Vec2>> RoadLayout::outsideJunctions(const std::vector<Ve
   }
   flush();
   return runs;
+}
+
+std::vector<Vec2> RoadLayout::junctionOutline(const RoadJunction& j, float grow) const {
+  // Where each chain crosses the circle, the strip's two edges there.
+  std::vector<Vec2> edges;
+  for (const RoadChain& c : chains)
+    for (size_t i = 0; i + 1 < c.centre.size(); ++i) {
+      const Vec2 a = c.centre[i], d = c.centre[i + 1] - a;
+      const float len2 = glm::dot(d, d);
+      if (len2 < 1e-8f) continue;
+      // |a + t d - centre| = radius, for t within the piece.
+      const Vec2 f = a - j.centre;
+      const float half_b = glm::dot(f, d), disc = half_b * half_b - len2 * (glm::dot(f, f) - j.radius * j.radius);
+      if (disc <= 0) continue;
+      const Vec2 u = d / std::sqrt(len2), side(-u.y, u.x);
+      const float half = c.width / 2 + grow;
+      for (float sign : {-1.0f, 1.0f}) {
+        const float t = (-half_b + sign * std::sqrt(disc)) / len2;
+        if (t < 0 || t > 1) continue;
+        const Vec2 q = a + d * t;
+        edges.push_back(q + side * half);
+        edges.push_back(q - side * half);
+      }
+    }
+  if (edges.size() < 4) {  // nothing leaves it: keep the round patch
+    std::vector<Vec2> circle;
+    for (int i = 0; i < 20; ++i) {
+      const float a = glm::two_pi<float>() * static_cast<float>(i) / 20;
+      circle.push_back(j.centre + Vec2(std::cos(a), std::sin(a)) * (j.radius + grow));
+    }
+    return circle;
+  }
+  // Convex hull (monotone chain), counter-clockwise as the circle above.
+  std::sort(edges.begin(), edges.end(), [](Vec2 p, Vec2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+  const size_t n = edges.size();
+  std::vector<Vec2> hull(2 * n);
+  size_t k = 0;
+  auto turnsRight = [&](size_t floor, Vec2 p) {
+    return k >= floor && cross(hull[k - 1] - hull[k - 2], p - hull[k - 2]) <= 0;
+  };
+  for (size_t i = 0; i < n; ++i) {  // lower side
+    while (turnsRight(2, edges[i])) --k;
+    hull[k++] = edges[i];
+  }
+  const size_t lower = k + 1;
+  for (size_t i = n - 1; i-- > 0;) {  // upper side, back to the first point
+    while (turnsRight(lower, edges[i])) --k;
+    hull[k++] = edges[i];
+  }
+  --k;  // the first point, reached again
+  hull.resize(k);
+  return hull;
 }
 
 RoadLayout layoutRoads(const std::vector<RoadSpec>& roads) {

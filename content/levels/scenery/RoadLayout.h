@@ -7,7 +7,7 @@
 
 namespace wh::scenery {
 
-/// Where roads meet: a round patch of asphalt without kerbs or markings.
+/// Where roads meet: a patch of asphalt without kerbs or markings, as far as `radius` along each road.
 struct RoadJunction {
   Vec2 centre{0, 0};
   float radius = 0;
@@ -25,6 +25,10 @@ struct RoadLayout {
   std::vector<RoadJunction> junctions;
   /// Pieces of `path` lying outside every junction grown by `margin`, in order.
   std::vector<std::vector<Vec2>> outsideJunctions(const std::vector<Vec2>& path, float margin) const;
+  /// The patch of junction `j`: the convex outline of the roads' strips where they leave its circle, each strip
+  /// widened by `grow` on both sides (0: the asphalt, the verges' width: the gravel under it). It fills the corners
+  /// between the roads and nothing beyond their edges; a junction no chain leaves is its circle.
+  std::vector<Vec2> junctionOutline(const RoadJunction& j, float grow) const;
 };
 
 /// Lays out `roads`: chains through the joints where exactly two ends of equal width meet, junctions elsewhere.

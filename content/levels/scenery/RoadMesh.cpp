@@ -68,12 +68,8 @@ std::vector<MeshRef> roadMeshes(const RoadLayout& layout) {
     Mesh pads;
     for (const RoadJunction& j : layout.junctions) {
       std::vector<Vec3> road, verge;
-      for (int i = 0; i < 20; ++i) {
-        const float a = glm::two_pi<float>() * static_cast<float>(i) / 20;
-        const Vec2 dir(std::cos(a), std::sin(a));
-        road.push_back({j.centre.x + dir.x * j.radius, kRoadY, j.centre.y + dir.y * j.radius});
-        verge.push_back({j.centre.x + dir.x * (j.radius + 1.5f), kVergeY, j.centre.y + dir.y * (j.radius + 1.5f)});
-      }
+      for (const Vec2& p : layout.junctionOutline(j, 0)) road.push_back({p.x, kRoadY, p.y});
+      for (const Vec2& p : layout.junctionOutline(j, 1.5f)) verge.push_back({p.x, kVergeY, p.y});
       mesh::addPolygon(pads, verge, {0, 1, 0}, kGravel);
       mesh::addPolygon(pads, road, {0, 1, 0}, kRoad);
     }

@@ -57,6 +57,43 @@ TEST(RoadLayout, JunctionsWhereRoadsMeetOrCross) {
   }
 }
 
+// A junction's patch covers the roads where they meet and the corners between them, never the verge across
+// from a road ending on another's side (a round patch spilled over it).
+TEST(RoadLayout, JunctionPatchKeepsToTheRoads) {
+  auto inside = [](const std::vector<Vec2>& loop, Vec2 p) {
+    for (size_t i = 0; i < loop.size(); ++i) {
+      const Vec2 a = loop[i], b = loop[(i + 1) % loop.size()];
+      if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) < 0) return false;
+    }
+    return true;
+  };
+  const RoadLayout L = layoutRoads({road({0, 0}, {0, 100}), road({0, 50}, {60, 50})});
+  ASSERT_EQ(L.junctions.size(), 1u);
+  const RoadJunction& j = L.junctions[0];
+  const std::vector<Vec2> asphalt = L.junctionOutline(j, 0), gravel = L.junctionOutline(j, 1.5f);
+  ASSERT_GE(asphalt.size(), 4u);
+  struct Case {
+    Vec2 p;
+    bool onAsphalt;
+  };
+  const Case cases[] = {
+      {{0, 50}, true},                 // the centre
+      {{j.radius - 0.5f, 45}, true},   // the side road, near the patch's edge
+      {{-5, j.radius + 49}, true},     // the through road
+      {{6.5f, 43.5f}, true},           // the corner between the two
+      {{-7, 50}, false},               // across from the side road: the through road's verge
+      {{-6.5f, 44}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(inside(asphalt, c.p), c.onAsphalt) << c.p.x << "," << c.p.y;
+    if (c.onAsphalt) {
+      EXPECT_TRUE(inside(gravel, c.p)) << "the gravel lies under the asphalt";
+    }
+  }
+  EXPECT_TRUE(inside(gravel, {-7, 50})) << "the verge's own gravel";
+  EXPECT_FALSE(inside(gravel, {-8, 50}));
+}
+
 // Offsetting keeps the line parallel through a bend; clipping keeps what lies outside the circles, in order.
 TEST(RoadLayout, OffsetAndClip) {
   const std::vector<Vec2> path{{0, 0}, {0, 10}, {10, 10}};
