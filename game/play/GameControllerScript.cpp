@@ -136,6 +136,9 @@ void GameControllerScript::Update() {
   if (m != mins || s != secs || levelTime.empty()) levelTime = twoDigits(m) + ":" + twoDigits(s);
   mins = m;
   secs = s;
+  // The clock on screen is the one the dialogs show: it follows the countdown in the frame it changes (a tick,
+  // or a checkpoint's extra seconds), not one tick later.
+  if (currentState == GameState::isGamePlay && gameTime->text != levelTime) gameTime->text = levelTime;
   gameScore = std::floor(presentLevelTimer * 7.0f);
   if (engine().input().getKeyDown(Key::Escape)) {
     // The back key answers the pause that shows, and pauses with the dialog of whoever is being driven: the
@@ -162,6 +165,7 @@ void GameControllerScript::UpdateTime() {
   if (presentLevelTimer < 0) {
     GameCanvas->setActive(true);
     AnimalController->setActive(false);
+    lossCause = LossCause::time;
     gameOver();
   }
 }

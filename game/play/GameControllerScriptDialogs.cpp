@@ -8,6 +8,7 @@
 #include "game/play/CustomAnalytics.h"
 #include "game/play/GameControllerScript.h"
 #include "packages/cutscene/Cutscene.h"
+#include "packages/localization/LocalizedText.h"
 #include "packages/minimap/MiniMap.h"
 #include "game/Amount.h"
 
@@ -171,6 +172,18 @@ void GameControllerScript::DoubleReward() {
     NoInternetConnection->setActive(true);
 }
 
+namespace {
+const char* lossTerm(GameControllerScript::LossCause cause) {
+  using C = GameControllerScript::LossCause;
+  switch (cause) {
+    case C::time: return "game_over.times_up";
+    case C::water: return "game_over.water";
+    case C::failed: break;
+  }
+  return "game_over.failed";
+}
+}  // namespace
+
 void GameControllerScript::gameOver() {
   Engine& e = engine();
   e.time().timeScale = 0;
@@ -182,6 +195,7 @@ void GameControllerScript::gameOver() {
   gameOverDialogue->setActive(true);
   gameOverTime->text = levelTime;
   gameOverScore->text = std::to_string(prefs::Score.get());
+  if (gameOverReason) gameOverReason->setTerm(lossTerm(lossCause));
   debugLog("You Lose");
   sendLevelEvent("Level_Failed_");
 }
