@@ -141,14 +141,15 @@ void GameControllerScript::Update() {
   if (currentState == GameState::isGamePlay && gameTime->text != levelTime) gameTime->text = levelTime;
   gameScore = std::floor(presentLevelTimer * 7.0f);
   if (engine().input().getKeyDown(Key::Escape)) {
-    // The back key answers the pause that shows, and pauses with the dialog of whoever is being driven: the
-    // animal's while its own controls are up (its pause leaves them as they are).
+    // The back key answers the pause that shows, and pauses (also while the engine waits for its button) with the
+    // dialog of whoever is being driven: the animal's while its own controls are up (its pause leaves them as
+    // they are).
     if (currentState == GameState::isPause) {
       if (animalPauseDialogue->activeSelf())
         animalPauseElements(2);
       else
         pauseElements(2);
-    } else if (currentState == GameState::isGamePlay) {
+    } else if (currentState == GameState::isGamePlay || currentState == GameState::isWaitForStart) {
       if (AnimalController->activeInHierarchy())
         animalPauseGame();
       else

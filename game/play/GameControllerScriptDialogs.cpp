@@ -21,10 +21,11 @@ void GameControllerScript::setControlsActive(bool on) {
 void GameControllerScript::minimapNormal() { miniMapScript->setNormalSize(); }
 
 void GameControllerScript::pauseWith(ObjectRef& dialog, Ref<Text>& timeText, Ref<Text>& scoreText, bool hideControls) {
-  // No pause before the engine starts; the request is still reported. Nor over a pause already showing (the
-  // animal's pause button stays up beside its dialog) or an ended level: a resume would have no state to go back to.
-  const bool refused = currentState == GameState::isWaitForStart || currentState == GameState::isPause ||
-                       currentState == GameState::isLevelClear || currentState == GameState::isGameOver;
+  // No pause over a pause already showing (the animal's pause button stays up beside its dialog) or an ended
+  // level: a resume would have no state to go back to; the request is still reported. Before the engine starts
+  // the pause is the way back to the menu: its resume returns to the engine button, the control choice made.
+  const bool refused = currentState == GameState::isPause || currentState == GameState::isLevelClear ||
+                       currentState == GameState::isGameOver;
   if (!refused) {
     if (InternetStatus()) prefs::AdssPause.set(1);
     dialog->setActive(true);

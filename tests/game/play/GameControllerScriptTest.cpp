@@ -61,7 +61,7 @@ TEST_F(LevelController, TimeTextAndScoreFollowTheCountdown) {
   }
 }
 
-TEST_F(LevelController, EscapePausesInPlayResumesInPauseAndIsIgnoredElsewhere) {
+TEST_F(LevelController, EscapePausesInPlayOrBeforeTheEngineResumesInPauseAndIsIgnoredElsewhere) {
   auto& gc = loadLevel(3);
   auto escape = [&] {
     engine.input().pressKey(Key::Escape);
@@ -70,6 +70,9 @@ TEST_F(LevelController, EscapePausesInPlayResumesInPauseAndIsIgnoredElsewhere) {
   escape();
   EXPECT_EQ(gc.currentState, State::isObjective);
   gc.controlSelectionOpt(0);
+  escape();  // the engine waits for its button: the pause is the way back to the menu
+  EXPECT_EQ(gc.currentState, State::isPause);
+  EXPECT_TRUE(gc.pauseDialogue->activeSelf());
   escape();
   EXPECT_EQ(gc.currentState, State::isWaitForStart);
   EXPECT_FALSE(gc.pauseDialogue->activeSelf());
@@ -174,15 +177,21 @@ TEST_F(LevelController, ProgressStopsAtFourteenAndTheNextButtonAtFifteen) {
   EXPECT_TRUE(sent("Level_Complete_Next_14"));
 }
 
-TEST_F(LevelController, PauseBeforeTheEngineStartsOnlyReports) {
+TEST_F(LevelController, PauseBeforeTheEngineStartsResumesToTheEngineButton) {
   auto& gc = loadLevel(3);
   gc.controlSelectionOpt(0);
+  const float clock = gc.presentLevelTimer;
   gc.pauseGame();
-  EXPECT_EQ(gc.currentState, State::isWaitForStart);
-  EXPECT_FALSE(gc.pauseDialogue->activeSelf());
-  EXPECT_EQ(engine.time().timeScale, 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("adss_pause"), 0);
+  EXPECT_EQ(gc.currentState, State::isPause);
+  EXPECT_TRUE(gc.pauseDialogue->activeSelf());
+  EXPECT_EQ(engine.time().timeScale, 0);
   EXPECT_TRUE(sent("Level_Paused_3"));
+  gc.pauseElements(2);
+  EXPECT_EQ(gc.currentState, State::isWaitForStart);
+  EXPECT_TRUE(gc.controls.at(static_cast<size_t>(gc.engineButton))->activeSelf());
+  EXPECT_FALSE(gc.controlDialogue->activeSelf()) << "the choice was made before the pause";
+  engine.runFor(2.1);
+  EXPECT_EQ(gc.presentLevelTimer, clock) << "the clock still waits for the engine";
 }
 
 TEST_F(LevelController, ResumeShowsEveryControlButTheEngineButton) {
