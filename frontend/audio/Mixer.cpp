@@ -148,31 +148,53 @@ void Mixer::render(float* stereo, int frames) {
 
   mono_.resize(static_cast<size_t>(frames));
   const float n = static_cast<float>(frames);
+  // The vehicles go to a bus of their own first: the engines are the bed the rest of the mix sits on.
+  bed_.assign(static_cast<size_t>(2 * frames), 0.0f);
   for (auto& car : vehicles_) {
     car->voice.render(mono_.data(), frames);
     const float dl = (car->leftTarget - car->left) / n, dr = (car->rightTarget - car->right) / n;
     for (int i = 0; i < frames; ++i) {
       car->left += dl;
       car->right += dr;
-      stereo[2 * i] += mono_[static_cast<size_t>(i)] * car->left;
-      stereo[2 * i + 1] += mono_[static_cast<size_t>(i)] * car->right;
+      bed_[static_cast<size_t>(2 * i)] += mono_[static_cast<size_t>(i)] * car->left;
+      bed_[static_cast<size_t>(2 * i + 1)] += mono_[static_cast<size_t>(i)] * car->right;
     }
     car->left = car->leftTarget;
     car->right = car->rightTarget;
   }
+  // A hard-working engine is held to a ceiling (fast down, slow back up), so the music and the parking
+  // sensor's pips are still heard over it instead of being buried or squashed by the limiter.
+  double power = 0;
+  for (float x : bed_) power += static_cast<double>(x) * x;
+  const float bedRms = frames > 0 ? static_cast<float>(std::sqrt(power / (2.0 * frames))) : 0.0f;
+  const float wanted = bedRms > kBedCeiling ? kBedCeiling / bedRms : 1.0f;
+  const float bedTarget = wanted < bedGain_ ? wanted : bedGain_ + (wanted - bedGain_) * kBedRelease;
+  const float db = (bedTarget - bedGain_) / n;
+  for (int i = 0; i < frames; ++i) {
+    bedGain_ += db;
+    stereo[2 * i] += bed_[static_cast<size_t>(2 * i)] * bedGain_;
+    stereo[2 * i + 1] += bed_[static_cast<size_t>(2 * i + 1)] * bedGain_;
+  }
+  bedGain_ = bedTarget;
+  // Under a running engine the music steps back a little (as far as the Music setting puts it), never away.
+  const float duckTarget = bedRms > kBedAudible ? kMusicUnderEngine : 1.0f;
+  const float duckEnd = duck_ + (duckTarget - duck_) * kDuckGlide;
 
   if (music_ && (musicGain_ > 0 || musicTarget_ > 0)) {
     musicBuffer_.assign(static_cast<size_t>(2 * frames), 0.0f);
     if (music_->render(musicBuffer_.data(), frames)) {
-      const float d = (musicTarget_ - musicGain_) / n;
+      const float from = musicGain_ * duck_, to = musicTarget_ * duckEnd;
+      const float d = (to - from) / n;
+      float g = from;
       for (int i = 0; i < frames; ++i) {
-        musicGain_ += d;
-        stereo[2 * i] += musicBuffer_[static_cast<size_t>(2 * i)] * musicGain_;
-        stereo[2 * i + 1] += musicBuffer_[static_cast<size_t>(2 * i + 1)] * musicGain_;
+        g += d;
+        stereo[2 * i] += musicBuffer_[static_cast<size_t>(2 * i)] * g;
+        stereo[2 * i + 1] += musicBuffer_[static_cast<size_t>(2 * i + 1)] * g;
       }
     }
   }
   musicGain_ = musicTarget_;
+  duck_ = duckEnd;
 
   const float dm = (masterTarget_ - master_) / n;
   for (int i = 0; i < frames; ++i) {

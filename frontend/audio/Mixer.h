@@ -58,6 +58,14 @@ class Mixer {
 
   /// Clip voices sounding now (one-shots included).
   int voiceCount() const { return static_cast<int>(voices_.size()); }
+  /// How far the vehicles' sound is turned down now to stay under its ceiling (1: not at all).
+  float bedGain() const { return bedGain_; }
+  /// How far the music is turned down now under a running engine (1: not at all).
+  float musicDuck() const { return duck_; }
+
+  static constexpr float kBedCeiling = 0.09f;       ///< RMS the vehicles' sound is held to
+  static constexpr float kBedAudible = 0.004f;      ///< RMS above which an engine counts as heard
+  static constexpr float kMusicUnderEngine = 0.8f;  ///< music's share of its setting under a running engine
 
  private:
   struct Voice;
@@ -69,8 +77,11 @@ class Mixer {
   std::vector<std::unique_ptr<Voice>> voices_;
   std::vector<std::unique_ptr<Vehicle>> vehicles_;
   MusicStream* music_ = nullptr;
+  static constexpr float kBedRelease = 0.05f;  ///< share of the way back up per block (~0.5 s at 1024 frames)
+  static constexpr float kDuckGlide = 0.1f;     ///< share of the way to the duck's target per block
   float musicGain_ = 0, musicTarget_ = 0, master_ = 1, masterTarget_ = 1;
-  std::vector<float> mono_, musicBuffer_;
+  float bedGain_ = 1, duck_ = 1;
+  std::vector<float> mono_, musicBuffer_, bed_;
 };
 
 }  // namespace wh::frontend::audio

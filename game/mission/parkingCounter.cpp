@@ -9,12 +9,15 @@ namespace wh {
 void parkingCounter::Start() { parentScript = gameObject().getComponentInParent<FinalDestination>(); }
 
 void parkingCounter::OnTriggerEnter(Collider& other) {
-  if (other.compareTag("Player")) ++FinalDestination::colliderCount;
+  if (!other.compareTag("Player")) return;
+  ++FinalDestination::colliderCount;
+  ++contacts;
 }
 
 void parkingCounter::OnTriggerExit(Collider& other) {
   if (!other.compareTag("Player")) return;
   if (FinalDestination::colliderCount > 0) --FinalDestination::colliderCount;
+  if (contacts > 0) --contacts;
   parentScript->parkingBarFill();
 }
 

@@ -10,6 +10,8 @@ class FinalDestination;
 class parkingCounter : public Component {
  public:
   Ref<FinalDestination> parentScript;
+  /// "Player" bodies inside this counter, counted as the shared count counts them (set back to 0 with it).
+  int contacts = 0;
   void Start() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;

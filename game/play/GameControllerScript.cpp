@@ -136,16 +136,20 @@ void GameControllerScript::Update() {
   if (m != mins || s != secs || levelTime.empty()) levelTime = twoDigits(m) + ":" + twoDigits(s);
   mins = m;
   secs = s;
+  // The clock on screen is the one the dialogs show: it follows the countdown in the frame it changes (a tick,
+  // or a checkpoint's extra seconds), not one tick later.
+  if (currentState == GameState::isGamePlay && gameTime->text != levelTime) gameTime->text = levelTime;
   gameScore = std::floor(presentLevelTimer * 7.0f);
   if (engine().input().getKeyDown(Key::Escape)) {
-    // The back key answers the pause that shows, and pauses with the dialog of whoever is being driven: the
-    // animal's while its own controls are up (its pause leaves them as they are).
+    // The back key answers the pause that shows, and pauses (also while the engine waits for its button) with the
+    // dialog of whoever is being driven: the animal's while its own controls are up (its pause leaves them as
+    // they are).
     if (currentState == GameState::isPause) {
       if (animalPauseDialogue->activeSelf())
         animalPauseElements(2);
       else
         pauseElements(2);
-    } else if (currentState == GameState::isGamePlay) {
+    } else if (currentState == GameState::isGamePlay || currentState == GameState::isWaitForStart) {
       if (AnimalController->activeInHierarchy())
         animalPauseGame();
       else
@@ -162,6 +166,7 @@ void GameControllerScript::UpdateTime() {
   if (presentLevelTimer < 0) {
     GameCanvas->setActive(true);
     AnimalController->setActive(false);
+    lossCause = LossCause::time;
     gameOver();
   }
 }

@@ -13,6 +13,7 @@
 namespace wh {
 
 class LightController;
+class LocalizedText;
 class introTabScript;
 class Checkpoint;
 class scriptForGameobjects;
@@ -68,6 +69,8 @@ class GameControllerScript : public Component {
   Ref<Text> gameTime;
   Ref<Text> pauseGameTime, animalPauseGameTime, levelClearTime, gameOverTime;
   Ref<Text> pauseScore, animalPauseScore, levelClearScore, gameOverScore;
+  /// The line under the game-over title that says why the level was lost.
+  Ref<LocalizedText> gameOverReason;
   ObjectRef nextLevelButton;
   ObjectRef NoInternetConnection;
   ObjectRef levelClearRatePanel;
@@ -87,6 +90,9 @@ class GameControllerScript : public Component {
   std::string levelTime;
   float gameScore = 0;
   GameState currentState = GameState::isObjective;
+  /// What ends the level when `gameOver` runs: whoever calls it says why first.
+  enum class LossCause { failed, time, water };
+  LossCause lossCause = LossCause::failed;
   ObjectRef playerRef;
   Ref<LightController> playerLights;
   Ref<vehicle::CarController> carController;

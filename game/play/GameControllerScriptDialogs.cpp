@@ -8,6 +8,7 @@
 #include "game/play/CustomAnalytics.h"
 #include "game/play/GameControllerScript.h"
 #include "packages/cutscene/Cutscene.h"
+#include "packages/localization/LocalizedText.h"
 #include "packages/minimap/MiniMap.h"
 #include "game/Amount.h"
 
@@ -20,10 +21,11 @@ void GameControllerScript::setControlsActive(bool on) {
 void GameControllerScript::minimapNormal() { miniMapScript->setNormalSize(); }
 
 void GameControllerScript::pauseWith(ObjectRef& dialog, Ref<Text>& timeText, Ref<Text>& scoreText, bool hideControls) {
-  // No pause before the engine starts; the request is still reported. Nor over a pause already showing (the
-  // animal's pause button stays up beside its dialog) or an ended level: a resume would have no state to go back to.
-  const bool refused = currentState == GameState::isWaitForStart || currentState == GameState::isPause ||
-                       currentState == GameState::isLevelClear || currentState == GameState::isGameOver;
+  // No pause over a pause already showing (the animal's pause button stays up beside its dialog) or an ended
+  // level: a resume would have no state to go back to; the request is still reported. Before the engine starts
+  // the pause is the way back to the menu: its resume returns to the engine button, the control choice made.
+  const bool refused = currentState == GameState::isPause || currentState == GameState::isLevelClear ||
+                       currentState == GameState::isGameOver;
   if (!refused) {
     if (InternetStatus()) prefs::AdssPause.set(1);
     dialog->setActive(true);
@@ -171,6 +173,18 @@ void GameControllerScript::DoubleReward() {
     NoInternetConnection->setActive(true);
 }
 
+namespace {
+const char* lossTerm(GameControllerScript::LossCause cause) {
+  using C = GameControllerScript::LossCause;
+  switch (cause) {
+    case C::time: return "game_over.times_up";
+    case C::water: return "game_over.water";
+    case C::failed: break;
+  }
+  return "game_over.failed";
+}
+}  // namespace
+
 void GameControllerScript::gameOver() {
   Engine& e = engine();
   e.time().timeScale = 0;
@@ -182,6 +196,7 @@ void GameControllerScript::gameOver() {
   gameOverDialogue->setActive(true);
   gameOverTime->text = levelTime;
   gameOverScore->text = std::to_string(prefs::Score.get());
+  if (gameOverReason) gameOverReason->setTerm(lossTerm(lossCause));
   debugLog("You Lose");
   sendLevelEvent("Level_Failed_");
 }

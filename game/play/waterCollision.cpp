@@ -14,6 +14,7 @@ void waterCollision::OnTriggerEnter(Collider& other) {
   using S = GameControllerScript::GameState;
   const S state = gameManagerScript->currentState;
   if (state == S::isGameOver || state == S::isLevelClear) return;
+  gameManagerScript->lossCause = GameControllerScript::LossCause::water;
   gameManagerScript->gameOver();
 }
 

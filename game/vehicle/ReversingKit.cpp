@@ -61,8 +61,7 @@ void ReversingKit::toggleRearView() {
 
 void ReversingKit::toggleTopView() {
   topView_ = !topView_;
-  if (topView_) placeTopCamera();
-  if (Camera* c = topCamera.get()) c->gameObject().setActive(topView_);
+  showTopCamera(topView_);
   engine().log().write(topView_ ? "Reversing kit: top view of the bay" : "Reversing kit: back to the chase camera");
 }
 
@@ -96,7 +95,10 @@ void ReversingKit::LateUpdate() {
   const Object* followed = follow.get();
   const bool driving = car && truck_ && (!followed || followed->activeInHierarchy());
   if (Object* c = controls.get(); c && c->activeSelf() != driving) c->setActive(driving);
-  if (!driving && topView_) toggleTopView();
+  // Only the player turns the top view off. While the driving controls are away (a pause, a dialog, a cutscene,
+  // the animal's walk) its camera gives way, and it comes back with them.
+  if (Camera* c = topCamera.get(); c && c->gameObject().activeSelf() != (topView_ && driving))
+    showTopCamera(topView_ && driving);
 
   reversing_ = driving && (car->gear() < 0 || car->forwardSpeed() < -kBackingSpeed);
   // The switches store 0 for on, so a save without them has the kit on. They matter only while backing, so they
@@ -131,13 +133,18 @@ void ReversingKit::LateUpdate() {
 
   insetShown_ = driving && rearCamera && (rearPinned_ || (reversing_ && prefs::KitRearView.get(store) == 0));
   if (insetShown_) place();
-  if (topView_) placeTopCamera();
+  if (topView_ && driving) placeTopCamera();
 }
 
 void ReversingKit::OnDisable() {
   guides_.hide();
   insetShown_ = false;
-  if (topView_) toggleTopView();
+  showTopCamera(false);  // the view stays chosen for when the kit is back
+}
+
+void ReversingKit::showTopCamera(bool on) {
+  if (on) placeTopCamera();
+  if (Camera* c = topCamera.get()) c->gameObject().setActive(on);
 }
 
 void ReversingKit::place() {

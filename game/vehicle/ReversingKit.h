@@ -84,6 +84,8 @@ class ReversingKit : public Component {
   float groundUnder(float rearAxleZ);
   void beep(float dt);
   void placeTopCamera();
+  /// Draws from the camera over the bay, or gives the view back.
+  void showTopCamera(bool on);
 
   ObjectRef truck_, rearBody_;
   Ref<vehicle::Trailer> trailer_;  // the truck's "Trailer" child as last found (hitched or not)

@@ -44,9 +44,10 @@ bool keyHeldFor(const Input& keys, ControlKind k) {
 VehicleInput VehicleInputControl::read(const Engine& engine) {
   VehicleInput in;
   const Input& keys = engine.input();
-  bool steeringShown = false, fingerSteers = false;
+  bool steeringShown = false, fingerSteers = false, pedalsShown = false;
   for (const VehicleInputControl* c : registry()) {
     if (&c->engine() != &engine || !c->isActiveAndEnabled()) continue;
+    pedalsShown = pedalsShown || c->kind == ControlKind::Gas || c->kind == ControlKind::Brake;
     const bool steers = c->kind == ControlKind::Left || c->kind == ControlKind::Right;
     steeringShown = steeringShown || steers;
     fingerSteers = fingerSteers || (steers && c->pressed());
@@ -59,6 +60,9 @@ VehicleInput VehicleInputControl::read(const Engine& engine) {
       case ControlKind::Handbrake: in.handbrake = true; break;
     }
   }
+  // The driving screen has no handbrake lever of its own: while its pedals are up, the bound key or pad button
+  // pulls the handbrake directly (never under a dialog, which hides the pedals).
+  if (pedalsShown && keys.actionHeldNow(Action::Handbrake)) in.handbrake = true;
   // A stick steers as far as it is pushed, not only full lock; a finger on a steering button still wins.
   const float stick = keys.actionAxis(Action::Right) - keys.actionAxis(Action::Left);
   if (steeringShown && !fingerSteers && stick != 0) in.steerAxis = stick;

@@ -42,7 +42,8 @@ class VehicleInputControl : public HoldControl {
   bool pressed() const { return pressed_ && isActiveAndEnabled(); }
 
   /// Combined state of every enabled on-screen control of an engine; a held arrow key (or W/A/S/D, Space for the
-  /// handbrake) counts as touching the visible control of its kind.
+  /// handbrake) counts as touching the visible control of its kind; the handbrake key, which has no control on
+  /// the driving screen, counts while a pedal is shown.
   static VehicleInput read(const Engine& engine);
 
   /// Starts counting.

@@ -18,7 +18,7 @@ struct PausedRun {
   const char* name;
   int level;
   const char* script;
-  bool pauses;  // false: the pause is refused (before the engine starts) and only reported
+  bool pauses;  // false: the pause is refused and only reported
 };
 void PrintTo(const PausedRun& p, std::ostream* os) { *os << p.name; }
 
@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "wait 6\nclick PauseButton\nwait 320\nkey escape\nwait 0.1\n"
                   "click KeepControls\nclick Engine ON/OFF\nautopilot on\n",
                   true},
-        PausedRun{"waiting for the engine", 1,
-                  "wait 6\nclick ControlButtons\nclick PauseButton\nwait 1\nkey escape\nwait 1\n"
+        PausedRun{"waiting for the engine resumed by the back key", 1,
+                  "wait 6\nclick ControlButtons\nclick PauseButton\nwait 320\nkey escape\nwait 1\n"
                   "click Engine ON/OFF\nautopilot on\n",
-                  false},
+                  true},
         PausedRun{"driving", 1,
                   "wait 6\nclick ControlButtons\nclick Engine ON/OFF\nwait 2\nclick PauseButton\nwait 320\n"
                   "click PauseResume\nautopilot on\n",

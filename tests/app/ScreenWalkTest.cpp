@@ -391,7 +391,7 @@ const std::vector<Press>& presses() {
       {"control dialog, no tilt sensor", "KeepControls",
        both(showsOnly("GameCanvas", "ControlDialog"), state(State::isWaitForStart))},
       {"waiting for the engine", "Engine ON/OFF", state(State::isGamePlay)},
-      {"waiting for the engine", "PauseButton", both(state(State::isWaitForStart), showsOnly("GameCanvas", "PauseDialog"))},
+      {"waiting for the engine", "PauseButton", both(state(State::isPause), showsOnly("PauseDialog", ""))},
       {"waiting for the engine", "CameraButton", [](GameWalk& w) {
          EXPECT_EQ(w.level()->cameraObj->getComponent<vehicle::ChaseCamera>()->view(), vehicle::ChaseCamera::View::Bonnet);
        }},

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/mission/FinalDestination.h"
 #include "game/mission/parkingCounter.h"
+#include "packages/localization/LocalizedText.h"
 
 namespace wh {
 
@@ -47,9 +48,24 @@ void buildDestination(LevelBuild& b) {
   fill.rect = {300, 420, 200, 18};
   fill.color = {0.2f, 0.9f, 0.2f, 1};
   fill.order = 6;
+  // The guide beside the bar: what is still missing in words, and the counters as the driver sees them.
+  Text& hint = ui::label(e, &barBack, "ParkingHint", "parking.hold", {250, 392, 300, 26}, 18);
+  hint.color = {1, 0.92f, 0.5f, 1};
+  const UIRect area{262, 404, 30, 62};
+  ui::panel(e, &barBack, "ParkingCorners", {area.x - 4, area.y - 4, area.w + 8, area.h + 8}, {0, 0, 0, 0.6f}, 5);
+  std::vector<Ref<Image>> marks;
+  for (size_t i = 0; i < D.counters.size(); ++i) {
+    auto& mark = e.createObject("CornerMark " + std::to_string(i + 1), &barBack).addComponent<Image>();
+    mark.rect = {area.x, area.y, 10, 10};
+    mark.order = 7;
+    marks.emplace_back(&mark);
+  }
   barBack.setActive(false);
 
   auto& fd = zone.addComponent<FinalDestination>();
+  fd.parkingHint = hint.gameObject().getComponent<LocalizedText>();
+  fd.cornerMarks = std::move(marks);
+  fd.cornerArea = area;
   fd.parkingSign = &sign;
   fd.reverseParking = D.reverseParking;
   fd.upDownCubes = {ObjectRef(&cube)};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "frontend/audio/Spatial.h"
@@ -89,3 +91,86 @@ TEST(MixerTest, LoudSumsAreLimitedNotClipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tune stand-in: one steady note, about as loud as the sound font plays the level's music.
+struct Note : MusicStream {
+  float hz = 660, amplitude = 0.055f;
+  size_t at = 0;
+  bool render(float* stereo, int frames) override {
+    for (int i = 0; i < frames; ++i, ++at) {
+      const float v = amplitude * std::sin(kTwoPi * hz * static_cast<float>(at) / kSampleRate);
+      stereo[2 * i] = stereo[2 * i + 1] = v;
+    }
+    return true;
+  }
+};
+
+VehicleState working() {
+  VehicleState s;
+  s.engine = {2300, 1, 3};
+  s.speedKmh = 80;
+  return s;
+}
+
+double rmsOf(const std::vector<float>& s, size_t from, size_t to) {
+  double p = 0;
+  for (size_t i = from; i < to; ++i) p += double(s[i]) * s[i];
+  return std::sqrt(p / double(to - from));
+}
+
+}  // namespace
+
+// The level's music goes on under a running engine, a step down from its setting, and a hard-working engine is
+// held under a ceiling so the music stays within reach of it; with the Music setting at 0 it stays silent.
+TEST(MixerTest, MusicPlaysDuckedUnderTheEngineAsTheSettingSays) {
+  const int second = kSampleRate;
+  struct Case {
+    const char* what;
+    bool engine;
+    float setting;
+    double share;  // the music's loudness against its setting
+  };
+  for (const Case& c : {Case{"no engine", false, 1, 1.0}, Case{"engine working hard", true, 1, 0.8},
+                        Case{"half volume under the engine", true, 0.5f, 0.8}, Case{"music off", true, 0, 0}}) {
+    SCOPED_TRACE(c.what);
+    Mixer withMusic, bedOnly;
+    Note note;
+    withMusic.setMusic(&note);
+    withMusic.setMusicGain(c.setting);
+    if (c.engine)
+      for (Mixer* m : {&withMusic, &bedOnly}) m->setVehicle(7, working(), {1, 0});
+    const auto mix = side(renderStereo(withMusic, 3 * second), 0);
+    const auto bed = side(renderStereo(bedOnly, 3 * second), 0);
+    const size_t from = 2 * second, to = 3 * second;  // settled
+    // The note's amplitude in the mix, from its power at its own frequency.
+    const double amp = 2 * std::sqrt(test::tonePower(mix, from, to, kSampleRate, note.hz));
+    EXPECT_NEAR(amp, note.amplitude * c.setting * c.share, 0.004);
+    if (c.engine) {
+      EXPECT_LE(rmsOf(bed, from, to), Mixer::kBedCeiling * 1.05) << "the engine is held under its ceiling";
+      if (c.setting == 1) {
+        EXPECT_GT(amp / std::sqrt(2.0), rmsOf(bed, from, to) / 3) << "the music within 10 dB of the engine";
+      }
+    }
+  }
+}
+
+// The parking sensor's pips stand out of a hard-working engine with its reversing alarm: at the pip's pitch the
+// mix is many times louder while it sounds than between pips.
+TEST(MixerTest, TheSensorPipIsHeardOverTheEngineAndTheAlarm) {
+  Mixer m;
+  VehicleState s = working();
+  s.reversing = true;
+  s.engine.throttle = 1;
+  m.setVehicle(7, s, {1, 0});
+  renderStereo(m, kSampleRate);  // settled
+  const auto pip = std::make_shared<const Pcm>(renderEffect(Effect::SensorBeep));
+  m.oneShot(pip, {1, 0});
+  const auto out = side(renderStereo(m, kSampleRate / 5), 0);
+  const size_t len = pip->size();
+  const double during = test::tonePower(out, 0, len, kSampleRate, 2400);
+  const double after = test::tonePower(out, len + 100, 2 * len + 100, kSampleRate, 2400);
+  EXPECT_GT(during, 20 * after);
+  EXPECT_GT(2 * std::sqrt(during), 0.25) << "the pip keeps most of its own loudness";
+}

@@ -8,6 +8,7 @@
 #include "game/vehicle/LightController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "packages/localization/LocalizedText.h"
 #include "packages/vehicle/CarController.h"
 #include "tests/support/LevelFixture.h"
 
@@ -76,6 +77,47 @@ TEST_F(Bay, OnlyASquarelyParkedVehicleClearsTheLevel) {
     }
     engine.log().clear();
   }
+}
+
+// While the vehicle is in the zone the guide says what keeps the bay from clearing, the red marks show which
+// counters are out, and the bar is full only when the level clears.
+TEST_F(Bay, TheGuideSaysWhatIsMissingAndTheBarFillsOnlyForTheClear) {
+  struct Case {
+    Vec3 offset;
+    float yaw;
+    const char* hint;
+    int out;  // red marks
+  };
+  for (const Case& c : {Case{{0, 0, 3.0f}, 0, "parking.back", 2}, Case{{0, 0, -3.0f}, 0, "parking.forward", 2},
+                        Case{{0, 0, 3.0f}, 180, "parking.forward", 2}, Case{{1.0f, 0, 0}, 0, "parking.left", 2},
+                        Case{{-1.0f, 0, 0}, 0, "parking.right", 2}, Case{{0, 0, 0}, 25, "parking.straighten", -1}}) {
+    SCOPED_TRACE(c.hint);
+    openBay();
+    place(c.offset, c.yaw);
+    engine.runFor(4);
+    ASSERT_TRUE(bay->startTimer);
+    ASSERT_NE(gc->currentState, State::isLevelClear);
+    const Object* hint = engine.find("ParkingHint");
+    ASSERT_TRUE(hint && hint->activeInHierarchy());
+    EXPECT_EQ(hint->getComponent<LocalizedText>()->term, c.hint) << "contacts " << FinalDestination::colliderCount;
+    int red = 0;
+    for (const Ref<Image>& m : bay->cornerMarks) red += m->color.r > 0.5f && m->color.g < 0.5f;
+    if (c.out >= 0) {
+      EXPECT_EQ(red, c.out);
+    }
+    EXPECT_EQ(red, FinalDestination::kContacts - FinalDestination::colliderCount);
+    EXPECT_LE(bay->parkingFill->fillAmount(), 0.8f + 1e-4f) << "a counter out keeps the bar short of full";
+  }
+  // Squarely in: "Hold still" while the hold runs, the bar grows with it, and it is full at the clear.
+  openBay();
+  engine.log().clear();
+  place({0, 0, 0}, 0);
+  engine.runFor(1.5);
+  EXPECT_EQ(engine.find("ParkingHint")->getComponent<LocalizedText>()->term, "parking.hold");
+  EXPECT_NEAR(bay->parkingFill->fillAmount(), 0.5f, 0.05f);
+  EXPECT_TRUE(clearsWithin(2));
+  EXPECT_FLOAT_EQ(bay->parkingFill->fillAmount(), 1.0f);
+  EXPECT_LT(engine.log().lines().size(), 20u) << "no log line per frame while the vehicle stands in the bay";
 }
 
 TEST_F(Bay, LeavingRestartsTheThreeSeconds) {
@@ -164,28 +206,19 @@ TEST_F(Bay, EntryPlaysTheParkSoundAndTheSignFollowsWithinASecond) {
   EXPECT_FALSE(marker->activeSelf()) << "the markers are never shown again";
 }
 
-TEST_F(Bay, TheBarFillsAsTheCentreOfMassNearsTheMiddle) {
+// The bar counts the covered counters (a fifth each) against the hold, scaled by the scene's fill value.
+TEST_F(Bay, TheBarGrowsAsTheCountersAreCovered) {
   openBay();
   bay->fill_value = 0.8f;
-  bay->minimumDistance = 0.5f;
-  place({0, 0, 2.0f}, 0);  // enters 2 m past the middle
-  engine.step(0.02);
+  place({0, 0, 2.0f}, 0);  // 2 m past the middle: the rear counters are out
+  engine.runFor(3.1);
   ASSERT_TRUE(bay->startTimer);
-  auto* car = gc->playerRef->getComponent<vehicle::CarController>();
-  const Vec3 midPoint = bay->MidPoint->transform().position();
-  const auto expected = [&] {
-    const float d = glm::distance(car->centerOfMass->transform().position(), midPoint);
-    return std::clamp(0.8f * (bay->maxDistance - d + 0.5f) / bay->maxDistance, 0.0f, 1.0f);
-  };
-  EXPECT_GT(bay->maxDistance, 1.5f);
-  bay->parkingBarFill();
-  EXPECT_NEAR(bay->parkingFill->fillAmount(), expected(), 1e-4);
-  const float atEntry = bay->parkingFill->fillAmount();
-  place({0, 0, 0.3f}, 0);  // nearer the middle: the bar grows
-  engine.step(0.02);
-  bay->parkingBarFill();
-  EXPECT_NEAR(bay->parkingFill->fillAmount(), expected(), 1e-4);
-  EXPECT_GT(bay->parkingFill->fillAmount(), atEntry);
+  const int covered = FinalDestination::colliderCount;
+  ASSERT_LT(covered, 5);
+  EXPECT_NEAR(bay->parkingFill->fillAmount(), 0.8f * static_cast<float>(covered) / 5, 1e-4);
+  place({0, 0, 0}, 0);  // squarely in, the hold long over: the level clears with the bar at its scaled end
+  EXPECT_TRUE(clearsWithin(0.5));
+  EXPECT_NEAR(bay->parkingFill->fillAmount(), 0.8f, 1e-4);
 }
 
 TEST(AnimalsOpenInLevelsTest, ShowsTheChosenCageOneSecondLater) {

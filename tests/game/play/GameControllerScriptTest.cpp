@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
 #include "game/play/Checkpoint.h"
 #include "game/play/introTabScript.h"
+#include "game/play/waterCollision.h"
 #include "game/vehicle/LightController.h"
+#include "packages/localization/Localization.h"
 #include "packages/vehicle/CarController.h"
 #include "tests/support/LevelFixture.h"
 
@@ -58,7 +61,7 @@ TEST_F(LevelController, TimeTextAndScoreFollowTheCountdown) {
   }
 }
 
-TEST_F(LevelController, EscapePausesInPlayResumesInPauseAndIsIgnoredElsewhere) {
+TEST_F(LevelController, EscapePausesInPlayOrBeforeTheEngineResumesInPauseAndIsIgnoredElsewhere) {
   auto& gc = loadLevel(3);
   auto escape = [&] {
     engine.input().pressKey(Key::Escape);
@@ -67,6 +70,9 @@ TEST_F(LevelController, EscapePausesInPlayResumesInPauseAndIsIgnoredElsewhere) {
   escape();
   EXPECT_EQ(gc.currentState, State::isObjective);
   gc.controlSelectionOpt(0);
+  escape();  // the engine waits for its button: the pause is the way back to the menu
+  EXPECT_EQ(gc.currentState, State::isPause);
+  EXPECT_TRUE(gc.pauseDialogue->activeSelf());
   escape();
   EXPECT_EQ(gc.currentState, State::isWaitForStart);
   EXPECT_FALSE(gc.pauseDialogue->activeSelf());
@@ -171,15 +177,21 @@ TEST_F(LevelController, ProgressStopsAtFourteenAndTheNextButtonAtFifteen) {
   EXPECT_TRUE(sent("Level_Complete_Next_14"));
 }
 
-TEST_F(LevelController, PauseBeforeTheEngineStartsOnlyReports) {
+TEST_F(LevelController, PauseBeforeTheEngineStartsResumesToTheEngineButton) {
   auto& gc = loadLevel(3);
   gc.controlSelectionOpt(0);
+  const float clock = gc.presentLevelTimer;
   gc.pauseGame();
-  EXPECT_EQ(gc.currentState, State::isWaitForStart);
-  EXPECT_FALSE(gc.pauseDialogue->activeSelf());
-  EXPECT_EQ(engine.time().timeScale, 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("adss_pause"), 0);
+  EXPECT_EQ(gc.currentState, State::isPause);
+  EXPECT_TRUE(gc.pauseDialogue->activeSelf());
+  EXPECT_EQ(engine.time().timeScale, 0);
   EXPECT_TRUE(sent("Level_Paused_3"));
+  gc.pauseElements(2);
+  EXPECT_EQ(gc.currentState, State::isWaitForStart);
+  EXPECT_TRUE(gc.controls.at(static_cast<size_t>(gc.engineButton))->activeSelf());
+  EXPECT_FALSE(gc.controlDialogue->activeSelf()) << "the choice was made before the pause";
+  engine.runFor(2.1);
+  EXPECT_EQ(gc.presentLevelTimer, clock) << "the clock still waits for the engine";
 }
 
 TEST_F(LevelController, ResumeShowsEveryControlButTheEngineButton) {
@@ -315,6 +327,75 @@ TEST_F(LevelController, AnEditedSaveWithAnUnknownVehiclePlacesVehicleZero) {
   ASSERT_TRUE(gc.playerRef);
   EXPECT_EQ(gc.playerRef->name(), vehicleCatalogue()[0].name);
   EXPECT_TRUE(engine.log().containsPart("SelectedVehicle 42 is not a vehicle of this level"));
+}
+
+}  // namespace
+
+namespace {
+
+class LevelLost : public test::LevelFixture {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    ASSERT_TRUE(Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json"));
+  }
+  void TearDown() override { Localization::instance().reset(); }
+};
+
+// The game-over dialog says under its title what lost the level, in the player's language.
+TEST_F(LevelLost, GameOverSaysWhyInThePlayersLanguage) {
+  struct Case {
+    const char* cause;
+    const char* language;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"time", "English", "Time's Up!"}, Case{"water", "English", "Drove into the water"},
+                        Case{"time", "German", "Die Zeit ist um!"}, Case{"water", "French", "Tombé à l'eau"}}) {
+    SCOPED_TRACE(std::string(c.cause) + " " + c.language);
+    Localization::instance().setCurrentLanguage(c.language);
+    auto& gc = loadLevel(3);
+    startPlaying(gc);
+    engine.runFor(1.5);
+    if (std::string(c.cause) == "time") {
+      gc.presentLevelTimer = 0;
+      engine.runFor(1.01);
+    } else {
+      Object& w = engine.createObject("Water");
+      w.transform().setPosition(gc.playerRef->transform().position());
+      w.addComponent<BoxCollider>(Vec3(20, 2, 20)).setTrigger(true);
+      w.addComponent<waterCollision>().gameManagerScript = &gc;
+      engine.step(0.02);
+      engine.step(0.02);
+    }
+    ASSERT_EQ(gc.currentState, State::isGameOver);
+    const Object* reason = engine.find("OverReason");
+    ASSERT_TRUE(reason && reason->activeInHierarchy());
+    EXPECT_EQ(reason->getComponent<Text>()->text, c.shown);
+  }
+}
+
+// The clock on the driving screen reads what the pause and game-over dialogs read, after every tick and after a
+// checkpoint's extra seconds.
+TEST_F(LevelController, ClockOnScreenAgreesWithTheDialogs) {
+  auto& gc = loadLevel(3);
+  startPlaying(gc);
+  for (int i = 0; i < 250; ++i) {
+    engine.step(0.02);
+    ASSERT_EQ(gc.gameTime->text, gc.levelTime) << "frame " << i;
+  }
+  gc.presentLevelTimer += 15;  // a checkpoint taken
+  engine.step(0.02);
+  EXPECT_EQ(gc.gameTime->text, gc.levelTime);
+  engine.input().pressKey(Key::Escape);
+  engine.step(0.02);
+  ASSERT_EQ(gc.currentState, State::isPause);
+  EXPECT_EQ(gc.pauseGameTime->text, gc.gameTime->text);
+  gc.pauseElements(2);
+  gc.presentLevelTimer = 0.5f;
+  engine.runFor(2.1);
+  ASSERT_EQ(gc.currentState, State::isGameOver);
+  EXPECT_EQ(gc.gameOverTime->text, "00:00");
+  EXPECT_EQ(gc.gameTime->text, "00:00");
 }
 
 }  // namespace

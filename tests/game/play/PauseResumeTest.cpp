@@ -94,36 +94,27 @@ TEST_P(PauseAtAnyMoment, ResumesIntoTheMomentItPausedAndTheLevelStillClears) {
 
   ASSERT_TRUE(tap(animal ? "AnimalPauseButton" : "PauseButton"));
   EXPECT_TRUE(sent("Level_Paused_" + n));
-  if (c.moment == Moment::WaitForEngine) {
-    // No pause before the engine starts: only reported.
-    EXPECT_EQ(gc.currentState, State::isWaitForStart);
-    EXPECT_FALSE(dialog->activeSelf());
-    EXPECT_EQ(engine.time().timeScale, 1);
-    backKey();
-    EXPECT_EQ(gc.currentState, State::isWaitForStart) << "the back key does nothing while the engine waits";
-  } else {
+  EXPECT_EQ(gc.currentState, State::isPause);
+  EXPECT_TRUE(dialog->activeSelf());
+  EXPECT_FALSE(otherDialog->activeSelf());
+  EXPECT_FALSE(gc.controlDialogue->activeSelf()) << "no control choice under the pause";
+  engine.runFor(20);
+  EXPECT_EQ(gc.presentLevelTimer, clock) << "the countdown stands still while paused";
+  EXPECT_EQ(gc.currentState, State::isPause) << "the control dialog waits for the resume";
+  EXPECT_FALSE(gc.controlDialogue->activeSelf());
+  if (animal) {
+    ASSERT_TRUE(tap("AnimalPauseButton")) << "the animal's pause button stays beside its dialog";
     EXPECT_EQ(gc.currentState, State::isPause);
-    EXPECT_TRUE(dialog->activeSelf());
-    EXPECT_FALSE(otherDialog->activeSelf());
-    EXPECT_FALSE(gc.controlDialogue->activeSelf()) << "no control choice under the pause";
-    engine.runFor(20);
-    EXPECT_EQ(gc.presentLevelTimer, clock) << "the countdown stands still while paused";
-    EXPECT_EQ(gc.currentState, State::isPause) << "the control dialog waits for the resume";
-    EXPECT_FALSE(gc.controlDialogue->activeSelf());
-    if (animal) {
-      ASSERT_TRUE(tap("AnimalPauseButton")) << "the animal's pause button stays beside its dialog";
-      EXPECT_EQ(gc.currentState, State::isPause);
-    }
-    if (c.by == Resume::Tap)
-      ASSERT_TRUE(tap(animal ? "AnimalPauseResume" : "PauseResume"));
-    else
-      backKey();
-    EXPECT_EQ(gc.currentState, before);
-    EXPECT_FALSE(gc.pauseDialogue->activeSelf());
-    EXPECT_FALSE(gc.animalPauseDialogue->activeSelf());
-    EXPECT_EQ(engine.time().timeScale, 1);
-    EXPECT_TRUE(sent("Level_Paused_Resume_" + n));
   }
+  if (c.by == Resume::Tap)
+    ASSERT_TRUE(tap(animal ? "AnimalPauseResume" : "PauseResume"));
+  else
+    backKey();
+  EXPECT_EQ(gc.currentState, before);
+  EXPECT_FALSE(gc.pauseDialogue->activeSelf());
+  EXPECT_FALSE(gc.animalPauseDialogue->activeSelf());
+  EXPECT_EQ(engine.time().timeScale, 1);
+  EXPECT_TRUE(sent("Level_Paused_Resume_" + n));
 
   // The moment shows again what it showed, and leads on.
   switch (c.moment) {
@@ -164,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, PauseAtAnyMoment,
                                            Case{1, Moment::ControlDialog, Resume::BackKey},
                                            Case{3, Moment::ControlDialog, Resume::Tap},
                                            Case{1, Moment::WaitForEngine, Resume::Tap},
+                                           Case{3, Moment::WaitForEngine, Resume::BackKey},
                                            Case{1, Moment::Driving, Resume::BackKey},
                                            Case{3, Moment::Driving, Resume::Tap},
                                            Case{15, Moment::Objective, Resume::Tap},  // under its opening cutscene
@@ -214,6 +206,21 @@ TEST_F(PauseResume, TheCutsceneSkippedUnderThePauseOpensTheControlDialogOnResume
   ASSERT_TRUE(tap("ControlButtons"));
   ASSERT_TRUE(tap("Engine ON/OFF"));
   EXPECT_EQ(gc.currentState, State::isGamePlay);
+}
+
+// Before the engine is started the back key, like the pause button, opens the pause: its home button is the way
+// back to the menu.
+TEST_F(PauseResume, BeforeTheEngineStartsThePauseLeadsHome) {
+  GameControllerScript& gc = openShipped(1);
+  reach(gc, Moment::WaitForEngine);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(gc.currentState, State::isWaitForStart);
+  backKey();
+  ASSERT_EQ(gc.currentState, State::isPause);
+  ASSERT_TRUE(tap("PauseHome"));
+  engine.step(0.02);
+  EXPECT_TRUE(sent("Level_Paused_Home_1"));
+  EXPECT_EQ(engine.activeSceneIndex(), 0);
 }
 
 TEST_F(PauseResume, AnEndedLevelTakesNoPause) {

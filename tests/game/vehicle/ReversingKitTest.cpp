@@ -167,6 +167,36 @@ TEST_F(ReversingKitTest, PauseSwitchesAreStoredAndButtonsShowRearAndTopViews) {
   EXPECT_EQ(store->getInt(prefs::KitAids.name), 0);
 }
 
+// The top view stays on until the player turns it off: a pause and its resume, the brake, reverse and a
+// standstill leave it chosen; under the pause the chase camera's dialog view is not taken over.
+TEST_F(ReversingKitTest, TheTopViewStaysOnUntilThePlayerTurnsItOff) {
+  play();
+  Object& top = named("BayTopCamera");
+  tap("TopViewButton");
+  engine.step(0.02);
+  ASSERT_TRUE(top.activeSelf());
+  engine.input().setKeyHeld(Key::Down, true);  // brake, stand, back up
+  engine.runFor(5);
+  engine.input().setKeyHeld(Key::Down, false);
+  engine.runFor(1);
+  EXPECT_TRUE(kit->topView());
+  EXPECT_TRUE(top.activeSelf());
+  tap("PauseButton");
+  engine.step(0.02);
+  EXPECT_TRUE(kit->topView());
+  EXPECT_FALSE(top.activeSelf()) << "the pause is drawn from the chase camera";
+  tap("PauseResume");
+  engine.step(0.02);
+  engine.step(0.02);
+  EXPECT_TRUE(kit->topView());
+  EXPECT_TRUE(top.activeSelf()) << "back with the driving controls";
+  EXPECT_FALSE(engine.log().contains("Reversing kit: back to the chase camera"));
+  tap("TopViewButton");
+  engine.step(0.02);
+  EXPECT_FALSE(kit->topView());
+  EXPECT_FALSE(top.activeSelf());
+}
+
 TEST_F(ReversingKitTest, SensorHearsAnObstacleBehind) {
   const char* level = R"({
     "name": "Post", "level": 4,

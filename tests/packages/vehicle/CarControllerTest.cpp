@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/TruckBuilder.h"
+#include "packages/vehicle/VehicleInput.h"
 
 using namespace wh;
 using namespace wh::vehicle;
@@ -130,6 +131,43 @@ TEST_F(TruckTest, HandbrakeStopsACoastingTruck) {
   hold({.handbrake = true}, 1.0);
   EXPECT_GT(before - car->speedKmh(), 5 * coastingLoss);
   EXPECT_NEAR(heading(), 0, 2.0f);
+}
+
+// Space and the pad button pull the handbrake through the key map while the pedals are on screen: a truck at
+// 37 km/h stands within a few seconds, as a real handbrake would stop it; under a dialog (pedals hidden) the key
+// does nothing.
+TEST_F(TruckTest, HandbrakeKeyStopsATruckFromCruisingSpeed) {
+  Object& pedal = engine.createObject("gas");
+  pedal.addComponent<VehicleInputControl>(ControlKind::Gas);
+  struct Case {
+    const char* name;
+    bool pedalsShown;
+    bool pad;  // the pad's handbrake button, else Space
+  };
+  for (const Case& c : {Case{"space", true, false}, Case{"pad", true, true}, Case{"under a dialog", false, false}}) {
+    SCOPED_TRACE(c.name);
+    pedal.setActive(true);
+    car->input = {.gas = true};
+    for (int i = 0; i < 1500 && car->speedKmh() < 37.0f; ++i) engine.step(0.02);
+    car->input = {};
+    ASSERT_GE(car->speedKmh(), 37.0f);
+    pedal.setActive(c.pedalsShown);
+    auto pull = [&](bool held) {
+      if (c.pad)
+        engine.input().setPadButton(PadButton::X, held);
+      else
+        engine.input().setKeyHeld(Key::Space, held);
+    };
+    pull(true);
+    engine.runFor(4.0);
+    if (c.pedalsShown)
+      EXPECT_LT(car->speedKmh(), 1.0f);
+    else
+      EXPECT_GT(car->speedKmh(), 25.0f);  // only rolling resistance
+    pull(false);
+    pedal.setActive(true);
+    brakeToStop();
+  }
 }
 
 TEST_F(TruckTest, FrozenTruckHoldsStillAndDrivesAgainWhenReleased) {
