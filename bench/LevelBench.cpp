@@ -1,5 +1,6 @@
-// Level 1 while the built-in driver plays it: the cost of one frame beside Bullet's own step for the same
-// bodies, and how many seconds of game time one second of machine time simulates headless.
+// Level 1 while the built-in driver plays it headless: the cost of one frame beside Bullet's own step for the same
+// bodies (with the first vehicle, the one a fresh save drives, and with the tractor and its trailer), and how many
+// seconds of game time one second of machine time simulates once the level is under way.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -20,13 +21,14 @@ namespace {
 struct Session {
   wh::Engine engine;
   std::unique_ptr<wh::PhysicsWorld> physics;
-  Session() {
+  explicit Session(int vehicle = 2) {
+    engine.setHeadless(true);
     engine.setStore(std::make_unique<wh::test::MemoryStore>());
     engine.log().setVerbose(false);
     physics = std::make_unique<wh::PhysicsWorld>(engine);
     wh::Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
     wh::registerGameScenes(engine);
-    wh::prefs::SelectedVehicle.set(engine.store(), 2);  // the tractor with its trailer: the most bodies
+    wh::prefs::SelectedVehicle.set(engine.store(), vehicle);  // 2: the tractor with its trailer, the most bodies
     wh::prefs::FirstTimeUser.set(engine.store(), 1);
     wh::Object& pilot = engine.createObject("Autopilot");
     engine.dontDestroyOnLoad(pilot);
@@ -71,7 +73,7 @@ void report(benchmark::State& state, Session& s, const Timings& total) {
 }
 
 void BM_Level1Frame(benchmark::State& state) {
-  Session s;
+  Session s(static_cast<int>(state.range(0)));
   Timings total;
   for (auto _ : state) {
     const Timings t = playFrames(s, 1);
@@ -81,10 +83,10 @@ void BM_Level1Frame(benchmark::State& state) {
   }
   report(state, s, total);
 }
-BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_Level1Frame)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_Level1BulletStep(benchmark::State& state) {
-  Session s;
+  Session s(static_cast<int>(state.range(0)));
   Timings total;
   for (auto _ : state) {
     const Timings t = playFrames(s, 1);
@@ -94,7 +96,7 @@ void BM_Level1BulletStep(benchmark::State& state) {
   }
   report(state, s, total);
 }
-BENCHMARK(BM_Level1BulletStep)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_Level1BulletStep)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // A whole play-through from the engine start to the clear; "game_seconds" is a rate: game seconds per second.
 void BM_Level1PlayThrough(benchmark::State& state) {

@@ -168,19 +168,42 @@ const fs::path& bigSave() {
   return dir;
 }
 
-// Opening a save of 100,000 keys: checks, loads every row into memory, starts the writer.
+double rawScan(const fs::path& db);
+
+// Opening a save of 100,000 keys: checks, loads every row into memory, starts the writer. "sqlite_share" is a bare
+// SQLite scan of the same rows over the open, both timed in each iteration.
 void BM_OpenSaveOf100kKeys(benchmark::State& state) {
   const fs::path& dir = bigSave();
+  double opens = 0, scans = 0;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     auto store = wh::Store::open(dir);
     benchmark::DoNotOptimize(store->size());
+    opens += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.PauseTiming();
     store.reset();
+    scans += rawScan(dir / "settings.db");
     state.ResumeTiming();
   }
   state.counters["keys"] = kBigSave;
+  state.counters["sqlite_share"] = opens > 0 ? scans / opens : 0;
 }
 BENCHMARK(BM_OpenSaveOf100kKeys)->Unit(benchmark::kMillisecond);
+
+// Seconds a bare SQLite scan of every row takes, building nothing.
+double rawScan(const fs::path& db) {
+  const auto t0 = std::chrono::steady_clock::now();
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);  // as the store opens it
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(h, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
+  size_t bytes = 0;
+  while (sqlite3_step(st) == SQLITE_ROW) bytes += size_t(sqlite3_column_bytes(st, 0));
+  sqlite3_finalize(st);
+  sqlite3_close(h);
+  benchmark::DoNotOptimize(bytes);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
 
 // Baseline: a bare SQLite scan of the same rows without building anything.
 void BM_RawScanOf100kKeys(benchmark::State& state) {

@@ -1,5 +1,6 @@
 // The grand tour (level 21): 50 traffic cars on a 4.6 km loop while the built-in driver tows a trailer round it.
-// How many seconds of game time one second of machine time simulates headless, the frame beside Bullet's own
+// How many seconds of game time one second of machine time simulates headless, what each driving car's traffic
+// component costs a frame, the frame beside Bullet's own
 // step for the same bodies, and the same with the distance optimiser switched off (every car driving).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -25,6 +26,7 @@ struct Tour {
   wh::Engine engine;
   std::unique_ptr<wh::PhysicsWorld> physics;
   explicit Tour(bool optimiser) {
+    engine.setHeadless(true);
     engine.setStore(std::make_unique<wh::test::MemoryStore>());
     engine.log().setVerbose(false);
     physics = std::make_unique<wh::PhysicsWorld>(engine);
@@ -125,5 +127,28 @@ void BM_GrandTourLookOutPerCar(benchmark::State& state) {
   state.counters["box_over_ray"] = ray > 0 ? box / ray : 0;
 }
 BENCHMARK(BM_GrandTourLookOutPerCar)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+}  // namespace
+
+namespace {
+
+// What the traffic component of one driving car costs per frame (its look-out, the ring check, righting itself):
+// every car on, each car's Update timed once more after the frame, on the same cars in the same frames.
+void BM_GrandTourTrafficPerCar(benchmark::State& state) {
+  Tour s(false);
+  const std::vector<wh::Traffic*> cars = s.engine.findObjectsOfType<wh::Traffic>();
+  double spent = 0, updates = 0;
+  for (auto _ : state) {
+    s.engine.step(0.02);
+    s.physics->raycast({0, 1000, 0}, {0, 1, 0}, 1);  // bounds brought up to date: not the cars' cost
+    const auto t0 = std::chrono::steady_clock::now();
+    for (wh::Traffic* t : cars) t->Update();
+    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    updates += static_cast<double>(cars.size());
+  }
+  state.counters["cars"] = static_cast<double>(cars.size());
+  state.counters["traffic_us_per_car"] = updates > 0 ? 1e6 * spent / updates : 0;
+}
+BENCHMARK(BM_GrandTourTrafficPerCar)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 }  // namespace

@@ -197,6 +197,8 @@ void Engine::registerComponent(Component& c) {
   auto [idx, gen] = detail::componentSlots().add(&c);
   c.slot_ = idx;
   c.gen_ = gen;
+  if (headless_ && (c.phases_ & kPhaseDisplayOnly))
+    c.phases_ &= static_cast<uint8_t>(~(kPhaseUpdate | kPhaseLateUpdate | kPhaseFixedUpdate | kPhaseGUI));
   if (c.phases_ & kPhaseUpdate) updaters_.push_back(&c);
   if (c.phases_ & kPhaseLateUpdate) lateUpdaters_.push_back(&c);
   if (c.phases_ & kPhaseFixedUpdate) fixedUpdaters_.push_back(&c);

@@ -149,6 +149,13 @@ class Engine {
   /// The data directory (analytics, log); empty in tests without one.
   std::filesystem::path dataDir;
 
+  /// No window shows this run (the headless program): what only a player would see is not kept up to date. A
+  /// component type that declares `static constexpr bool displayOnly = true;` then gets no Update, LateUpdate,
+  /// FixedUpdate or OnGUI (Awake, Start, timed calls and routines still run), so it must change nothing the
+  /// simulation reads. Set before the first scene is built.
+  void setHeadless(bool on) { headless_ = on; }
+  bool headless() const { return headless_; }
+
   void setPhysics(PhysicsHook* p) { physics_ = p; }
   PhysicsHook* physics() const { return physics_; }
 
@@ -239,6 +246,7 @@ class Engine {
   std::mt19937_64 random_{0};
   std::unique_ptr<Store> store_;
   PhysicsHook* physics_ = nullptr;
+  bool headless_ = false;
 
   std::vector<Object*> objects_;  // creation order; null once gone
   struct TypeIndex {

@@ -57,7 +57,8 @@ enum ComponentPhase : uint8_t {
   kPhaseLateUpdate = 2,
   kPhaseFixedUpdate = 4,
   kPhaseGUI = 8,
-  kPhaseStart = 16
+  kPhaseStart = 16,
+  kPhaseDisplayOnly = 32  ///< the type declares `static constexpr bool displayOnly = true;`
 };
 
 template <class T>
@@ -68,6 +69,8 @@ constexpr uint8_t phasesOf() {
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) p |= kPhaseFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) p |= kPhaseGUI;
   if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) p |= kPhaseStart;
+  if constexpr (requires { T::displayOnly; })
+    if constexpr (T::displayOnly) p |= kPhaseDisplayOnly;
   return p;
 }
 

@@ -41,7 +41,8 @@ constexpr int kMaxRebuilds = 3;
 
 struct KeyHash {
   using is_transparent = void;
-  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  // Not noexcept: the map then keeps each key's hash code, so a walk along a bucket does not hash every key it passes.
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 /// A key in memory. Between frames `cur` is also what disk holds (or will, once the writer is through); while a

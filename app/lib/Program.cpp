@@ -629,6 +629,7 @@ int runOnce(int argc, char** argv, bool& restart, double& speed) {
         if (ReplayViewer::kSpeeds[i] == opt.replaySpeed) viewer->setSpeedIndex(i);
     }
     Engine engine;
+    engine.setHeadless(opt.headless);
     engine.dataDir = dataDir;
     engine.log().setVerbose(opt.verbose);
     openSideFiles(engine, dataDir);

@@ -140,7 +140,10 @@ bool Db::open(const std::filesystem::path& file, Mode mode, DbError& err) {
   const std::string name = mode == Mode::Write
                                ? file.string()
                                : "file:" + uriPath(file) + (mode == Mode::Read ? "?mode=ro" : "?immutable=1");
-  const int flags = mode == Mode::Write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  // One thread at a time uses a connection (the game thread opens and loads, then only the writer touches it): no
+  // lock round every call, which was a fifth of loading a large save.
+  const int flags = (mode == Mode::Write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) |
+                    SQLITE_OPEN_NOMUTEX;
   const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   bool ok = rc == SQLITE_OK || fail(err, rc);
   if (ok) {

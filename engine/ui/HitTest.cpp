@@ -1,7 +1,7 @@
 #include "engine/ui/HitTest.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/Engine.h"
 
@@ -34,22 +34,23 @@ bool contains(const UIRect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.w &&
 
 int drawOrder(const UIElement& e) {
   int order = e.order;
+  // Walked for every element whenever a driver or a script looks at the screen: no list is built on the way.
   for (Object* o = e.gameObject().parent(); o; o = o->parent())
-    for (UIElement* up : o->getComponents<UIElement>()) order = std::max(order, up->order);
+    for (const auto& c : o->components())
+      if (!c->destroyed() && detail::isA<UIElement>(*c)) order = std::max(order, detail::as<UIElement>(c.get())->order);
   return order;
 }
 
 std::vector<UIElement*> drawnElements(const Engine& engine) {
-  std::vector<UIElement*> out;
+  std::vector<std::pair<int, UIElement*>> keyed;
   for (UIElement* e : engine.findObjectsOfType<UIElement>())
-    if (e->enabled()) out.push_back(e);
+    if (e->enabled()) keyed.emplace_back(drawOrder(*e), e);
   // Objects come in creation order and a parent is created before its children, so a stable sort by the raised
   // order puts each child after (above) its parent.
-  std::unordered_map<const UIElement*, int> order;
-  order.reserve(out.size());
-  for (const UIElement* e : out) order.emplace(e, drawOrder(*e));
-  std::stable_sort(out.begin(), out.end(),
-                   [&](const UIElement* a, const UIElement* b) { return order.at(a) < order.at(b); });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<UIElement*> out;
+  out.reserve(keyed.size());
+  for (const auto& [order, e] : keyed) out.push_back(e);
   return out;
 }
 

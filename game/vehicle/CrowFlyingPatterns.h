@@ -10,6 +10,7 @@ namespace wh {
 /// A bird flying from way point to way point, slowing as it nears each, looping back to the first.
 class CrowFlyingPatterns : public Component {
  public:
+  static constexpr bool displayOnly = true;
   std::vector<ObjectRef> TravelLocations;
   /// Share of the remaining way covered per second.
   float speed = 1;

@@ -10,6 +10,7 @@ class GameControllerScript;
 
 class SpeedDisplay : public Component {
  public:
+  static constexpr bool displayOnly = true;
   /// The level controller: its `carController` is the vehicle measured (none yet: 0).
   Ref<GameControllerScript> controller;
   /// Where the number goes.

@@ -134,12 +134,15 @@ void Traffic::giveWay() {
   t.setPosition(t.position() - t.forward() * (kGiveWaySpeed * static_cast<float>(engine().time().deltaTime)));
 }
 
+// The wheels are only drawn: a run nobody watches leaves them be.
 void Traffic::wheelRot() {
+  if (engine().headless()) return;
   const float angle = static_cast<float>(engine().time().fixedTime) * WheelSpeed;
   for (size_t i = 0; i < 4; ++i) WheelArrays.at(i)->transform().setLocalEulerAngles({angle, 0, 0});
 }
 
 void Traffic::wheelRotStop() {
+  if (engine().headless()) return;
   for (size_t i = 0; i < 4; ++i) WheelArrays.at(i)->transform().setLocalEulerAngles({0, 0, 0});
 }
 

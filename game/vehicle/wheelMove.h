@@ -9,6 +9,7 @@ namespace wh {
 
 class wheelMove : public Component {
  public:
+  static constexpr bool displayOnly = true;
   std::vector<ObjectRef> Wheels;  // elements 0 to 3 are spun
   float WheelSpeed = 0;           // degrees per second
 

@@ -82,6 +82,18 @@ float RoadNetwork::distanceToKeepOut(const Leg& l, int lane, float s, float marg
   constexpr float kStep = 0.5f;
   const float len = length(l);
   s = std::clamp(s, 0.0f, len);
+  // Most of the way no area is anywhere near the rest of the lane: then no sample can come within the margin, and
+  // the answer is known without taking one. (A point's distance outside a rectangle is at least its distance
+  // from the centre over the square root of two, less the longer half side; half a metre covers rounding.)
+  const Vec3 from3 = lanePoint(l, lane, s), to3 = lanePoint(l, lane, len);
+  const Vec2 from{from3.x, from3.z}, ab = Vec2{to3.x, to3.z} - from;
+  const float ab2 = glm::dot(ab, ab);
+  const bool anyNear = std::any_of(keepOut.begin(), keepOut.end(), [&](const KeepOut& k) {
+    const float t = ab2 > 0 ? std::clamp(glm::dot(k.centre - from, ab) / ab2, 0.0f, 1.0f) : 0.0f;
+    const float apart = glm::length(k.centre - (from + t * ab));
+    return apart * 0.7f - std::max(k.halfSize.x, k.halfSize.y) <= margin + 0.5f;
+  });
+  if (!anyNear) return -1;
   const float end = std::min(len, s + reach);
   // How far the lane point at `at` is outside the nearest area.
   auto clearance = [&](float at) {

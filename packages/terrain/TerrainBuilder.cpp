@@ -15,13 +15,6 @@ float smooth(float edge0, float edge1, float x) {
   return t * t * (3 - 2 * t);
 }
 
-float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 ab = b - a;
-  const float len2 = glm::dot(ab, ab);
-  const float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-  return glm::length(p - (a + t * ab));
-}
-
 // Distance outside an axis-aligned rectangle (0 inside).
 float rectDistance(Vec2 p, Vec2 lo, Vec2 hi) {
   const Vec2 d = glm::max(glm::max(lo - p, p - hi), Vec2(0));
@@ -30,8 +23,9 @@ float rectDistance(Vec2 p, Vec2 lo, Vec2 hi) {
 
 }  // namespace
 
-TerrainBuilder::TerrainBuilder(TerrainSpec desc, const TerrainLayer* layer)
+TerrainBuilder::TerrainBuilder(TerrainSpec desc, const TerrainLayer* layer, RoadLookup lookup)
     : spec_(std::move(desc)), layer_(layer), data_(std::make_shared<TerrainData>()) {
+  if (lookup == RoadLookup::Indexed) index_ = std::make_unique<RoadIndex>(spec_.roads);
   spec_.resolution = std::max(spec_.resolution, 2);
   data_->resolution = spec_.resolution;
   data_->cellSize = spec_.cellSize;
@@ -43,6 +37,7 @@ TerrainBuilder::TerrainBuilder(TerrainSpec desc, const TerrainLayer* layer)
 }
 
 float TerrainBuilder::progress() const {
+  if (!painted_) return static_cast<float>(heightRow_) / static_cast<float>(spec_.resolution);
   return static_cast<float>(heightRow_ + layerRow_) / static_cast<float>(2 * spec_.resolution);
 }
 
@@ -75,6 +70,7 @@ float TerrainBuilder::noise(float x, float z) const {
 }
 
 float TerrainBuilder::roadDistance(float x, float z) const {
+  if (index_) return index_->roadDistance(x, z);
   float best = std::numeric_limits<float>::infinity();
   for (const RoadCut& r : spec_.roads) best = std::min(best, segmentDistance({x, z}, r.from, r.to) - r.width / 2);
   return best;
@@ -88,10 +84,14 @@ float TerrainBuilder::heightAt(float x, float z) const {
   const float rim = 1 - smooth(0, spec_.edgeWidth, toEdge);
   h += spec_.edgeHeight * rim * (0.75f + 0.25f * noise(z * 1.7f + 311, x * 1.7f - 97));
   // Cuts: each pulls the ground toward its own level, fully inside it and less across its shoulder.
-  for (const RoadCut& r : spec_.roads) {
+  auto cut = [&](const RoadCut& r) {
     const float d = segmentDistance({x, z}, r.from, r.to) - r.width / 2;
-    if (d >= r.shoulder) continue;
-    h = r.height + (h - r.height) * smooth(0, r.shoulder, d);
+    if (d < r.shoulder) h = r.height + (h - r.height) * smooth(0, r.shoulder, d);
+  };
+  if (index_) {
+    for (uint32_t i : index_->near(x, z)) cut(spec_.roads[i]);
+  } else {
+    for (const RoadCut& r : spec_.roads) cut(r);
   }
   for (const FlatArea& f : spec_.flats) {
     const float d = rectDistance({x, z}, f.min, f.max);
@@ -125,7 +125,7 @@ bool TerrainBuilder::step(int rows) {
       d.maxHeight = std::max(d.maxHeight, h);
     }
   // Layers need the slope, so they wait until every height is in.
-  for (; rows > 0 && heightRow_ >= n && layerRow_ < n; --rows, ++layerRow_) paintRow(layerRow_);
+  for (; painted_ && rows > 0 && heightRow_ >= n && layerRow_ < n; --rows, ++layerRow_) paintRow(layerRow_);
   return done();
 }
 

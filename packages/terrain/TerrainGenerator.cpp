@@ -1,6 +1,7 @@
 #include "packages/terrain/TerrainGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -44,6 +45,31 @@ MeshRef buildMesh(const TerrainData& d, int stride) {
   return m;
 }
 
+// The last ground built in this run. Every menu and level stands on the same world: loading one of them again
+// finds its ground here instead of measuring every sample against the roads once more.
+struct BuiltGround {
+  TerrainSpec desc;
+  std::vector<std::array<float, 6>> rules;  // the layer's rules as numbers, in order
+  bool painted = false;
+  int stride = 0;
+  TerrainDataRef data;
+  MeshRef mesh;  // null when built headless
+};
+BuiltGround& lastBuilt() {
+  static BuiltGround built;
+  return built;
+}
+
+std::vector<std::array<float, 6>> rulesOf(const TerrainLayer* layer) {
+  std::vector<std::array<float, 6>> out;
+  if (layer)
+    for (const Ref<TerrainLayerItem>& item : layer->items())
+      if (const TerrainLayerItem* i = item.get())
+        out.push_back({static_cast<float>(i->layer), i->minHeight, i->maxHeight, i->minSlope, i->maxSlope,
+                       i->maxRoadDistance});
+  return out;
+}
+
 }  // namespace
 
 Color layerColor(Layer l) {
@@ -60,7 +86,16 @@ Color layerColor(Layer l) {
 void TerrainGenerator::generate(bool instant) {
   auto* area = gameObject().getComponent<TerrainArea>();
   if (!area) return;
+  const bool painted = !engine().headless();
+  const BuiltGround& built = lastBuilt();
+  if (instant && built.data && built.painted == painted && built.stride == drawStride(area->desc.cellSize) && built.desc == area->desc &&
+      built.rules == rulesOf(area->terrainLayer.get())) {
+    builder_.reset();
+    install(built.data, built.mesh);
+    return;
+  }
   builder_ = std::make_unique<TerrainBuilder>(area->desc, area->terrainLayer.get());
+  if (!painted) builder_->leaveUnpainted();
   if (instant) {
     builder_->step(2 * area->desc.resolution);
     finish();
@@ -72,19 +107,33 @@ void TerrainGenerator::Update() {
   if (builder_->step(std::max(rowsPerFrame, 1))) finish();
 }
 
+int TerrainGenerator::drawStride(float cellSize) const {
+  return std::max(1, static_cast<int>(std::lround(drawSpacing / cellSize)));
+}
+
 void TerrainGenerator::finish() {
   TerrainDataRef data = builder_->result();
   builder_.reset();
   if (!data) return;
+  // Nobody sees the ground of a headless run: it gets no mesh.
+  const int stride = drawStride(data->cellSize);
+  MeshRef mesh = engine().headless() ? nullptr : buildMesh(*data, stride);
+  if (auto* area = gameObject().getComponent<TerrainArea>())
+    lastBuilt() = {area->desc, rulesOf(area->terrainLayer.get()), !engine().headless(), stride, data, mesh};
+  install(data, mesh);
+}
+
+void TerrainGenerator::install(const TerrainDataRef& data, const MeshRef& mesh) {
   if (auto* col = gameObject().getComponent<TerrainCollider>()) {
     col->setData(data);
     // Rays cast later in this frame already meet the new ground.
     if (PhysicsWorld* w = PhysicsWorld::of(engine())) w->syncNow();
   }
-  auto* r = gameObject().getComponent<Renderer>();
-  if (!r) r = &gameObject().addComponent<Renderer>();
-  const int stride = std::max(1, static_cast<int>(std::lround(drawSpacing / data->cellSize)));
-  r->mesh = buildMesh(*data, stride);
+  if (mesh) {
+    auto* r = gameObject().getComponent<Renderer>();
+    if (!r) r = &gameObject().addComponent<Renderer>();
+    r->mesh = mesh;
+  }
   ++finished_;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Component.h"
+#include "engine/Mesh.h"
 #include "packages/terrain/TerrainBuilder.h"
 
 namespace wh::terrain {
@@ -18,7 +19,8 @@ class TerrainGenerator : public Component {
   float drawSpacing = 8;
 
   /// Generates the area's terrain: all of it now (`instant`) or spread over the next frames. A second call
-  /// while one is running starts over.
+  /// while one is running starts over. An instant build of the same ground as the last one finished in this run
+  /// takes that one. Headless, the ground is neither painted nor drawn.
   void generate(bool instant);
   /// True while a spread-out build is under way.
   bool generating() const { return builder_ != nullptr; }
@@ -32,6 +34,8 @@ class TerrainGenerator : public Component {
 
  private:
   void finish();
+  void install(const TerrainDataRef& data, const MeshRef& mesh);
+  int drawStride(float cellSize) const;
 
   std::unique_ptr<TerrainBuilder> builder_;
   int finished_ = 0;

@@ -14,6 +14,7 @@ struct RoadCut {
   float width = 8;      ///< flat width in metres
   float shoulder = 12;  ///< metres over which the ground blends back into the relief
   float height = 0;     ///< level of the flat strip
+  bool operator==(const RoadCut&) const = default;
 };
 
 /// A flat rectangle (an arena, a yard, a river bed), axis-aligned in X/Z.
@@ -21,6 +22,7 @@ struct FlatArea {
   Vec2 min{0, 0}, max{0, 0};
   float height = 0;
   float shoulder = 10;
+  bool operator==(const FlatArea&) const = default;
 };
 
 /// The inputs of one terrain.
@@ -34,6 +36,7 @@ struct TerrainSpec {
   float edgeWidth = 160;     ///< metres over which they rise
   std::vector<RoadCut> roads;
   std::vector<FlatArea> flats;
+  bool operator==(const TerrainSpec&) const = default;
 };
 
 }  // namespace wh::terrain

@@ -11,6 +11,7 @@ namespace wh::vehicle {
 /// Camera following the player's vehicle (or any target with a body).
 class ChaseCamera : public Component {
  public:
+  static constexpr bool displayOnly = true;
   /// The views the camera button steps through, and the package's first-person view.
   enum class View { ThirdPerson, Bonnet, Driver, FirstPerson };
 

@@ -11,6 +11,7 @@ class Animation;
 /// Moves its object up and down while its Animation plays "UpDownAnim", at that clip's speed.
 class UpDownClip : public Component {
  public:
+  static constexpr bool displayOnly = true;
   float amplitude = 0.5f;  ///< metres above and below the rest height
   float period = 1.0f;     ///< seconds for one bob at clip speed 1
 

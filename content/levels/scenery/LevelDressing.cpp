@@ -161,7 +161,9 @@ Object& dressLevel(Engine& e, const LevelData& L) {
     switch (p.kind) {
       case Placement::Kind::Tree: {
         const bool conifer = variant % 2 == 0;
-        Object& o = meshObject(e, root, "Tree", models::treeMesh(conifer, 8, L.scenery.seed * 31 + variant), plain);
+        // Headless, nobody sees the tree: it stands (and its trunk stops vehicles) without a mesh.
+        const MeshRef tree = e.headless() ? nullptr : models::treeMesh(conifer, 8, L.scenery.seed * 31 + variant);
+        Object& o = meshObject(e, root, "Tree", tree, plain);
         o.transform().setPosition(p.position);
         o.transform().setEulerAngles({0, p.yaw, 0});
         o.transform().setLocalScale(Vec3(p.size / 8));

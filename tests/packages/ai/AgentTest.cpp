@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <set>
 
 #include "engine/Engine.h"
@@ -188,4 +191,50 @@ TEST_F(AgentScene, NeverDrivesIntoAKeepOutArea) {
     EXPECT_GT(west, -3) << "seed " << seed;
     EXPECT_GT(east, 50) << "seed " << seed;
   }
+}
+
+// Far from every keep-out area the lane is not sampled at all; the answer is still the one sampling every half
+// metre gives, on lanes that pass by, run into, start inside and leave the areas, for any margin and reach.
+TEST(RoadNetworkKeepOut, DistanceIsTheSampledOneWhereverTheAreasLie) {
+  Engine engine;
+  auto& net = engine.createObject("Roads").addComponent<RoadNetwork>();
+  std::mt19937_64 rng(12);
+  std::uniform_real_distribution<float> u(-300, 300), half(0.5f, 6), yaw(0, 360);
+  for (int i = 0; i < 24; ++i) net.addNode({u(rng), 0, u(rng)});
+  for (int i = 0; i + 1 < 24; ++i) net.addRoad({i, i + 1, 1 + i % 2, 3.5f, 11, i % 5 == 0});
+  for (int i = 0; i < 12; ++i) {
+    // Some on the roads' own nodes, so the lanes run into them; the rest anywhere.
+    const Vec3 at = i % 2 ? net.nodes[static_cast<size_t>(i)] : Vec3(u(rng), 0, u(rng));
+    net.keepOut.push_back({{at.x, at.z}, {half(rng), half(rng)}, yaw(rng)});
+  }
+  auto sampled = [&](const Leg& l, int lane, float s, float margin, float reach) {
+    const float len = net.length(l);
+    s = std::clamp(s, 0.0f, len);
+    const float end = std::min(len, s + reach);
+    auto clearance = [&](float at) {
+      const Vec3 p = net.lanePoint(l, lane, at);
+      float c = std::numeric_limits<float>::infinity();
+      for (const KeepOut& k : net.keepOut) c = std::min(c, k.outside({p.x, p.z}));
+      return c;
+    };
+    if (const float here = clearance(s); here <= margin) return clearance(std::min(len, s + 0.5f)) < here ? 0.0f : -1.0f;
+    for (float at = s + 0.5f;; at += 0.5f) {
+      const float a = std::min(at, end);
+      if (clearance(a) <= margin) return a - s;
+      if (a >= end) return -1.0f;
+    }
+  };
+  std::uniform_real_distribution<float> margin(-1, 4), reach(0.2f, 60), unit(0, 1);
+  int found = 0;
+  for (int road = 0; road < static_cast<int>(net.roads.size()); ++road)
+    for (bool reverse : {false, true})
+      for (int lane = 0; lane < net.roads[static_cast<size_t>(road)].lanes; ++lane)
+        for (int i = 0; i < 60; ++i) {
+          const Leg l{road, reverse};
+          const float s = unit(rng) * net.length(l), m = margin(rng), r = reach(rng);
+          const float want = sampled(l, lane, s, m, r);
+          found += want >= 0;
+          ASSERT_EQ(net.distanceToKeepOut(l, lane, s, m, r), want) << "road " << road << " s " << s;
+        }
+  EXPECT_GT(found, 20);  // the lanes did meet the areas
 }

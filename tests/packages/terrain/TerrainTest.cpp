@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <random>
 
 #include "engine/Engine.h"
 #include "engine/Render.h"
@@ -128,4 +130,65 @@ TEST_F(TerrainScene, SpreadOverFramesGivesTheInstantGroundAndBodiesRestOnIt) {
   crate.addComponent<Rigidbody>().mass = 10;
   engine.runFor(3);
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
+}
+
+// The road index gives every point exactly the numbers measuring every road gives, whatever the roads: none, one
+// of no length, roads far outside the ground, crossing and overlapping ones, negative shoulders, a road so long it
+// cannot be bucketed.
+TEST(TerrainBuilderTest, RoadIndexMeasuresLikeEveryRoad) {
+  struct Case {
+    const char* what;
+    std::vector<RoadCut> roads;
+  };
+  std::vector<RoadCut> crossing;
+  for (int i = 0; i < 40; ++i) {
+    const float a = 0.157f * static_cast<float>(i);
+    crossing.push_back({{-120 * std::cos(a), -120 * std::sin(a)}, {130 * std::cos(a), 90 * std::sin(a)},
+                        4.0f + static_cast<float>(i % 5), static_cast<float>(i % 7) * 3, static_cast<float>(i % 3)});
+  }
+  const Case cases[] = {
+      {"no roads", {}},
+      {"one of no length", {{{10, 10}, {10, 10}, 8, 12, 1}}},
+      {"far outside the ground", {{{900, 900}, {1400, 700}, 8, 12, 2}, {{0, 0}, {5, 60}, 6, 9, -1}}},
+      {"negative shoulder", {{{-50, 0}, {50, 10}, 8, -3, 2}}},
+      {"crossing and overlapping", crossing},
+      {"too long to bucket", {{{-1e7f, 0}, {1e7f, 3}, 8, 12, 0}, {{0, -40}, {0, 40}, 6, 10, 1}}},
+  };
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  std::mt19937_64 rng(3);
+  std::uniform_real_distribution<float> u(-400, 400);
+  for (const Case& c : cases) {
+    TerrainSpec s = smallSpec(9);
+    s.roads = c.roads;
+    const TerrainBuilder indexed(s, nullptr), everyRoad(s, nullptr, TerrainBuilder::RoadLookup::EveryRoad);
+    for (int i = 0; i < 4000; ++i) {
+      const float x = i < 100 ? 4.0f * static_cast<float>(i) - 200 : u(rng), z = i < 100 ? 0.5f : u(rng);
+      ASSERT_EQ(bits(indexed.heightAt(x, z)), bits(everyRoad.heightAt(x, z))) << c.what << " at " << x << ", " << z;
+      ASSERT_EQ(bits(indexed.roadDistance(x, z)), bits(everyRoad.roadDistance(x, z)))
+          << c.what << " at " << x << ", " << z;
+    }
+  }
+}
+
+// A run with no window builds the same heights but neither paints nor draws them, and a second build of the
+// same ground in the run reuses the first; another seed is built afresh.
+TEST_F(TerrainScene, HeadlessGroundIsUnpaintedUndrawnAndBuiltOncePerRun) {
+  engine.setHeadless(true);
+  TerrainGenerator& gen = makeTerrain(21);
+  gen.generate(true);
+  const TerrainDataRef first = gen.gameObject().getComponent<TerrainCollider>()->data();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(gen.gameObject().getComponent<Renderer>());
+  for (Layer l : first->layers) ASSERT_EQ(l, Layer::Grass);
+  TerrainBuilder painted(smallSpec(21), gen.gameObject().getComponent<TerrainArea>()->terrainLayer.get());
+  painted.step(1000);
+  EXPECT_EQ(painted.result()->heights, first->heights);
+
+  TerrainGenerator& again = makeTerrain(21);
+  again.generate(true);
+  EXPECT_EQ(again.gameObject().getComponent<TerrainCollider>()->data(), first);
+  EXPECT_EQ(again.generatedCount(), 1);
+  TerrainGenerator& other = makeTerrain(22);
+  other.generate(true);
+  EXPECT_NE(other.gameObject().getComponent<TerrainCollider>()->data()->heights, first->heights);
 }
