@@ -21,11 +21,6 @@ void MainMenuScript1::updateLevels() {
   updateLevelLabel(selectedLevel);
 }
 
-void MainMenuScript1::updateLevelSelection(int level) {
-  for (ObjectRef& marker : selectedTextures) marker->setActive(false);
-  selectedTextures.at(static_cast<size_t>(level))->setActive(true);
-}
-
 void MainMenuScript1::selectLevel(int clickedLevel) {
   selectedLevel = clickedLevel;
   updateLevelDescription(clickedLevel);
@@ -73,16 +68,6 @@ void MainMenuScript1::levelScreenOption(int option) {
       break;
     default: debugLog("Invalid entry in level screen options"); break;
   }
-}
-
-void MainMenuScript1::playTutorial() {
-  buttonClick();
-  prefs::LoadLevel.set(tutorialLevel);
-  currentState = MainMenuState::LoadingScreen;
-  show(playScreenCanvas, false);
-  show(levelScreenCanvas, false);
-  show(loadingScrenCanvas, true);
-  startLevelLoad();
 }
 
 }  // namespace wh

@@ -20,12 +20,6 @@ void copyPose(ObjectRef& target, ObjectRef& pose) {
 
 }  // namespace
 
-void MainMenuScript::updateLevelSelection(int level) {
-  for (ObjectRef& marker : selectedTextures) marker->setActive(false);
-  if (level >= 0 && level < static_cast<int>(selectedTextures.size()))
-    selectedTextures[static_cast<size_t>(level)]->setActive(true);
-}
-
 void MainMenuScript::updateLevels() {
   const int n = prefs::LevelsCleared.get();
   debugLog("levels cleared" + std::to_string(n));
@@ -81,17 +75,6 @@ void MainMenuScript::levelScreenOption(int option) {
       break;
     default: debugLog("Invalid entry in level screen options"); break;
   }
-}
-
-void MainMenuScript::playTutorial() {
-  buttonClick();
-  prefs::LoadLevel.set(tutorialLevel);
-  currentState = MainMenuState::LoadingScreen;
-  show(playScreenCanvas, false);
-  show(levelScreenCanvas, false);
-  show(loadingScrenCanvas, true);
-  CallMenuAds();
-  startLevelLoad();
 }
 
 }  // namespace wh

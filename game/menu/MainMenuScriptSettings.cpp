@@ -24,39 +24,12 @@ void MainMenuScript::musicController() {
   bgMusic->volume = kMusic.heard();
 }
 
-void MainMenuScript::soundController() {
-  kSound.setVolume(soundSlider->value());
-  engine().listenerVolume = kSound.heard();
-}
-
 void MainMenuScript::graphicsController() { graphicsValue = graphicsSlider->value(); }
 
 void MainMenuScript::applyGraphicsSettings() {
   const int level = qualityFor(graphicsValue);
   engine().app().setQualityLevel(level);
   prefs::Graphics.set(static_cast<float>(level));
-}
-
-void MainMenuScript::switchSoundStatus() {
-  // Switching on brings the slider's volume back; off is silence.
-  soundStatus = kSound.toggle();
-  engine().listenerVolume = kSound.heard();
-}
-
-void MainMenuScript::switchMusicStatus() {
-  musicStatus = kMusic.toggle();
-  bgMusic->volume = kMusic.heard();
-}
-
-void MainMenuScript::changingSensitivity() {}
-
-void MainMenuScript::setting_back() {
-  currentState = MainMenuState::PlayScreen;
-  show(settingsScreenCanvas, false);
-  show(vehicleSelectionCanvas, false);
-  show(playScreenCanvas, true);
-  showCash(TotalSettingGameCoins);
-  applyGraphicsSettings();
 }
 
 }  // namespace wh
