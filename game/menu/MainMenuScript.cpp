@@ -10,7 +10,9 @@ constexpr MenuTerms kTerms{.firstRunCash = 1000,
                            .videoReward = 1000,
                            .rewardCountersAfter = 0,  // the effect's own steps refresh the garage counter
                            .adsWithLoad = true,
-                           .startEvent = "MainMenu_Start"};
+                           .startEvent = "MainMenu_Start",
+                           .badPriceBefore = " cannot be bought: its price \"",
+                           .badPriceAfter = "\" is not a whole number"};
 }  // namespace
 
 MainMenuScript::MainMenuScript() : MenuControllerBase(kTerms) {

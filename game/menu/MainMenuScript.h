@@ -40,7 +40,6 @@ class MainMenuScript : public MenuControllerBase {
   // Level list.
   void updateLevels() override;
   void selectLevel(int clickedLevel);
-  void levelScreenOption(int option);
 
   // Settings panel.
   void initilizeSettingPanel();
@@ -60,7 +59,8 @@ class MainMenuScript : public MenuControllerBase {
   void stepVehicle(int option) override;
   void ownershipShown(bool owned) override;
   Object& viewCamera() override;
-  std::string badPriceLine(int v, const std::string& price) const override;
+  void playFromLevelScreen() override;
+  void levelScreenLeft() override;
 
  private:
   static constexpr int kLastVehicle = 5;  // six vehicles in the showroom row

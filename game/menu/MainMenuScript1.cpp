@@ -15,7 +15,9 @@ constexpr MenuTerms kTerms{.firstRunCash = 1500,
                            .videoReward = 500,
                            .rewardCountersAfter = 1,
                            .adsWithLoad = false,  // its interstitial comes only from the timed call at start
-                           .startEvent = nullptr};
+                           .startEvent = nullptr,
+                           .badPriceBefore = " has no valid price: \"",
+                           .badPriceAfter = "\""};
 }  // namespace
 
 const Color MainMenuScript1::kPaint[8] = {

@@ -53,7 +53,6 @@ class MainMenuScript1 : public MenuControllerBase {
   // Level list.
   void updateLevels() override;
   void selectLevel(int clickedLevel);
-  void levelScreenOption(int option);
   void updateLevelDescription(int level);
   void updateLevelLabel(int level);
   /// The showroom for the level already stored under "LoadLevel" (the level list's play, the free-roam screen).
@@ -74,7 +73,7 @@ class MainMenuScript1 : public MenuControllerBase {
   void stepVehicle(int option) override;
   void showStatBars(int v) override;
   Object& viewCamera() override;
-  std::string badPriceLine(int v, const std::string& price) const override;
+  void playFromLevelScreen() override;
   void switchShown(bool music) override;
 
  private:

@@ -54,20 +54,9 @@ void MainMenuScript1::openShowroom() {
   updateCashOptions(0);
 }
 
-void MainMenuScript1::levelScreenOption(int option) {
-  buttonClick();
-  switch (option) {
-    case 0:
-      prefs::LoadLevel.set(selectedLevel + 1);
-      openShowroom();
-      break;
-    case 1:
-      currentState = MainMenuState::PlayScreen;
-      show(levelScreenCanvas, false);
-      show(playScreenCanvas, true);
-      break;
-    default: debugLog("Invalid entry in level screen options"); break;
-  }
+void MainMenuScript1::playFromLevelScreen() {
+  prefs::LoadLevel.set(selectedLevel + 1);
+  openShowroom();
 }
 
 }  // namespace wh

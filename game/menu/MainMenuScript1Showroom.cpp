@@ -27,11 +27,4 @@ void MainMenuScript1::showroomView(bool on) { show(vehicleRotationCamera, on); }
 
 Object& MainMenuScript1::viewCamera() { return *camera; }
 
-std::string MainMenuScript1::badPriceLine(int v, const std::string& price) const {
-  std::string line = "Vehicle " + std::to_string(v) + " has no valid price: \"";
-  line += price;
-  line += "\"";
-  return line;
-}
-
 }  // namespace wh

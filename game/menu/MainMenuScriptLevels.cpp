@@ -60,21 +60,12 @@ void MainMenuScript::selectLevel(int clickedLevel) {
   CustomAnalytics::eventMessage(CustomAnalytics::withProgress("SelectLevel_" + std::to_string(clickedLevel + 1)));
 }
 
-void MainMenuScript::levelScreenOption(int option) {
-  buttonClick();
-  switch (option) {
-    case 0:
-      prefs::LoadLevel.set(prefs::LevelsCleared.get());
-      openShowroomAtFirstTruck();
-      break;
-    case 1:
-      copyPose(cameraa, OriginalPosition);
-      currentState = MainMenuState::PlayScreen;
-      show(levelScreenCanvas, false);
-      show(playScreenCanvas, true);
-      break;
-    default: debugLog("Invalid entry in level screen options"); break;
-  }
+void MainMenuScript::playFromLevelScreen() {
+  // The highest unlocked level, whatever level is marked.
+  prefs::LoadLevel.set(prefs::LevelsCleared.get());
+  openShowroomAtFirstTruck();
 }
+
+void MainMenuScript::levelScreenLeft() { copyPose(cameraa, OriginalPosition); }
 
 }  // namespace wh

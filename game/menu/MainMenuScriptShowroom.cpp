@@ -46,11 +46,4 @@ void MainMenuScript::ownershipShown(bool owned) { truckPrice->setActive(!owned);
 
 Object& MainMenuScript::viewCamera() { return gameObject(); }
 
-std::string MainMenuScript::badPriceLine(int v, const std::string& price) const {
-  std::string line = "Vehicle " + std::to_string(v) + " cannot be bought: its price \"";
-  line += price;
-  line += "\" is not a whole number";
-  return line;
-}
-
 }  // namespace wh

@@ -200,6 +200,20 @@ void MenuControllerBase::updateLevelSelection(int level) {
     selectedTextures[static_cast<size_t>(level)]->setActive(true);
 }
 
+void MenuControllerBase::levelScreenOption(int option) {
+  buttonClick();
+  switch (option) {
+    case 0: playFromLevelScreen(); break;
+    case 1:
+      levelScreenLeft();
+      currentState = MainMenuState::PlayScreen;
+      show(levelScreenCanvas, false);
+      show(playScreenCanvas, true);
+      break;
+    default: debugLog("Invalid entry in level screen options"); break;
+  }
+}
+
 void MenuControllerBase::playTutorial() {
   buttonClick();
   prefs::LoadLevel.set(tutorialLevel);
@@ -339,7 +353,10 @@ void MenuControllerBase::buyVehicle() {
   const std::string* text = entry(vehiclePrices, v);
   const std::optional<int> price = text ? parsePrice(*text) : std::nullopt;
   if (!price) {
-    debugLog(badPriceLine(v, text ? *text : std::string()));
+    std::string line = "Vehicle " + std::to_string(v) + terms_.badPriceBefore;
+    if (text) line += *text;
+    line += terms_.badPriceAfter;
+    debugLog(line);
     return;
   }
   const int cash = prefs::Cash.get();

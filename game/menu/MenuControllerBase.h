@@ -27,6 +27,9 @@ struct MenuTerms {
   double rewardCountersAfter = 0;///< seconds until `AfterEffect` refreshes the counters after a reward; 0: not timed
   bool adsWithLoad = true;       ///< whether starting a level load also asks for the menu interstitial
   const char* startEvent = nullptr;  ///< analytics event as the menu opens (with progress); none when null
+  /// The log line for a price that is not a whole number: "Vehicle " v, then these around the price.
+  const char* badPriceBefore = "";
+  const char* badPriceAfter = "";
 };
 
 class MenuControllerBase : public Component {
@@ -102,6 +105,7 @@ class MenuControllerBase : public Component {
   // Level list.
   virtual void updateLevels() = 0;
   void updateLevelSelection(int level);
+  void levelScreenOption(int option);
   /// The tutorial's entry on the level screen and the first start's offer: the tutorial loads at once, driven
   /// with the level's own vehicle (its fleet replaces any showroom choice).
   void playTutorial();
@@ -145,6 +149,10 @@ class MenuControllerBase : public Component {
   virtual void fillSettingsPanel() {}
   /// Leaving the settings screen by its back button.
   virtual void settingsLeft() {}
+  /// The level screen's play button: the level to load goes under "LoadLevel" and the showroom opens.
+  virtual void playFromLevelScreen() = 0;
+  /// The level screen's back button, before the play screen shows.
+  virtual void levelScreenLeft() {}
   /// The highest level number a choice may load.
   virtual int highestLoadableLevel() const = 0;
   /// The showroom's own view (a camera of its own) going on or off with the showroom screen.
@@ -157,8 +165,6 @@ class MenuControllerBase : public Component {
   virtual void ownershipShown(bool) {}
   /// The camera the view toggle puts back at `pos` and `rot`.
   virtual Object& viewCamera() = 0;
-  /// The log line for a price that is not a whole number.
-  virtual std::string badPriceLine(int v, const std::string& price) const = 0;
   /// The switch's own off marker after a press (of the music switch, or of the sound switch).
   virtual void switchShown(bool) {}
 
