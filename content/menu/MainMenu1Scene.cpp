@@ -12,6 +12,8 @@
 #include "content/menu/MenuAdObject.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuScreens.h"
+#include "content/menu/ScrollContent.h"
+#include "content/menu/ScrollbarLink.h"
 #include "content/menu/TimedSteps.h"
 #include "content/models/SceneryModels.h"
 #include "content/models/WheelModel.h"
@@ -22,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UI.h"
 #include "game/PrefKeys.h"
 #include "game/ads/menu_ads.h"
@@ -49,7 +52,13 @@ using Menu = MainMenuScript1;
 constexpr Color kLock{0.1f, 0.1f, 0.12f, 0.92f};
 constexpr Color kMarker{1, 0.8f, 0.1f, 1};
 constexpr Color kBar{0.2f, 0.75f, 0.3f, 1};
+// The level grid: columns of tiles from its left edge, wider together than the screen.
+constexpr int kGridColumns = 7;
+constexpr float kGridLeft = 40, kTileStep = 135, kTileWidth = 120;
 
+// The play screen's camera and the way it looks (at a point to the right of the bus).
+const Vec3 kMenuCameraAt{-3.6f, 4, -15.4f};
+const Vec3 kMenuCameraLook{9, -2.5f, 11};
 // Where the vehicle stand is, away from the bus so each camera sees only its own.
 const Vec3 kStand{100, 0, 0};
 // Statistics shown on the stand, in showroom order.
@@ -213,21 +222,23 @@ void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
   ObjectRef noticeRef;
   Object& s = menu::buildLevelFrame(e, m, kKind, noticeRef);
 
-  // Two rows of seven tiles; a lock cover sits on each until the level is unlocked.
+  // Two rows of seven tiles, wider than the screen: the grid scrolls along X. A lock cover sits on each tile until
+  // the level is unlocked.
   Object& grid = e.createObject("LevelGrid", &s);
   for (int i = 0; i < kMenu1LevelCount; ++i) {
-    const float x = 40.0f + 105.0f * static_cast<float>(i % 7);
-    const float y = 70.0f + 95.0f * static_cast<float>(i / 7);
+    const float x = kGridLeft + kTileStep * static_cast<float>(i % kGridColumns);
+    const float y = 70.0f + 95.0f * static_cast<float>(i / kGridColumns);
     const std::string n = std::to_string(i + 1);
-    Button& tile = button(e, &grid, "Level" + n, "", {x, y, 90, 80}, [g, i] { g->selectLevel(i); });
-    valueText(e, &tile.gameObject(), "Number", n, {x + 30, y + 20, 40, 40}, 30).order = 11;
-    Object& marker = panel(e, &tile.gameObject(), "Level" + n + "Selected", {x - 5, y - 5, 100, 90}, kMarker, 9);
+    Button& tile = button(e, &grid, "Level" + n, "", {x, y, kTileWidth, 80}, [g, i] { g->selectLevel(i); });
+    valueText(e, &tile.gameObject(), "Number", n, {x + kTileWidth / 2 - 20, y + 20, 40, 40}, 30).order = 11;
+    Object& marker =
+        panel(e, &tile.gameObject(), "Level" + n + "Selected", {x - 5, y - 5, kTileWidth + 10, 90}, kMarker, 9);
     marker.setActive(false);
-    Object& cover = panel(e, &grid, "Level" + n + "Cover", {x, y, 90, 80}, kLock, 15);
-    label(e, &cover, "LockedText", "common.locked", {x, y + 25, 90, 30}, 14);
+    Object& cover = panel(e, &grid, "Level" + n + "Cover", {x, y, kTileWidth, 80}, kLock, 15);
+    label(e, &cover, "LockedText", "common.locked", {x, y + 25, kTileWidth, 30}, 14);
     // The cover takes a finger's tap as a locked button would: it says how to open the level.
     auto& coverTap = cover.addComponent<Button>();
-    coverTap.rect = {x, y, 90, 80};
+    coverTap.rect = {x, y, kTileWidth, 80};
     coverTap.order = 15;
     coverTap.interactable = false;
     coverTap.onLockedTap.addListener([noticeRef] {
@@ -239,16 +250,25 @@ void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
     m.selectedTextures.push_back(ObjectRef(&marker));
     m.missionObjectives.push_back("menu2.mission_" + n);
   }
-  // A thin, fixed handle: the grid does not scroll, the bar only shows where the list ends.
-  Object& scroll = e.createObject("LevelScrollbar", &grid);
+  // Laid out now, at X 0: the list may scroll to its marked level before it first shows.
+  grid.addComponent<ScrollContent>().rememberLayout();
+  // The grid's window: a drag, the wheel or a focus on a hidden tile scrolls it, and so does its scrollbar's
+  // handle, which follows the grid however it moved.
+  auto& view = e.createObject("LevelGridWindow", &s).addComponent<ScrollView>();
+  view.rect = {0, 60, 800, 190};
+  view.content = &grid;
+  view.contentWidth = kGridLeft + kTileStep * static_cast<float>(kGridColumns - 1) + kTileWidth + kGridLeft;
+  m.levelGridView = &view;
+  Object& scroll = e.createObject("LevelScrollbar", &s);
   auto& bar = scroll.addComponent<Scrollbar>();
-  bar.rect = {40, 255, 720, 10};
-  bar.interactable = false;
+  bar.rect = {40, 252, 720, 16};
   scroll.addComponent<fakeScrollBar>();
+  scroll.addComponent<ScrollbarLink>().view = &view;
 
   // Free roam: a tile under its own lock (`lvl11`), lifted for good by the unlock button; the tile opens the
   // free-roam screen.
   FreeRoamMenu& freeRoam = buildFreeRoamScreen(e, s, g);
+  m.freeRoamScreen = freeRoam.screen;
   m.highestLevel = kFreeRoamLevel;
   Ref<FreeRoamMenu> fr(&freeRoam);
   button(e, &s, "FreeRoamTile", "menu.free_roam", {40, 280, 200, 50}, [fr] { fr->open(); }, 5);
@@ -264,7 +284,10 @@ void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
   m.lvl11 = &roamCover;
 
   label(e, &s, "MissionCaption", "levels.mission", {400, 280, 120, 30});
-  m.levelNumberText = &valueText(e, &s, "LevelNumber", "", {530, 280, 230, 30}, 20);
+  // The marked level: the localized word, then its number.
+  label(e, &s, "LevelNumberCaption", "common.level", {540, 280, 120, 30}, 20);
+  m.levelNumberText = &valueText(e, &s, "LevelNumber", "", {660, 280, 60, 30}, 20);
+  m.levelNumberPrefix.clear();
   m.levelSelectionText = &label(e, &s, "MissionText", "menu2.mission_1", {400, 315, 360, 70}, 16);
   menu::finishLevelScreen(e, s, [g](int option) { g->levelScreenOption(option); });
 }
@@ -305,7 +328,8 @@ void buildMainMenu1Scene(Engine& e) {
   m.twitterLink = "https://posts.example.invalid/wildhaul";
   ChangeLanguage& language = menu::buildMenuBasics(e, m);
 
-  Object& menuCamera = cameraAt(e, "MenuCamera", {-9, 4, -11}, {0, 1.5f, 0}, 0);
+  // Looking past the bus on its right, so that the bus stands left of the button column, in sight.
+  Object& menuCamera = cameraAt(e, "MenuCamera", kMenuCameraAt, kMenuCameraAt + kMenuCameraLook, 0);
   m.camera = &menuCamera;
   m.pos = menuCamera.transform().position();
   m.rot = menuCamera.transform().eulerAngles();

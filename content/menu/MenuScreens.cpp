@@ -231,8 +231,25 @@ Object& buildCoversAndNotices(Engine& e, MenuControllerBase& m, MenuKind kind) {
   return added;
 }
 
+// The back key's question on the play screen, over everything but the covers; its dimmed backdrop takes the taps
+// meant for the screen below, and the keyboard's focus starts on "no".
+void buildQuitDialog(Engine& e, MenuControllerBase& m) {
+  Ref<MenuControllerBase> g(&m);
+  Object& quit = panel(e, nullptr, "QuitDialog", {0, 0, 800, 480}, {0, 0, 0, 0.6f}, 95);
+  Object& box = panel(e, &quit, "QuitBox", {220, 150, 360, 170}, kNotice, 96);
+  label(e, &box, "QuitText", "menu.quit_confirm", {235, 165, 330, 70}, 22).order = 97;
+  button(e, &box, "QuitNo", "common.no", {240, 255, 150, 45}, [g] { g->closeQuitDialog(); }, 97);
+  button(e, &box, "QuitYes", "common.yes", {410, 255, 150, 45}, [g] {
+    g->buttonClick();
+    g->ExitGame();
+  }, 97);
+  quit.setActive(false);
+  m.quitDialog = &quit;
+}
+
 void finishMenu(Engine& e, MenuControllerBase& m, Object& root, menu_ads::AdCompany ad) {
   Ref<MenuControllerBase> g(&m);
+  buildQuitDialog(e, m);
   buildViewToggle(e, g);
   buildTutorialEntries(e, *m.playScreenCanvas, *m.levelScreenCanvas, m, g);
   buildMenuAdObject(e, ad);

@@ -92,7 +92,8 @@ Object& buildShowroom(Engine& e, MenuControllerBase& m, MenuKind kind,
 /// menu ends it its own way.
 Object& buildCoversAndNotices(Engine& e, MenuControllerBase& m, MenuKind kind);
 
-/// The showroom's view toggle, the tutorial's entries and the ad object; then shows the controller's object.
+/// The back key's quit question, the showroom's view toggle, the tutorial's entries and the ad object; then shows
+/// the controller's object.
 void finishMenu(Engine& e, MenuControllerBase& m, Object& root, menu_ads::AdCompany ad);
 
 }  // namespace menu

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Render.h"
+#include "engine/ui/ScrollView.h"
 #include "game/menu/MenuControllerBase.h"
 
 namespace wh {
@@ -31,6 +32,12 @@ class MainMenuScript1 : public MenuControllerBase {
   std::vector<ObjectRef> levelObjects;
   std::vector<std::string> missionObjectives;
   Ref<Text> levelSelectionText, levelNumberText;
+  /// Put before the level's number in `levelNumberText`; empty where a localized caption stands beside it.
+  std::string levelNumberPrefix = "Level NO: ";
+  /// The free-roam screen over the level list, closed first by the back key.
+  ObjectRef freeRoamScreen;
+  /// The grid's window, scrolled so that the level marked on opening is in view.
+  Ref<ScrollView> levelGridView;
   ObjectRef vehicleRotationCamera;
   /// The highest level number a choice may load: the free-roam screen's levels lie past the list's.
   int highestLevel = 0;
@@ -69,6 +76,7 @@ class MainMenuScript1 : public MenuControllerBase {
   void opening() override;
   void otherPlayScreenAction(int action) override;
   int highestLoadableLevel() const override;
+  bool closeLevelOverlay() override;
   void showroomView(bool on) override;
   void stepVehicle(int option) override;
   void showStatBars(int v) override;

@@ -19,6 +19,18 @@ void MainMenuScript1::updateLevels() {
   updateLevelSelection(selectedLevel);
   updateLevelDescription(selectedLevel);
   updateLevelLabel(selectedLevel);
+  ScrollView* view = levelGridView.get();
+  if (view && selectedLevel < static_cast<int>(selectedTextures.size()))
+    if (auto* marker = selectedTextures[static_cast<size_t>(selectedLevel)]->getComponent<Image>())
+      view->reveal(marker->rect);
+}
+
+bool MainMenuScript1::closeLevelOverlay() {
+  Object* roam = freeRoamScreen.get();
+  if (!roam || !roam->activeSelf()) return false;
+  buttonClick();
+  roam->setActive(false);
+  return true;
 }
 
 void MainMenuScript1::selectLevel(int clickedLevel) {
@@ -33,7 +45,7 @@ void MainMenuScript1::updateLevelDescription(int level) {
 }
 
 void MainMenuScript1::updateLevelLabel(int level) {
-  levelNumberText->text = "Level NO: " + std::to_string(level + 1);
+  levelNumberText->text = levelNumberPrefix + std::to_string(level + 1);
 }
 
 void MainMenuScript1::openShowroom() {

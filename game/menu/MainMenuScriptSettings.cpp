@@ -1,4 +1,6 @@
 // The settings screen of the main menu: volumes, graphics quality and the sound and music switches.
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "game/PrefKeys.h"
 #include "game/SoundSetting.h"
@@ -15,7 +17,10 @@ int MainMenuScript::qualityFor(float sliderValue) {
 void MainMenuScript::initilizeSettingPanel() {
   musicSlider->setValue(kMusic.volume());
   soundSlider->setValue(kSound.volume());
-  const float stored = prefs::Graphics.get();
+  // Before any choice is stored the slider shows the quality being drawn, so that leaving by the back button
+  // keeps it instead of dropping to low.
+  const float stored = prefs::Graphics.exists() ? prefs::Graphics.get()
+                                                : static_cast<float>(std::min(engine().app().qualityLevel(), 2));
   graphicsSlider->setValue(stored == 2.0f ? 1.0f : stored == 1.0f ? 0.5f : 0.0f);
 }
 

@@ -96,13 +96,19 @@ void MenuControllerBase::Update() {
   // While the controls screen waits for a key, Escape only cancels the wait.
   if (!e.input().getKeyDown(Key::Escape) || e.input().capturing) return;
   switch (currentState) {
-    case MainMenuState::PlayScreen: e.app().quit(); break;
+    case MainMenuState::PlayScreen:
+      if (!quitDialog)
+        e.app().quit();
+      else
+        quitDialog->setActive(!quitDialog->activeSelf());  // asked again: the answer is no
+      break;
     case MainMenuState::SettingsScreen:
       show(settingsScreenCanvas, false);
       show(playScreenCanvas, true);
       currentState = MainMenuState::PlayScreen;
       break;
     case MainMenuState::LevelSelectionScreen:
+      if (closeLevelOverlay()) break;
       show(levelScreenCanvas, false);
       show(playScreenCanvas, true);
       currentState = MainMenuState::PlayScreen;
@@ -191,6 +197,11 @@ void MenuControllerBase::ExitGame() {
 }
 
 bool MenuControllerBase::InternetStatus() { return engine().app().online(); }
+
+void MenuControllerBase::closeQuitDialog() {
+  buttonClick();
+  quitDialog->setActive(false);
+}
 
 // Level list ---------------------------------------------------------------------------------------------------
 

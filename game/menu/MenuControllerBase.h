@@ -48,6 +48,8 @@ class MenuControllerBase : public Component {
   MainMenuState currentState = MainMenuState::PlayScreen;
   ObjectRef playScreenCanvas, settingsScreenCanvas, levelScreenCanvas, vehicleSelectionCanvas, loadingScrenCanvas;
   ObjectRef NoInternetCanvas;
+  /// The question the back key asks on the play screen before the game quits; without one it quits at once.
+  ObjectRef quitDialog;
   ObjectRef CashAddedEffect;
   Ref<Text> TotalGameCoins, TotalSettingGameCoins, TotalGarageGameCoins;
   Ref<Text> LoadingCounter;
@@ -101,6 +103,8 @@ class MenuControllerBase : public Component {
   void DisableNoInternetPanel();
   void ExitGame();
   bool InternetStatus();
+  /// The quit question's "no" (and the back key while it is asked): the play screen again.
+  void closeQuitDialog();
 
   // Level list.
   virtual void updateLevels() = 0;
@@ -151,6 +155,9 @@ class MenuControllerBase : public Component {
   virtual void settingsLeft() {}
   /// The level screen's play button: the level to load goes under "LoadLevel" and the showroom opens.
   virtual void playFromLevelScreen() = 0;
+  /// The back key on the level screen: true when it closed a screen of the menu's own over the list (which then
+  /// stays), false to go back to the play screen.
+  virtual bool closeLevelOverlay() { return false; }
   /// The level screen's back button, before the play screen shows.
   virtual void levelScreenLeft() {}
   /// The highest level number a choice may load.
