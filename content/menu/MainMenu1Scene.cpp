@@ -1,9 +1,7 @@
-#include "content/menu/FleetNotice.h"
 #include "content/menu/MainMenu1Scene.h"
 
-#include "content/menu/ControlsScreen.h"
-
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,25 +10,24 @@
 #include "content/menu/FreeRoamScreen.h"
 #include "content/menu/LockedByCover.h"
 #include "content/menu/MenuAdObject.h"
-#include "content/menu/AccessScreen.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/MenuScreens.h"
+#include "content/menu/ScrollContent.h"
+#include "content/menu/ScrollbarLink.h"
 #include "content/menu/TimedSteps.h"
-#include "content/ui/UiBuilder.h"
 #include "content/models/SceneryModels.h"
 #include "content/models/WheelModel.h"
+#include "content/ui/UiBuilder.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UI.h"
 #include "game/PrefKeys.h"
-#include "game/ads/AdsManager.h"
 #include "game/ads/menu_ads.h"
-#include "game/localization/ChangeLanguage.h"
-#include "game/menu/DisplaySettings.h"
-#include "game/play/BestRunGhost.h"
 #include "game/menu/FreeRoamMenu.h"
 #include "game/menu/LoadinIconRotate.h"
 #include "game/menu/MainMenuScript1.h"
@@ -44,10 +41,7 @@ namespace wh {
 
 namespace {
 
-using menu::arrowButton;
-using menu::kBackdrop;
-using menu::kCover;
-using menu::kNotice;
+constexpr menu::MenuKind kKind = menu::MenuKind::Second;
 
 using ui::button;
 using ui::label;
@@ -58,7 +52,13 @@ using Menu = MainMenuScript1;
 constexpr Color kLock{0.1f, 0.1f, 0.12f, 0.92f};
 constexpr Color kMarker{1, 0.8f, 0.1f, 1};
 constexpr Color kBar{0.2f, 0.75f, 0.3f, 1};
+// The level grid: columns of tiles from its left edge, wider together than the screen.
+constexpr int kGridColumns = 7;
+constexpr float kGridLeft = 40, kTileStep = 135, kTileWidth = 120;
 
+// The play screen's camera and the way it looks (at a point to the right of the bus).
+const Vec3 kMenuCameraAt{-3.6f, 4, -15.4f};
+const Vec3 kMenuCameraLook{9, -2.5f, 11};
 // Where the vehicle stand is, away from the bus so each camera sees only its own.
 const Vec3 kStand{100, 0, 0};
 // Statistics shown on the stand, in showroom order.
@@ -83,21 +83,6 @@ Object& cameraAt(Engine& e, const std::string& name, Vec3 at, Vec3 lookAt, float
   o.transform().lookAt(lookAt);
   o.addComponent<Camera>().depth = depth;
   return o;
-}
-
-// A cash counter: the caption and the number the menu fills in.
-Text& cashCounter(Engine& e, Object& parent, const std::string& name, UIRect rect) {
-  label(e, &parent, name + "Caption", "common.cash", {rect.x, rect.y, 90, rect.h});
-  return valueText(e, &parent, name, "0", {rect.x + 95, rect.y, rect.w - 95, rect.h}, 20);
-}
-
-Slider& slider(Engine& e, Object& parent, const std::string& name, UIRect rect, std::function<void()> changed) {
-  Object& o = e.createObject(name, &parent);
-  auto& s = o.addComponent<Slider>();
-  s.rect = rect;
-  s.order = 10;
-  s.onValueChanged.addListener([changed](float) { changed(); });
-  return s;
 }
 
 Image& bar(Engine& e, Object& parent, const std::string& name, UIRect rect) {
@@ -168,38 +153,23 @@ void buildVehicleStand(Engine& e, Menu& m) {
 }
 
 void buildPlayScreen(Engine& e, Menu& m, Ref<Menu> g) {
-  Object& s = e.createObject("PlayScreen");
-  m.playScreenCanvas = &s;
-  valueText(e, &s, "Title", "Wild Haul", {250, 30, 300, 60}, 40);
   // The paint button pulses (animator) and flips its tint with each press; leaving the screen resets it.
+  auto look = std::make_shared<Ref<toggle_color>>();
+  Object& s = menu::buildPlayScreen(e, m, kKind, [look] {
+    (*look)->reset_color();
+    (*look)->reset_anim();
+  });
   Button& paint = button(e, &s, "PaintButton", "showroom.paint", {300, 280, 200, 50}, {});
-  auto& look = paint.gameObject().addComponent<toggle_color>();
+  auto& tint = paint.gameObject().addComponent<toggle_color>();
   paint.gameObject().addComponent<Animator>();
-  look.color1 = {0.16f, 0.45f, 0.75f, 0.95f};
-  look.color2 = {0.85f, 0.35f, 0.15f, 0.95f};
-  Ref<toggle_color> t(&look);
-  paint.onClick.addListener([g, t] {
+  tint.color1 = {0.16f, 0.45f, 0.75f, 0.95f};
+  tint.color2 = {0.85f, 0.35f, 0.15f, 0.95f};
+  *look = &tint;
+  paint.onClick.addListener([g, look] {
     g->ModifyColorMenu();
-    t->modify_color();
-    t->color_change();
+    (*look)->modify_color();
+    (*look)->color_change();
   });
-  auto leave = [t] {
-    t->reset_color();
-    t->reset_anim();
-  };
-  button(e, &s, "PlayButton", "menu.play", {300, 150, 200, 60}, [g, leave] {
-    leave();
-    g->playScreenOptions(4);
-  });
-  button(e, &s, "SettingsButton", "menu.settings", {300, 220, 200, 50}, [g, leave] {
-    leave();
-    g->playScreenOptions(2);
-  });
-  button(e, &s, "FreeCashButton", "menu.free_cash", {300, 340, 200, 50}, [g] { g->CallVideoAds(); });
-  button(e, &s, "FacebookButton", "menu2.facebook", {20, 420, 170, 45}, [g] { g->playScreenOptions(0); });
-  button(e, &s, "ShareButton", "menu.share", {210, 420, 170, 45}, [g] { g->playScreenOptions(1); });
-  button(e, &s, "InstagramButton", "menu2.instagram", {420, 420, 170, 45}, [g] { g->playScreenOptions(5); });
-  button(e, &s, "TwitterButton", "menu2.twitter", {610, 420, 170, 45}, [g] { g->playScreenOptions(6); });
   // This menu's play-screen actions have no quit: its exit button asks the platform directly. Drawn under the
   // other buttons, so the keyboard's first focus (the top-most of them) is Play and not Exit.
   button(e, &s, "ExitButton", "menu.exit", {640, 30, 140, 45}, [g] {
@@ -233,79 +203,42 @@ void buildSwitch(Engine& e, Object& s, const std::string& name, const prefs::Int
   });
 }
 
-void buildSettingsScreen(Engine& e, Menu& m, Ref<Menu> g, ChangeLanguage& language) {
-  Object& s = panel(e, nullptr, "SettingsScreen", {100, 40, 600, 410}, kBackdrop);
-  m.settingsScreenCanvas = &s;
-  label(e, &s, "SettingsTitle", "menu.settings", {120, 50, 300, 36}, 26);
-  m.TotalSettingGameCoins = &cashCounter(e, s, "SettingsCash", {520, 50, 170, 36});
-  label(e, &s, "MusicCaption", "settings.music", {120, 105, 160, 30});
-  m.musicSlider = &slider(e, s, "MusicSlider", {300, 110, 250, 20}, [g] { g->musicController(); });
-  label(e, &s, "SoundCaption", "settings.sound", {120, 145, 160, 30});
-  m.soundSlider = &slider(e, s, "SoundSlider", {300, 150, 250, 20}, [g] { g->soundController(); });
-
-  label(e, &s, "GraphicsCaption", "settings.graphics", {120, 190, 160, 30});
+void buildQualityButtons(Engine& e, Object& s, Menu& m, Ref<Menu> g, float y) {
   const char* names[3] = {"LowQuality", "MediumQuality", "HighQuality"};
   const char* terms[3] = {"settings.low", "settings.medium", "settings.high"};
   ObjectRef* indicators[3] = {&m.lowQualityActiveIndicator, &m.mediumQualityActiveIndicator,
                               &m.highQualityActiveIndicator};
   for (int q = 0; q < 3; ++q) {
     const float x = 300.0f + 130.0f * static_cast<float>(q);
-    Button& b = button(e, &s, std::string(names[q]) + "Button", terms[q], {x, 190, 120, 40},
+    Button& b = button(e, &s, std::string(names[q]) + "Button", terms[q], {x, y, 120, 40},
                        [g, q] { g->QualityElements(q); });
-    Object& mark = panel(e, &b.gameObject(), std::string(names[q]) + "Indicator", {x, 232, 120, 6}, kMarker, 11);
+    Object& mark = panel(e, &b.gameObject(), std::string(names[q]) + "Indicator", {x, y + 42, 120, 6}, kMarker, 11);
     mark.setActive(e.app().qualityLevel() == q);
     *indicators[q] = &mark;
   }
-
-  buildSwitch(e, s, "SoundSwitch", prefs::Sound, "settings.sound_switch", {120, 260, 260, 45}, m.soundOnOff,
-              [g] { g->switchSoundStatus(); });
-  buildSwitch(e, s, "MusicSwitch", prefs::Music, "settings.music_switch", {400, 260, 260, 45}, m.musicOnOff,
-              [g] { g->switchMusicStatus(); });
-  label(e, &s, "LanguageCaption", "settings.language", {120, 325, 160, 40});
-  Ref<ChangeLanguage> lang(&language);
-  button(e, &s, "LanguageButton", "settings.language_name", {300, 325, 210, 45},
-         [lang] { lang->ChangeCurrentLanguage(); });
-  Engine* engine = &e;
-  button(e, &s, "FullscreenButton", "settings.fullscreen", {525, 325, 160, 45},
-         [engine] { toggleFullscreen(*engine); });
-  button(e, &s, "SettingsBack", "common.back", {120, 390, 120, 45}, [g] { g->setting_back(); });
-  buildAccessScreen(e, s, {250, 390, 140, 45});
-  // The game's own: the best run's ghost beside the player while a level is driven again.
-  ui::onOffSwitch(e, &s, "GhostSwitch", prefs::Ghost, "settings.ghost_switch", {550, 390, 135, 45},
-                  [] { prefs::Ghost.set(BestRunGhost::enabled() ? 1 : 0); });
-  buildControlsScreen(e, s, {400, 390, 140, 45});
-  s.setActive(false);
 }
 
 void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
-  Object& s = e.createObject("LevelScreen");
-  m.levelScreenCanvas = &s;
-  panel(e, &s, "LevelBackdrop", {0, 0, 800, 480}, kBackdrop, -1);
-  label(e, &s, "LevelsTitle", "levels.title", {20, 15, 300, 40}, 28);
-  m.TotalGameCoins = &cashCounter(e, s, "LevelsCash", {580, 15, 200, 40});
+  ObjectRef noticeRef;
+  Object& s = menu::buildLevelFrame(e, m, kKind, noticeRef);
 
-  // A notice for a tap on a lock; it goes by itself.
-  Object& notice = panel(e, &s, "LockedNotice", {200, 340, 400, 55}, kNotice, 30);
-  label(e, &notice, "LockedNoticeText", "levels.locked_notice", {210, 345, 380, 45}, 18);
-  notice.addComponent<TimedSteps>().add(2.0, [nr = ObjectRef(&notice)] { nr->setActive(false); });
-  notice.setActive(false);
-  ObjectRef noticeRef(&notice);
-
-  // Two rows of seven tiles; a lock cover sits on each until the level is unlocked.
+  // Two rows of seven tiles, wider than the screen: the grid scrolls along X. A lock cover sits on each tile until
+  // the level is unlocked.
   Object& grid = e.createObject("LevelGrid", &s);
   for (int i = 0; i < kMenu1LevelCount; ++i) {
-    const float x = 40.0f + 105.0f * static_cast<float>(i % 7);
-    const float y = 70.0f + 95.0f * static_cast<float>(i / 7);
+    const float x = kGridLeft + kTileStep * static_cast<float>(i % kGridColumns);
+    const float y = 70.0f + 95.0f * static_cast<float>(i / kGridColumns);
     const std::string n = std::to_string(i + 1);
-    Button& tile = button(e, &grid, "Level" + n, "", {x, y, 90, 80}, [g, i] { g->selectLevel(i); });
-    valueText(e, &tile.gameObject(), "Number", n, {x + 30, y + 20, 40, 40}, 30).order = 11;
-    Object& marker = panel(e, &tile.gameObject(), "Level" + n + "Selected", {x - 5, y - 5, 100, 90}, kMarker, 9);
+    Button& tile = button(e, &grid, "Level" + n, "", {x, y, kTileWidth, 80}, [g, i] { g->selectLevel(i); });
+    valueText(e, &tile.gameObject(), "Number", n, {x + kTileWidth / 2 - 20, y + 20, 40, 40}, 30).order = 11;
+    Object& marker =
+        panel(e, &tile.gameObject(), "Level" + n + "Selected", {x - 5, y - 5, kTileWidth + 10, 90}, kMarker, 9);
     marker.setActive(false);
-    Object& cover = panel(e, &grid, "Level" + n + "Cover", {x, y, 90, 80}, kLock, 15);
-    label(e, &cover, "LockedText", "common.locked", {x, y + 25, 90, 30}, 14);
+    Object& cover = panel(e, &grid, "Level" + n + "Cover", {x, y, kTileWidth, 80}, kLock, 15);
+    label(e, &cover, "LockedText", "common.locked", {x, y + 25, kTileWidth, 30}, 14);
     // The cover takes a finger's tap as a locked button would: it says how to open the level.
     auto& coverTap = cover.addComponent<Button>();
-    coverTap.rect = {x, y, 90, 80};
+    coverTap.rect = {x, y, kTileWidth, 80};
     coverTap.order = 15;
     coverTap.interactable = false;
     coverTap.onLockedTap.addListener([noticeRef] {
@@ -317,16 +250,25 @@ void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
     m.selectedTextures.push_back(ObjectRef(&marker));
     m.missionObjectives.push_back("menu2.mission_" + n);
   }
-  // A thin, fixed handle: the grid does not scroll, the bar only shows where the list ends.
-  Object& scroll = e.createObject("LevelScrollbar", &grid);
+  // Laid out now, at X 0: the list may scroll to its marked level before it first shows.
+  grid.addComponent<ScrollContent>().rememberLayout();
+  // The grid's window: a drag, the wheel or a focus on a hidden tile scrolls it, and so does its scrollbar's
+  // handle, which follows the grid however it moved.
+  auto& view = e.createObject("LevelGridWindow", &s).addComponent<ScrollView>();
+  view.rect = {0, 60, 800, 190};
+  view.content = &grid;
+  view.contentWidth = kGridLeft + kTileStep * static_cast<float>(kGridColumns - 1) + kTileWidth + kGridLeft;
+  m.levelGridView = &view;
+  Object& scroll = e.createObject("LevelScrollbar", &s);
   auto& bar = scroll.addComponent<Scrollbar>();
-  bar.rect = {40, 255, 720, 10};
-  bar.interactable = false;
+  bar.rect = {40, 252, 720, 16};
   scroll.addComponent<fakeScrollBar>();
+  scroll.addComponent<ScrollbarLink>().view = &view;
 
   // Free roam: a tile under its own lock (`lvl11`), lifted for good by the unlock button; the tile opens the
   // free-roam screen.
   FreeRoamMenu& freeRoam = buildFreeRoamScreen(e, s, g);
+  m.freeRoamScreen = freeRoam.screen;
   m.highestLevel = kFreeRoamLevel;
   Ref<FreeRoamMenu> fr(&freeRoam);
   button(e, &s, "FreeRoamTile", "menu.free_roam", {40, 280, 200, 50}, [fr] { fr->open(); }, 5);
@@ -342,65 +284,36 @@ void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
   m.lvl11 = &roamCover;
 
   label(e, &s, "MissionCaption", "levels.mission", {400, 280, 120, 30});
-  m.levelNumberText = &valueText(e, &s, "LevelNumber", "", {530, 280, 230, 30}, 20);
+  // The marked level: the localized word, then its number.
+  label(e, &s, "LevelNumberCaption", "common.level", {540, 280, 120, 30}, 20);
+  m.levelNumberText = &valueText(e, &s, "LevelNumber", "", {660, 280, 60, 30}, 20);
+  m.levelNumberPrefix.clear();
   m.levelSelectionText = &label(e, &s, "MissionText", "menu2.mission_1", {400, 315, 360, 70}, 16);
-  button(e, &s, "LevelsBack", "common.back", {40, 400, 180, 55}, [g] { g->levelScreenOption(1); });
-  button(e, &s, "LevelsPlay", "menu.play", {580, 400, 180, 55}, [g] { g->levelScreenOption(0); });
-  s.setActive(false);
+  menu::finishLevelScreen(e, s, [g](int option) { g->levelScreenOption(option); });
 }
 
-void buildShowroom(Engine& e, Menu& m, Ref<Menu> g) {
-  Object& s = e.createObject("ShowroomScreen");
-  m.vehicleSelectionCanvas = &s;
-  label(e, &s, "ShowroomTitle", "showroom.title", {20, 20, 250, 40}, 28);
-  m.TotalGarageGameCoins = &cashCounter(e, s, "GarageCash", {580, 20, 200, 40});
-  m.vehicleNameText = &valueText(e, &s, "VehicleName", "", {300, 70, 200, 40}, 28);
-
-  Object& stats = panel(e, &s, "Stats", {20, 110, 260, 150}, kBackdrop);
-  const char* captions[3] = {"showroom.top_speed", "showroom.acceleration", "showroom.handling"};
-  const char* names[3] = {"TopSpeed", "Acceleration", "Handling"};
-  Ref<Text>* values[3] = {&m.topSpeedPlaceHolder, &m.accelerationPlaceHolder, &m.handlingPlaceHolder};
+// The shared showroom with a bar under each statistic.
+void buildShowroom(Engine& e, Menu& m) {
   Ref<Image>* bars[3] = {&m.SpeedHandling, &m.AccelerationHandling, &m.TiltHandling};
-  for (int k = 0; k < 3; ++k) {
-    const float y = 118.0f + 46.0f * static_cast<float>(k);
-    label(e, &stats, std::string(names[k]) + "Caption", captions[k], {30, y, 160, 24}, 16);
-    *values[k] = &valueText(e, &stats, std::string(names[k]) + "Value", "", {200, y, 60, 24}, 16);
+  const char* names[3] = {"TopSpeed", "Acceleration", "Handling"};
+  menu::buildShowroom(e, m, kKind, [&](Object& stats, int k, float y) {
     *bars[k] = &bar(e, stats, std::string(names[k]) + "Bar", {30, y + 26, 230, 10});
-  }
-
-  menu::buildShowroomControls(e, s, m, g, 280);
-  label(e, &s, "FleetNotice", "fleet.bus", {230, 110, 340, 30}, 18).gameObject().addComponent<FleetNotice>();
-  s.setActive(false);
+  });
 }
 
-void buildCoversAndNotices(Engine& e, Menu& m, Ref<Menu> g) {
-  Object& loading = panel(e, nullptr, "LoadingScreen", {0, 0, 800, 480}, kCover, 100);
-  label(e, &loading, "LoadingText", "common.loading", {300, 180, 200, 40}, 24).order = 101;
-  m.LoadingCounter = &valueText(e, &loading, "LoadingCounter", "0%", {350, 230, 100, 40}, 24);
-  m.LoadingCounter->order = 101;
-  Object& icon = panel(e, &loading, "LoadingIcon", {380, 290, 40, 40}, {1, 1, 1, 1}, 101);
+// The shared covers and notices, a turning icon on the loading screen, the loading bar's pictures, and a reward
+// effect the player closes.
+void buildCovers(Engine& e, Menu& m) {
+  Object& added = menu::buildCoversAndNotices(e, m, kKind);
+  ObjectRef addedRef(&added);
+  button(e, &added, "CashAddedOk", "common.ok", {330, 250, 140, 40}, [addedRef] { addedRef->setActive(false); }, 87);
+  Object& icon = panel(e, m.loadingScrenCanvas.get(), "LoadingIcon", {380, 290, 40, 40}, {1, 1, 1, 1}, 101);
   icon.getComponent<Image>()->sprite = makeSprite("loading_icon");
   icon.addComponent<LoadinIconRotate>();
-  m.loadingScrenCanvas = &loading;
-  loading.setActive(false);
   m.truck = makeSprite("loading_truck");
   m.blackBG = makeSprite("loading_bar_background");
   m.blueBG = makeSprite("loading_bar_fill");
-
-  Object& offline = panel(e, nullptr, "NoInternetCanvas", {250, 180, 300, 120}, kNotice, 90);
-  label(e, &offline, "NoInternetText", "common.no_internet", {260, 190, 280, 50}).order = 91;
-  button(e, &offline, "NoInternetClose", "common.ok", {330, 245, 140, 45}, [g] { g->DisableNoInternetPanel(); }, 92);
-  offline.setActive(false);
-  m.NoInternetCanvas = &offline;
-
-  Object& added = panel(e, nullptr, "CashAddedEffect", {250, 190, 300, 110}, kNotice, 85);
-  label(e, &added, "CashAddedText", "menu.cash_added", {260, 200, 280, 45}, 24).order = 86;
-  ObjectRef addedRef(&added);
-  button(e, &added, "CashAddedOk", "common.ok", {330, 250, 140, 40}, [addedRef] { addedRef->setActive(false); }, 87);
-  added.setActive(false);
-  m.CashAddedEffect = &added;
 }
-
 
 }  // namespace
 
@@ -411,24 +324,12 @@ void buildMainMenu1Scene(Engine& e) {
   root.addComponent<AudioSource>();  // the clicks play on it
   auto& m = root.addComponent<MainMenuScript1>();
   Ref<MainMenuScript1> g(&m);
-  m.click = makeClip("button_click", 0.2);
-  m.facebooklink = "https://social.example.invalid/wildhaul";
-  m.sharelink = "https://share.example.invalid/?text=Wild%20Haul";
   m.instagramLink = "https://photos.example.invalid/wildhaul";
   m.twitterLink = "https://posts.example.invalid/wildhaul";
+  ChangeLanguage& language = menu::buildMenuBasics(e, m);
 
-  Object& music = e.createObject("MenuMusic");
-  music.setActive(false);
-  auto& bg = music.addComponent<AudioSource>();
-  bg.clip = makeClip("menu_music", 120);
-  bg.loop = true;
-  bg.playOnAwake = true;
-  m.bgMusic = &bg;
-  music.setActive(true);
-
-  auto& language = e.createObject("Language").addComponent<ChangeLanguage>();
-
-  Object& menuCamera = cameraAt(e, "MenuCamera", {-9, 4, -11}, {0, 1.5f, 0}, 0);
+  // Looking past the bus on its right, so that the bus stands left of the button column, in sight.
+  Object& menuCamera = cameraAt(e, "MenuCamera", kMenuCameraAt, kMenuCameraAt + kMenuCameraLook, 0);
   m.camera = &menuCamera;
   m.pos = menuCamera.transform().position();
   m.rot = menuCamera.transform().eulerAngles();
@@ -439,15 +340,18 @@ void buildMainMenu1Scene(Engine& e) {
   buildPaintBus(e, m);
   buildVehicleStand(e, m);
   buildPlayScreen(e, m, g);
-  buildSettingsScreen(e, m, g, language);
+  menu::buildSettingsScreen(
+      e, m, language, kKind, [&](Object& s, float y) { buildQualityButtons(e, s, m, g, y); },
+      [&e, &m](Object& s, const std::string& name, const prefs::IntKey& key, const std::string& term, UIRect rect,
+               std::function<void()> onSwitch) {
+        buildSwitch(e, s, name, key, term, rect, name == "SoundSwitch" ? m.soundOnOff : m.musicOnOff,
+                    std::move(onSwitch));
+      });
   buildLevelScreen(e, m, g);
-  buildShowroom(e, m, g);
-  menu::buildViewToggle(e, g);
-  menu::buildTutorialEntries(e, *m.playScreenCanvas, *m.levelScreenCanvas, m, g);
-  buildCoversAndNotices(e, m, g);
+  buildShowroom(e, m);
+  buildCovers(e, m);
   // The menu's own interstitial comes from the controller five seconds in: none when the menu opens.
-  buildMenuAdObject(e, menu_ads::AdCompany::none);
-  root.setActive(true);
+  menu::finishMenu(e, m, root, menu_ads::AdCompany::none);
 }
 
 void registerMainMenu1Scene(Engine& engine) {

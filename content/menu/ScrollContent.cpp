@@ -12,7 +12,10 @@ void ScrollContent::rememberLayout() {
   for (UIElement* e : elements) placed_.push_back({Ref<UIElement>(e), e->rect.x - x});
 }
 
-void ScrollContent::Start() { rememberLayout(); }
+void ScrollContent::Start() {
+  // Taken at build time already, the layout holds even when the content was scrolled before it first showed.
+  if (placed_.empty()) rememberLayout();
+}
 
 void ScrollContent::LateUpdate() { place(); }
 

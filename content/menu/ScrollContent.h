@@ -11,7 +11,7 @@ namespace wh {
 /// Offsets the rectangles of the UI elements below its object by the object's world X.
 class ScrollContent : public Component {
  public:
-  /// Takes the elements' rectangles as laid out at the content's current X.
+  /// Takes the elements' rectangles as laid out at the content's current X, unless they were taken before.
   void Start() override;
   /// Moves the rectangles along with the content.
   void LateUpdate() override;

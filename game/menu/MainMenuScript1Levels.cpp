@@ -19,11 +19,18 @@ void MainMenuScript1::updateLevels() {
   updateLevelSelection(selectedLevel);
   updateLevelDescription(selectedLevel);
   updateLevelLabel(selectedLevel);
+  ScrollView* view = levelGridView.get();
+  if (view && selectedLevel < static_cast<int>(selectedTextures.size()))
+    if (auto* marker = selectedTextures[static_cast<size_t>(selectedLevel)]->getComponent<Image>())
+      view->reveal(marker->rect);
 }
 
-void MainMenuScript1::updateLevelSelection(int level) {
-  for (ObjectRef& marker : selectedTextures) marker->setActive(false);
-  selectedTextures.at(static_cast<size_t>(level))->setActive(true);
+bool MainMenuScript1::closeLevelOverlay() {
+  Object* roam = freeRoamScreen.get();
+  if (!roam || !roam->activeSelf()) return false;
+  buttonClick();
+  roam->setActive(false);
+  return true;
 }
 
 void MainMenuScript1::selectLevel(int clickedLevel) {
@@ -38,7 +45,7 @@ void MainMenuScript1::updateLevelDescription(int level) {
 }
 
 void MainMenuScript1::updateLevelLabel(int level) {
-  levelNumberText->text = "Level NO: " + std::to_string(level + 1);
+  levelNumberText->text = levelNumberPrefix + std::to_string(level + 1);
 }
 
 void MainMenuScript1::openShowroom() {
@@ -59,30 +66,9 @@ void MainMenuScript1::openShowroom() {
   updateCashOptions(0);
 }
 
-void MainMenuScript1::levelScreenOption(int option) {
-  buttonClick();
-  switch (option) {
-    case 0:
-      prefs::LoadLevel.set(selectedLevel + 1);
-      openShowroom();
-      break;
-    case 1:
-      currentState = MainMenuState::PlayScreen;
-      show(levelScreenCanvas, false);
-      show(playScreenCanvas, true);
-      break;
-    default: debugLog("Invalid entry in level screen options"); break;
-  }
-}
-
-void MainMenuScript1::playTutorial() {
-  buttonClick();
-  prefs::LoadLevel.set(tutorialLevel);
-  currentState = MainMenuState::LoadingScreen;
-  show(playScreenCanvas, false);
-  show(levelScreenCanvas, false);
-  show(loadingScrenCanvas, true);
-  startLevelLoad();
+void MainMenuScript1::playFromLevelScreen() {
+  prefs::LoadLevel.set(selectedLevel + 1);
+  openShowroom();
 }
 
 }  // namespace wh

@@ -1,4 +1,4 @@
-// The second menu's settings: volume sliders, quality buttons, sound and music switches.
+// The second menu's settings: the music slider only stores, quality buttons, the switches' off markers.
 #include "engine/Engine.h"
 #include "game/SoundSetting.h"
 #include "game/menu/MainMenuScript1.h"
@@ -11,11 +11,6 @@ void MainMenuScript1::musicController() {
   kMusic.setVolume(musicSlider->value());
 }
 
-void MainMenuScript1::soundController() {
-  kSound.setVolume(soundSlider->value());
-  engine().listenerVolume = kSound.heard();
-}
-
 void MainMenuScript1::QualityElements(int action) {
   if (action < 0 || action > 2) return;
   engine().app().setQualityLevel(action);
@@ -24,27 +19,11 @@ void MainMenuScript1::QualityElements(int action) {
   highQualityActiveIndicator->setActive(action == 2);
 }
 
-void MainMenuScript1::switchSoundStatus() {
-  // Switching on brings the slider's volume back; off is silence.
-  soundStatus = kSound.toggle();
-  engine().listenerVolume = kSound.heard();
-  soundOnOff.at(1)->setActive(soundStatus == OFF);
-}
-
-void MainMenuScript1::switchMusicStatus() {
-  musicStatus = kMusic.toggle();
-  bgMusic->volume = kMusic.heard();
-  musicOnOff.at(1)->setActive(musicStatus == OFF);
-}
-
-void MainMenuScript1::changingSensitivity() {}
-
-void MainMenuScript1::setting_back() {
-  currentState = MainMenuState::PlayScreen;
-  show(settingsScreenCanvas, false);
-  show(vehicleSelectionCanvas, false);
-  show(playScreenCanvas, true);
-  showCash(TotalSettingGameCoins);
+void MainMenuScript1::switchShown(bool music) {
+  if (music)
+    musicOnOff.at(1)->setActive(musicStatus == OFF);
+  else
+    soundOnOff.at(1)->setActive(soundStatus == OFF);
 }
 
 }  // namespace wh

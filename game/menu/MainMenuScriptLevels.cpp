@@ -20,12 +20,6 @@ void copyPose(ObjectRef& target, ObjectRef& pose) {
 
 }  // namespace
 
-void MainMenuScript::updateLevelSelection(int level) {
-  for (ObjectRef& marker : selectedTextures) marker->setActive(false);
-  if (level >= 0 && level < static_cast<int>(selectedTextures.size()))
-    selectedTextures[static_cast<size_t>(level)]->setActive(true);
-}
-
 void MainMenuScript::updateLevels() {
   const int n = prefs::LevelsCleared.get();
   debugLog("levels cleared" + std::to_string(n));
@@ -66,32 +60,12 @@ void MainMenuScript::selectLevel(int clickedLevel) {
   CustomAnalytics::eventMessage(CustomAnalytics::withProgress("SelectLevel_" + std::to_string(clickedLevel + 1)));
 }
 
-void MainMenuScript::levelScreenOption(int option) {
-  buttonClick();
-  switch (option) {
-    case 0:
-      prefs::LoadLevel.set(prefs::LevelsCleared.get());
-      openShowroomAtFirstTruck();
-      break;
-    case 1:
-      copyPose(cameraa, OriginalPosition);
-      currentState = MainMenuState::PlayScreen;
-      show(levelScreenCanvas, false);
-      show(playScreenCanvas, true);
-      break;
-    default: debugLog("Invalid entry in level screen options"); break;
-  }
+void MainMenuScript::playFromLevelScreen() {
+  // The highest unlocked level, whatever level is marked.
+  prefs::LoadLevel.set(prefs::LevelsCleared.get());
+  openShowroomAtFirstTruck();
 }
 
-void MainMenuScript::playTutorial() {
-  buttonClick();
-  prefs::LoadLevel.set(tutorialLevel);
-  currentState = MainMenuState::LoadingScreen;
-  show(playScreenCanvas, false);
-  show(levelScreenCanvas, false);
-  show(loadingScrenCanvas, true);
-  CallMenuAds();
-  startLevelLoad();
-}
+void MainMenuScript::levelScreenLeft() { copyPose(cameraa, OriginalPosition); }
 
 }  // namespace wh

@@ -1,4 +1,6 @@
 // The settings screen of the main menu: volumes, graphics quality and the sound and music switches.
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "game/PrefKeys.h"
 #include "game/SoundSetting.h"
@@ -15,7 +17,10 @@ int MainMenuScript::qualityFor(float sliderValue) {
 void MainMenuScript::initilizeSettingPanel() {
   musicSlider->setValue(kMusic.volume());
   soundSlider->setValue(kSound.volume());
-  const float stored = prefs::Graphics.get();
+  // Before any choice is stored the slider shows the quality being drawn, so that leaving by the back button
+  // keeps it instead of dropping to low.
+  const float stored = prefs::Graphics.exists() ? prefs::Graphics.get()
+                                                : static_cast<float>(std::min(engine().app().qualityLevel(), 2));
   graphicsSlider->setValue(stored == 2.0f ? 1.0f : stored == 1.0f ? 0.5f : 0.0f);
 }
 
@@ -24,39 +29,12 @@ void MainMenuScript::musicController() {
   bgMusic->volume = kMusic.heard();
 }
 
-void MainMenuScript::soundController() {
-  kSound.setVolume(soundSlider->value());
-  engine().listenerVolume = kSound.heard();
-}
-
 void MainMenuScript::graphicsController() { graphicsValue = graphicsSlider->value(); }
 
 void MainMenuScript::applyGraphicsSettings() {
   const int level = qualityFor(graphicsValue);
   engine().app().setQualityLevel(level);
   prefs::Graphics.set(static_cast<float>(level));
-}
-
-void MainMenuScript::switchSoundStatus() {
-  // Switching on brings the slider's volume back; off is silence.
-  soundStatus = kSound.toggle();
-  engine().listenerVolume = kSound.heard();
-}
-
-void MainMenuScript::switchMusicStatus() {
-  musicStatus = kMusic.toggle();
-  bgMusic->volume = kMusic.heard();
-}
-
-void MainMenuScript::changingSensitivity() {}
-
-void MainMenuScript::setting_back() {
-  currentState = MainMenuState::PlayScreen;
-  show(settingsScreenCanvas, false);
-  show(vehicleSelectionCanvas, false);
-  show(playScreenCanvas, true);
-  showCash(TotalSettingGameCoins);
-  applyGraphicsSettings();
 }
 
 }  // namespace wh

@@ -104,7 +104,7 @@ TEST_F(MainMenu1SceneTest, LockedTilesTakeNoTapsUntilTheirLevelIsUnlocked) {
   EXPECT_FALSE(press("Level3"));
   ASSERT_TRUE(press("Level1"));
   EXPECT_EQ(menu->selectedLevel, 0);
-  EXPECT_EQ(menu->levelNumberText->text, "Level NO: 1");
+  EXPECT_EQ(menu->levelNumberText->text, "1") << "the number beside its localized caption";
   EXPECT_EQ(menu->levelSelectionText->text, *loc.phrases().find("menu2.mission_1", "English"));
 
   // Free roam: unlocked for good, and its lock stays off on the next visit.

@@ -126,10 +126,13 @@ TEST_F(MainMenuTest, BackKeyStepsBackOneScreenAndQuitsFromThePlayScreen) {
   EXPECT_TRUE(engine.find("Level 1 scene"));
 }
 
-TEST_F(MainMenuTest, BackKeyOnThePlayScreenQuits) {
-  open();
+TEST_F(MainMenuTest, BackKeyOnThePlayScreenAsksThenQuits) {
+  openAndWait();
   engine.input().pressKey(Key::Escape);
   frame();
+  EXPECT_FALSE(engine.app().quitRequested());
+  EXPECT_TRUE(shown("QuitDialog"));
+  ASSERT_TRUE(click("QuitYes"));
   EXPECT_TRUE(engine.app().quitRequested());
 }
 
