@@ -1,6 +1,7 @@
 #include "content/levels/zones/ZonesBuilder.h"
 
 #include "content/Materials.h"
+#include "content/levels/effects/FallingFlakes.h"
 #include "content/levels/LevelParts.h"
 #include "engine/Audio.h"
 #include "engine/physics/Collider.h"
@@ -172,12 +173,24 @@ void buildZones(LevelBuild& b) {
   for (size_t i = 0; i < Z.leaves.size(); ++i) {
     Object& leaves = b.e.createObject("FallingLeaves");
     leaves.transform().setPosition(Z.leaves[i].position);
+    auto& fall = leaves.addComponent<FallingFlakes>();
+    fall.count = 90;
+    fall.fallSpeed = 1.2f;
+    fall.drift = 1.4f;
+    fall.flakeSize = 0.3f;
+    fall.seed = 900 + static_cast<uint32_t>(i);
+    fall.material = material("leaf", {0.85f, 0.45f, 0.1f, 1});
     leaves.setActive(false);
     volumeAt(b, "LeavesOn", Z.leaves[i]).addComponent<effect_activate>().leaves = &leaves;
   }
   for (size_t i = 0; i < Z.snowEnd.size(); ++i) {
+    // It snows from the start, round the vehicle, until the zone where it ends.
     Object& snow = b.e.createObject("Snowfall");
-    snow.transform().setPosition(Z.snowEnd[i].position);
+    snow.transform().setPosition(b.level.spawn.position);
+    auto& fall = snow.addComponent<FallingFlakes>();
+    fall.seed = 700 + static_cast<uint32_t>(i);
+    fall.material = material("snowflake", {1, 1, 1, 1});
+    fall.material->emission = true;
     volumeAt(b, "SnowOff", Z.snowEnd[i]).addComponent<effect_deactivate>().snow = &snow;
   }
   for (size_t i = 0; i < Z.cutsceneSpots.size(); ++i) {
