@@ -36,9 +36,8 @@ struct CensusRow {
 };
 
 // The base kit every level holds: the chain, the bay's marker and arrows, the pointer to the goal.
-const std::vector<std::string> kBaseKit = {"Checkpoint",         "ObjectiveProjectorScript", "PlayArrowAnimation",
-                                           "PlayParkAnimation",  "parkingSpot",              "lookAtDest",
-                                           "TakeRotationFrom"};
+const std::vector<std::string> kBaseKit = {"Checkpoint",        "ObjectiveProjectorScript", "PlayArrowAnimation",
+                                           "PlayParkAnimation", "parkingSpot",              "lookAtDest"};
 
 const std::vector<CensusRow> kPlan = {
     {1, {"scriptForGameobjects", "CrowFlyingPatterns"}, 250, 340},
@@ -64,7 +63,7 @@ const std::vector<CensusRow> kPlan = {
      650, 760},
     {10,
      {"scriptForGameobjects", "Lightning", "lightChange", "waterCollision", "truckparkingAnimation", "BearGate",
-      "LevelClearAnimal", "CameraShake"},
+      "LevelClearAnimal"},
      850, 1100},
     {11,
      {"Traffic", "Load", "PeopleActive", "subObjective", "luggageController", "luggageDetect", "luggageReturn",
@@ -82,7 +81,7 @@ const std::vector<CensusRow> kPlan = {
      1000, 1500},
     {15, {"subObjective", "PeopleActive", "cheeringSound", "finalParking"}, 650, 800},
     {16, {"scriptForGameobjects", "DayToNight", "lightChange", "blinkidicator", "Traffic", "distanceChecker"}, 850, 1000},
-    {17, {"Lightning", "waterCollision", "FinalDestinationCheck", "FinalDestination1", "CameraShake"}, 850, 1100},
+    {17, {"Lightning", "waterCollision", "FinalDestinationCheck", "FinalDestination1"}, 850, 1100},
     {18, {"triggerStone", "effect_deactivate", "FinalDestinationhilliBus", "CameraShake"}, 1000, 1200},
     {19,
      {"scriptForGameobjects", "animalDestroy", "animalParking", "BearGate", "zebraGate", "hippoGate",
