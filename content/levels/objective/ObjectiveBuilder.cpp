@@ -86,12 +86,14 @@ void buildGoalPointer(LevelBuild& b) {
   Object& mount = e.createObject("GoalPointer");
   mount.transform().setPosition(b.level.spawn.position);
   Object& arrow = e.createObject("GoalArrow", &mount);
+  // Nose up, so the chase camera behind and below sees the chevron's face rather than its edge.
+  arrow.transform().setLocalEulerAngles({-60, 0, 0});
   const MaterialRef paint = material("goal_arrow", {1, 0.75f, 0.1f, 1});
   paint->emission = true;
   // A chevron along +Z, the way lookAtDest turns it: a short shaft and two barbs at the tip.
-  levelBox(e, &arrow, "ArrowShaft", {0, 0, -0.15f}, {0.18f, 0.08f, 0.9f}, 0, paint);
-  levelBox(e, &arrow, "ArrowBarb", {-0.16f, 0, 0.22f}, {0.14f, 0.08f, 0.55f}, 35, paint);
-  levelBox(e, &arrow, "ArrowBarb", {0.16f, 0, 0.22f}, {0.14f, 0.08f, 0.55f}, -35, paint);
+  levelBox(e, &arrow, "ArrowShaft", {0, 0, -0.2f}, {0.25f, 0.08f, 1.1f}, 0, paint);
+  levelBox(e, &arrow, "ArrowBarb", {-0.22f, 0, 0.28f}, {0.2f, 0.08f, 0.75f}, 35, paint);
+  levelBox(e, &arrow, "ArrowBarb", {0.22f, 0, 0.28f}, {0.2f, 0.08f, 0.75f}, -35, paint);
   auto& keep = mount.addComponent<GoalPointerMount>();
   keep.goal = b.destination;
   keep.arrow = &arrow;

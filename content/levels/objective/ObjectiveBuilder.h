@@ -12,7 +12,7 @@ class GoalPointerMount : public Component {
  public:
   ObjectRef goal;
   ObjectRef arrow;
-  float above = 4.2f;
+  float above = 5.0f;
   float hideWithin = 20;
   void Update() override;
 

@@ -1,5 +1,7 @@
 #include "content/levels/zones/ZonesBuilder.h"
 
+#include <array>
+
 #include "content/Materials.h"
 #include "content/models/AnimalModels.h"
 #include "content/levels/effects/FallingFlakes.h"
@@ -89,20 +91,28 @@ Object& crowdAt(LevelBuild& b, const Vec3& at, int n) {
   return crowd;
 }
 
-void buildRoadAnimals(LevelBuild& b, const RoadAnimalsSpec& R) {
+// Each stretch has its own herd beside the road: zebras, elephants, horses, then lions by the zoo.
+constexpr models::Animal kHerds[] = {models::Animal::Zebra, models::Animal::Elephant, models::Animal::Horse,
+                                     models::Animal::Lion};
+
+// Three animals of a kind standing loosely together.
+Object& herd(LevelBuild& b, const std::string& name, const Vec3& at, models::Animal kind) {
+  Object& g = b.e.createObject(name);
+  g.transform().setPosition(at);
+  for (int k = 0; k < 3; ++k) {
+    Object& a = b.e.createObject("Animal", &g);
+    a.transform().setLocalPosition({float(k) * 3.5f, 0, float(k % 2) * 2.0f});
+    a.transform().setLocalEulerAngles({0, 35.0f * float(k) - 30, 0});
+    a.addComponent<Renderer>().mesh = models::animalMesh(kind);
+  }
+  return g;
+}
+
+// The four road groups, for the zoo approach to show as well.
+std::array<Object*, 4> buildRoadAnimals(LevelBuild& b, const RoadAnimalsSpec& R) {
   ObjectRef groups[4];
-  // Each stretch has its own herd beside the road: zebras, elephants, horses, then lions by the zoo.
-  static constexpr models::Animal kHerds[] = {models::Animal::Zebra, models::Animal::Elephant, models::Animal::Horse,
-                                              models::Animal::Lion};
   for (int i = 0; i < 4; ++i) {
-    Object& g = b.e.createObject("RoadAnimals " + std::to_string(i + 1));
-    g.transform().setPosition(R.groups[static_cast<size_t>(i)]);
-    for (int k = 0; k < 3; ++k) {
-      Object& a = b.e.createObject("Animal", &g);
-      a.transform().setLocalPosition({float(k) * 3.5f, 0, float(k % 2) * 2.0f});
-      a.transform().setLocalEulerAngles({0, 35.0f * float(k) - 30, 0});
-      a.addComponent<Renderer>().mesh = models::animalMesh(kHerds[i]);
-    }
+    Object& g = herd(b, "RoadAnimals " + std::to_string(i + 1), R.groups[static_cast<size_t>(i)], kHerds[i]);
     g.setActive(i == 0);
     groups[i] = &g;
   }
@@ -117,6 +127,7 @@ void buildRoadAnimals(LevelBuild& b, const RoadAnimalsSpec& R) {
   wire(volumeAt(b, "Road3ON", R.volumes[2]).addComponent<road3ON>());
   wire(volumeAt(b, "Road4ON", R.volumes[3]).addComponent<road4ON>());
   if (R.off) volumeAt(b, "Road4Off", *R.off).addComponent<road4off>().road_4_animals = groups[3];
+  return {groups[0].get(), groups[1].get(), groups[2].get(), groups[3].get()};
 }
 
 // The welcome gateway over the road: driving in, its flags run up the masts and its banner drops open under the
@@ -266,7 +277,8 @@ void buildZones(LevelBuild& b) {
     buildWelcomeGate(b, spot, Z.cutsceneGates[i], Z.cutsceneGateYaws[i]);
   }
 
-  if (Z.roadAnimals) buildRoadAnimals(b, *Z.roadAnimals);
+  std::array<Object*, 4> roadGroups{};
+  if (Z.roadAnimals) roadGroups = buildRoadAnimals(b, *Z.roadAnimals);
   for (const ZooApproachSpec& a : Z.zooApproach) {
     Object& heading = b.e.createObject("ZooHeading");
     heading.transform().setEulerAngles({0, a.heading, 0});
@@ -277,12 +289,14 @@ void buildZones(LevelBuild& b) {
     c->cube1 = &heading;
     c->zoo = &zoo;
     c->tagtodetect = a.tag;
-    // Without their own groups the approach shows the road groups if the level has them, else placeholders.
+    // The approach shows the road groups if the level has them, else herds of its own by the zoo.
     Object* groups[4] = {};
     for (int i = 0; i < 4; ++i) {
-      groups[i] = b.e.find("RoadAnimals " + std::to_string(i + 1));
+      groups[i] = roadGroups[static_cast<size_t>(i)];
       if (!groups[i]) {
-        groups[i] = &b.e.createObject("ApproachGroup " + std::to_string(i + 1));
+        // A zoo seen from afar shows its animals in front of it.
+        groups[i] = &herd(b, "ApproachGroup " + std::to_string(i + 1),
+                          a.zoo + Vec3(-16.0f + 9.0f * static_cast<float>(i), 0, -8), kHerds[i]);
         groups[i]->setActive(false);
       }
     }
