@@ -85,6 +85,7 @@ LevelData parseLevel(const std::string& text, const std::string& fileName) {
   L.busStops = readBusStops(r, doc);
   L.checkStops = readCheckStops(r, doc);
   L.animals = readAnimals(r, doc, L.mode != LevelMode::onlyTruck);
+  L.gauges = readGauges(r, doc);
   checkInsideGround(r, L);
   checkLuggagePlaced(r, L);
   L.scenery = readScenery(doc, fileName, L.level);

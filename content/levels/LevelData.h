@@ -26,6 +26,7 @@
 #include "content/levels/traffic/TrafficReader.h"
 #include "content/levels/water/WaterReader.h"
 #include "content/levels/zones/ZonesReader.h"
+#include "content/levels/objective/ObjectiveReader.h"
 
 namespace wh {
 
@@ -61,6 +62,7 @@ struct LevelData {
   std::vector<BoxSpec> checkStops;
   ScenerySpec scenery;
   AnimalsSpec animals;
+  GaugesSpec gauges;
 };
 
 /// Reads and checks a level file; throws LevelFileError on the first problem.

@@ -28,6 +28,7 @@
 #include "content/levels/hud/HudBuilder.h"
 #include "content/levels/hud/ReversingKitBuilder.h"
 #include "content/levels/markers/MarkersBuilder.h"
+#include "content/levels/objective/ObjectiveBuilder.h"
 #include "content/levels/obstacles/ObstaclesBuilder.h"
 #include "content/levels/recovery/RecoveryBuilder.h"
 #include "content/levels/roads/RoadsBuilder.h"
@@ -70,6 +71,9 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildCheckpoints,
     buildAnimals,  // after the chain: a release level leads it to the release point
     buildZones,  // the cube arena takes the chain's last step and opens the bay
+    buildLevelObjective,  // after the animals: the level's own words replace the panel's generic ones
+    buildGauges,  // after the zones: a clearance gauge counts the arena's cubes
+    buildGoalPointer,
     buildMarkers,  // over the chain's gates and the bay
     buildOpeningCutscene,
     buildBusStops,  // after the markers: a stop removes the guide arrows

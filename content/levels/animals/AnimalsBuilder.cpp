@@ -231,15 +231,10 @@ void buildAnimals(LevelBuild& b) {
   if (A.call) trailerSide.addComponent<ZebraSound>();
 
   const bool walks = A.start.has_value();
-  if (!walks && !A.release) return;  // a trailer set-up only (levels that just carry the cage)
-  // The objective says what the animal part asks: walk it in first, release it at the end of the drive, or both.
-  for (ObjectRef& o : gc.objectiveElements)
-    if (Object* panel = o.get())
-      if (Object* text = panel->findChild("ObjectiveText"))
-        if (auto* words = text->getComponent<LocalizedText>())
-          words->setTerm(walks && A.release ? "objective.load_release_animal"
-                         : A.release        ? "objective.release_animal"
-                                            : "objective.load_animal");
+  if (!walks && !A.release) {  // a trailer set-up only (levels that just carry the cage), maybe to a zoo
+    buildPen(b);
+    return;
+  }
 
   // The walking animal, as the child of the free-animal group the release side looks up.
   Object& forest = e.createObject("Forest Animals");

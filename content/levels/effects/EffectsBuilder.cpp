@@ -89,6 +89,21 @@ void buildEffects(LevelBuild& b) {
       r.rotSpeed = o.speed;
     }
   }
+  // A farm wind rotor: three tall vanes turning round the top of a lattice mast, about the vertical.
+  const MaterialRef mast = material("windmill_mast", {0.55f, 0.55f, 0.58f, 1});
+  const MaterialRef vane = material("windmill_vane", {0.92f, 0.9f, 0.85f, 1});
+  for (const Vec3& p : F.windmills) {
+    Object& tower = levelBox(e, nullptr, "Windmill", p + Vec3(0, 5, 0), {0.5f, 10, 0.5f}, 0, mast);
+    Object& hub = levelBox(e, &tower, "WindmillHub", {0, 6.6f, 0}, {0.35f, 3.6f, 0.35f}, 0, mast);
+    for (int i = 0; i < 3; ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / 3;
+      Object& v = levelBox(e, nullptr, "WindmillVane", p + Vec3(1.1f * std::cos(a), 11.6f, 1.1f * std::sin(a)),
+                           {0.12f, 3.2f, 1.5f}, -glm::degrees(a), vane);
+      auto& r = v.addComponent<rotate>();
+      r.rotationPoint = &hub;
+      r.rotSpeed = 3;
+    }
+  }
   if (F.sunTilt) {
     Object& sky = e.createObject("SunTilt");
     auto& tilt = sky.addComponent<DayToNight>();

@@ -60,6 +60,7 @@ EffectsSpec readEffects(const LevelReader& r, const nlohmann::json& doc) {
   }
   if (f.contains("sunTilt")) s.sunTilt = r.number(f["sunTilt"], "effects.sunTilt", -1, 1);
   if (f.contains("shine")) s.shine = points(r, f["shine"], "effects.shine");
+  if (f.contains("windmills")) s.windmills = points(r, f["windmills"], "effects.windmills");
   return s;
 }
 

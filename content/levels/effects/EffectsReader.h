@@ -34,6 +34,7 @@ struct EffectsSpec {
   std::vector<OrbitSpec> orbits;
   std::optional<float> sunTilt;  ///< the x written into the sun's rotation each frame
   std::vector<Vec3> shine;
+  std::vector<Vec3> windmills;  ///< farm wind rotors standing on the ground at these points
 };
 
 /// Reads `effects` (optional).

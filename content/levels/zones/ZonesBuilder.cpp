@@ -1,6 +1,13 @@
 #include "content/levels/zones/ZonesBuilder.h"
 
+#include <array>
+
 #include "content/Materials.h"
+#include "content/models/AnimalModels.h"
+#include "content/levels/effects/FallingFlakes.h"
+#include "content/levels/zones/RockslideShake.h"
+#include "engine/Camera.h"
+#include "game/vehicle/CameraShake.h"
 #include "content/levels/LevelParts.h"
 #include "engine/Audio.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +24,7 @@
 #include "game/mission/weatherEffects.h"
 #include "game/mission/zooApproach.h"
 #include "game/play/Checkpoint.h"
+#include "packages/cutscene/ActorTrackGroup.h"
 #include "packages/cutscene/Cutscene.h"
 
 namespace wh {
@@ -32,6 +40,8 @@ void buildArena(LevelBuild& b, const CubeArenaSpec& A) {
   Object& arena = b.e.createObject("CubeArena");
   const MaterialRef green = material("cube_green", {0.15f, 0.85f, 0.25f, 0.9f});
   const MaterialRef blue = material("cube_blue", {0.15f, 0.35f, 0.95f, 0.9f});
+  // Each colour under a group of its own, so the clearance gauge of each counts only its cubes.
+  Object& greens = b.e.createObject("GreenCubes", &arena);
   Object& blues = b.e.createObject("BlueCubes", &arena);
   auto cube = [&](Object* parent, const std::string& tag, const Vec3& p, const MaterialRef& m, int n) {
     Object& c = levelTrigger(b.e, parent, "Cube " + tag + " " + std::to_string(n), p, Vec3(A.size), 0);
@@ -41,7 +51,7 @@ void buildArena(LevelBuild& b, const CubeArenaSpec& A) {
     r.material = m;
     c.addComponent<Level5_Rounds>();
   };
-  for (size_t i = 0; i < A.green.size(); ++i) cube(&arena, "green", A.green[i], green, static_cast<int>(i) + 1);
+  for (size_t i = 0; i < A.green.size(); ++i) cube(&greens, "green", A.green[i], green, static_cast<int>(i) + 1);
   for (size_t i = 0; i < A.blue.size(); ++i) cube(&blues, "blue", A.blue[i], blue, static_cast<int>(i) + 1);
   blues.setActive(false);
   arena.setActive(false);
@@ -81,13 +91,28 @@ Object& crowdAt(LevelBuild& b, const Vec3& at, int n) {
   return crowd;
 }
 
-void buildRoadAnimals(LevelBuild& b, const RoadAnimalsSpec& R) {
+// Each stretch has its own herd beside the road: zebras, elephants, horses, then lions by the zoo.
+constexpr models::Animal kHerds[] = {models::Animal::Zebra, models::Animal::Elephant, models::Animal::Horse,
+                                     models::Animal::Lion};
+
+// Three animals of a kind standing loosely together.
+Object& herd(LevelBuild& b, const std::string& name, const Vec3& at, models::Animal kind) {
+  Object& g = b.e.createObject(name);
+  g.transform().setPosition(at);
+  for (int k = 0; k < 3; ++k) {
+    Object& a = b.e.createObject("Animal", &g);
+    a.transform().setLocalPosition({float(k) * 3.5f, 0, float(k % 2) * 2.0f});
+    a.transform().setLocalEulerAngles({0, 35.0f * float(k) - 30, 0});
+    a.addComponent<Renderer>().mesh = models::animalMesh(kind);
+  }
+  return g;
+}
+
+// The four road groups, for the zoo approach to show as well.
+std::array<Object*, 4> buildRoadAnimals(LevelBuild& b, const RoadAnimalsSpec& R) {
   ObjectRef groups[4];
-  const MaterialRef hide = material("animal_group", {0.55f, 0.42f, 0.3f, 1});
   for (int i = 0; i < 4; ++i) {
-    Object& g = b.e.createObject("RoadAnimals " + std::to_string(i + 1));
-    g.transform().setPosition(R.groups[static_cast<size_t>(i)]);
-    for (int k = 0; k < 3; ++k) levelBox(b.e, &g, "Animal", {float(k) * 2.5f, 0.8f, 0}, {0.9f, 1.4f, 2.0f}, 20.0f * k, hide);
+    Object& g = herd(b, "RoadAnimals " + std::to_string(i + 1), R.groups[static_cast<size_t>(i)], kHerds[i]);
     g.setActive(i == 0);
     groups[i] = &g;
   }
@@ -102,6 +127,46 @@ void buildRoadAnimals(LevelBuild& b, const RoadAnimalsSpec& R) {
   wire(volumeAt(b, "Road3ON", R.volumes[2]).addComponent<road3ON>());
   wire(volumeAt(b, "Road4ON", R.volumes[3]).addComponent<road4ON>());
   if (R.off) volumeAt(b, "Road4Off", *R.off).addComponent<road4off>().road_4_animals = groups[3];
+  return {groups[0].get(), groups[1].get(), groups[2].get(), groups[3].get()};
+}
+
+// The welcome gateway over the road: driving in, its flags run up the masts and its banner drops open under the
+// arch; driving out, they come down again. The driver keeps the chase camera: the flags rise in plain view.
+void buildWelcomeGate(LevelBuild& b, scriptforCutscene& spot, const Vec3& at, float yaw) {
+  Engine& e = b.e;
+  Object& gate = e.createObject("WelcomeGate");
+  gate.transform().setPosition(at);
+  gate.transform().setEulerAngles({0, yaw, 0});
+  const MaterialRef stone = material("gate_stone", {0.78f, 0.72f, 0.6f, 1});
+  const float half = 9.5f;  // the masts stand clear of a 10 m road and its verges
+  for (float x : {-half, half}) levelBox(e, &gate, "GateMast", {x, 4, 0}, {0.8f, 8, 0.8f}, 0, stone);
+  levelBox(e, &gate, "GateArch", {0, 8.4f, 0}, {2 * half + 1.6f, 0.9f, 1.0f}, 0, stone);
+  std::vector<ObjectRef> flags;
+  const MaterialRef cloth[] = {material("flag_green", {0.1f, 0.6f, 0.25f, 1}),
+                               material("flag_orange", {0.95f, 0.55f, 0.1f, 1})};
+  for (int k = 0; k < 2; ++k) {
+    const float x = k == 0 ? -half : half;
+    Object& flag = levelBox(e, &gate, "GateFlag", {x + (k == 0 ? 1.0f : -1.0f), 1.2f, 0}, {1.6f, 1.0f, 0.05f}, 0,
+                            cloth[k]);
+    flags.emplace_back(&flag);
+  }
+  // The banner is rolled up inside the arch until the cutscene lets it down.
+  Object& banner = levelBox(e, &gate, "GateBanner", {0, 8.4f, 0.3f}, {12, 2.2f, 0.06f}, 0, cloth[1]);
+  auto track = [&](const std::string& name, std::vector<ObjectRef> actors, float rise, double seconds) {
+    auto& t = e.createObject(name).addComponent<cutscene::ActorTrackGroup>();
+    t.trackName = name;
+    t.actors = std::move(actors);
+    t.keys = {{0, {0, 0, 0}, {0, 0, 0}}, {seconds, {0, rise, 0}, {0, 0, 0}}};
+    return &t;
+  };
+  auto& in = e.createObject("SpotCutscene").addComponent<cutscene::Cutscene>();
+  in.duration = 2.5;
+  in.trackGroups = {track("FlagsUp", flags, 6.0f, 2.5), track("BannerDown", {&banner}, -1.8f, 1.5)};
+  auto& out = e.createObject("SpotCutsceneClose").addComponent<cutscene::Cutscene>();
+  out.duration = 2.5;
+  out.trackGroups = {track("FlagsDown", flags, -6.0f, 2.5), track("BannerUp", {&banner}, 1.8f, 1.5)};
+  spot.cutscene = &in;
+  spot.close = &out;
 }
 
 }  // namespace
@@ -140,9 +205,24 @@ void buildZones(LevelBuild& b) {
   }
 
   const MaterialRef rock = material("rock", {0.5f, 0.48f, 0.45f, 1});
+  CameraShake* rumble = nullptr;
+  if (!Z.rockslides.empty() && b.gc.cameraObj) {
+    // The view shakes as the stones come down (unless the player switched camera shake off).
+    Object& view = b.e.createObject("ShakeCamera", b.gc.cameraObj.get());
+    auto& cam = view.addComponent<Camera>();
+    cam.depth = 1;
+    cam.setEnabled(false);
+    auto& keep = view.addComponent<ShakeView>();
+    rumble = &view.addComponent<CameraShake>();
+    keep.shake = rumble;
+    keep.view = &cam;
+    keep.chase = b.gc.cameraObj->getComponent<Camera>();
+  }
   for (size_t i = 0; i < Z.rockslides.size(); ++i) {
     const RockslideSpec& R = Z.rockslides[i];
-    auto& slide = volumeAt(b, "Rockslide " + std::to_string(i + 1), R.volume).addComponent<triggerStone>();
+    Object& volume = volumeAt(b, "Rockslide " + std::to_string(i + 1), R.volume);
+    auto& slide = volume.addComponent<triggerStone>();
+    if (rumble) volume.addComponent<ShakeOnEnter>().shake = rumble;
     for (const Vec3& p : R.stones) {
       Object& s = levelBox(b.e, nullptr, "SnowStone", p, Vec3(2 * R.radius), 0, rock);
       s.getComponent<Renderer>()->shape = Shape::Sphere;
@@ -172,23 +252,33 @@ void buildZones(LevelBuild& b) {
   for (size_t i = 0; i < Z.leaves.size(); ++i) {
     Object& leaves = b.e.createObject("FallingLeaves");
     leaves.transform().setPosition(Z.leaves[i].position);
+    auto& fall = leaves.addComponent<FallingFlakes>();
+    fall.count = 90;
+    fall.fallSpeed = 1.2f;
+    fall.drift = 1.4f;
+    fall.flakeSize = 0.3f;
+    fall.seed = 900 + static_cast<uint32_t>(i);
+    fall.material = material("leaf", {0.85f, 0.45f, 0.1f, 1});
     leaves.setActive(false);
     volumeAt(b, "LeavesOn", Z.leaves[i]).addComponent<effect_activate>().leaves = &leaves;
   }
   for (size_t i = 0; i < Z.snowEnd.size(); ++i) {
+    // It snows from the start, round the vehicle, until the zone where it ends.
     Object& snow = b.e.createObject("Snowfall");
-    snow.transform().setPosition(Z.snowEnd[i].position);
+    snow.transform().setPosition(b.level.spawn.position);
+    auto& fall = snow.addComponent<FallingFlakes>();
+    fall.seed = 700 + static_cast<uint32_t>(i);
+    fall.material = material("snowflake", {1, 1, 1, 1});
+    fall.material->emission = true;
     volumeAt(b, "SnowOff", Z.snowEnd[i]).addComponent<effect_deactivate>().snow = &snow;
   }
   for (size_t i = 0; i < Z.cutsceneSpots.size(); ++i) {
-    auto& in = b.e.createObject("SpotCutscene").addComponent<cutscene::Cutscene>();
-    auto& out = b.e.createObject("SpotCutsceneClose").addComponent<cutscene::Cutscene>();
     auto& spot = volumeAt(b, "CutsceneSpot", Z.cutsceneSpots[i]).addComponent<scriptforCutscene>();
-    spot.cutscene = &in;
-    spot.close = &out;
+    buildWelcomeGate(b, spot, Z.cutsceneGates[i], Z.cutsceneGateYaws[i]);
   }
 
-  if (Z.roadAnimals) buildRoadAnimals(b, *Z.roadAnimals);
+  std::array<Object*, 4> roadGroups{};
+  if (Z.roadAnimals) roadGroups = buildRoadAnimals(b, *Z.roadAnimals);
   for (const ZooApproachSpec& a : Z.zooApproach) {
     Object& heading = b.e.createObject("ZooHeading");
     heading.transform().setEulerAngles({0, a.heading, 0});
@@ -199,12 +289,14 @@ void buildZones(LevelBuild& b) {
     c->cube1 = &heading;
     c->zoo = &zoo;
     c->tagtodetect = a.tag;
-    // Without their own groups the approach shows the road groups if the level has them, else placeholders.
+    // The approach shows the road groups if the level has them, else herds of its own by the zoo.
     Object* groups[4] = {};
     for (int i = 0; i < 4; ++i) {
-      groups[i] = b.e.find("RoadAnimals " + std::to_string(i + 1));
+      groups[i] = roadGroups[static_cast<size_t>(i)];
       if (!groups[i]) {
-        groups[i] = &b.e.createObject("ApproachGroup " + std::to_string(i + 1));
+        // A zoo seen from afar shows its animals in front of it.
+        groups[i] = &herd(b, "ApproachGroup " + std::to_string(i + 1),
+                          a.zoo + Vec3(-16.0f + 9.0f * static_cast<float>(i), 0, -8), kHerds[i]);
         groups[i]->setActive(false);
       }
     }
@@ -218,7 +310,11 @@ void buildZones(LevelBuild& b) {
     Object& stage = b.e.createObject("LionCutscene");
     stage.transform().setPosition(*Z.lion);
     stage.transform().setLocalScale({0.01f, 1, 1});
-    Object& lion = levelBox(b.e, &stage, "Lion", {0, 0.9f, 0}, {1.0f, 1.4f, 2.2f}, 90, material("lion", {0.85f, 0.65f, 0.3f, 1}));
+    // The lion's length lies along the stage's squeezed axis: stretched back by the same factor, it walks in shape.
+    Object& lion = b.e.createObject("Lion", &stage);
+    lion.transform().setLocalEulerAngles({0, 90, 0});
+    lion.transform().setLocalScale({1, 1, 100});
+    lion.addComponent<Renderer>().mesh = models::animalMesh(models::Animal::Lion);
     lion.addComponent<loinWalking>();
   }
 }

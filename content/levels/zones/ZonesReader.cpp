@@ -91,6 +91,15 @@ ZonesSpec readZones(const LevelReader& r, const nlohmann::json& doc) {
     const json& l = list(r, z, key, P);
     for (size_t i = 0; i < l.size(); ++i) out->push_back(r.box(l[i], LevelReader::at(LevelReader::join(P, key), i), {8, 4, 4}));
   }
+  if (z.contains("cutsceneSpots"))
+    for (size_t i = 0; i < s.cutsceneSpots.size(); ++i) {
+      const json& c = z["cutsceneSpots"][i];
+      const std::string p = LevelReader::at("zones.cutsceneSpots", i);
+      const BoxSpec& spot = s.cutsceneSpots[i];
+      s.cutsceneGates.push_back(c.contains("gate") ? r.vec3(c["gate"], p + ".gate")
+                                                   : Vec3(spot.position.x, 0, spot.position.z));
+      s.cutsceneGateYaws.push_back(r.numberOr(c, "gateYaw", p, spot.yaw, -360, 360));
+    }
   if (z.contains("roadAnimals")) {
     const json& ra = z["roadAnimals"];
     RoadAnimalsSpec a;

@@ -72,6 +72,10 @@ struct ZonesSpec {
   std::vector<RockslideSpec> rockslides;
   std::vector<PeopleSpec> people;
   std::vector<BoxSpec> leaves, snowEnd, cutsceneSpots;
+  /// For each cutscene spot, the welcome gateway its cutscenes raise and lower the flags of: where it stands
+  /// (on the ground, across the road) and which way it faces.
+  std::vector<Vec3> cutsceneGates;
+  std::vector<float> cutsceneGateYaws;
   std::optional<RoadAnimalsSpec> roadAnimals;
   std::vector<ZooApproachSpec> zooApproach;
   std::optional<Vec3> lion;

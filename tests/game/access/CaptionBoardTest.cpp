@@ -39,7 +39,7 @@ Seen playLevelOne(bool captions, const std::string& language) {
   Localization::instance().setCurrentLanguage(language);
   w.engine.loadSceneNow(1);
   Seen s;
-  s.objectiveWords = phrase("objective.park", language);
+  s.objectiveWords = phrase("menu2.mission_1", language);
   s.hornWord = phrase("caption.horn", language);
   w.run(0.6);  // the instructions are spoken as the level starts
   s.atStart = w.shown("CaptionText");

@@ -198,13 +198,13 @@ TEST_F(AnimalModes, TheRampReleaseFreesTheLoadedBearOnceAtTheRamp) {
   EXPECT_TRUE(engine.log().contains("The animal is already released"));
 }
 
-TEST_F(AnimalModes, TheObjectiveSaysWhatTheAnimalPartAsks) {
+TEST_F(AnimalModes, TheObjectiveSaysTheLevelsOwnObjective) {
   struct Case {
     int level;
     const char* term;
   };
-  for (const Case& c : {Case{6, "objective.release_animal"}, Case{8, "objective.load_animal"},
-                        Case{10, "objective.load_release_animal"}, Case{13, "objective.release_animal"}}) {
+  for (const Case& c : {Case{6, "menu2.mission_6"}, Case{8, "menu2.mission_8"}, Case{10, "menu2.mission_10"},
+                        Case{13, "menu2.mission_13"}}) {
     auto& gc = openShipped(c.level);
     Object* text = gc.objectiveElements.front()->findChild("ObjectiveText");
     ASSERT_NE(text, nullptr);

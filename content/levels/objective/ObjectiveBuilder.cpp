@@ -1,0 +1,104 @@
+#include "content/levels/objective/ObjectiveBuilder.h"
+
+#include <string>
+
+#include "content/Materials.h"
+#include "content/levels/LevelParts.h"
+#include "content/ui/UiBuilder.h"
+#include "engine/Object.h"
+#include "engine/ui/UI.h"
+#include "game/mission/Arena_CubeControls.h"
+#include "game/mission/checkPercentage.h"
+#include "game/mission/distanceChecker.h"
+#include "game/vehicle/lookAtDest.h"
+#include "packages/localization/LocalizedText.h"
+
+namespace wh {
+
+namespace {
+
+/// Levels with a mission line in the phrase table (the level list's own words for each level).
+constexpr int kLastMissionLevel = 21;
+
+}  // namespace
+
+void GoalPointerMount::Update() {
+  if (!player_) player_ = engine().findWithTag("Player");
+  Object* a = arrow.get();
+  if (!player_ || !a || !goal) return;
+  const Vec3 at = player_->transform().position();
+  transform().setPosition(at + Vec3(0, above, 0));
+  const Vec3 to = goal->transform().position() - at;
+  const bool show = glm::length(Vec3(to.x, 0, to.z)) > hideWithin;
+  if (a->activeSelf() != show) a->setActive(show);
+}
+
+void buildLevelObjective(LevelBuild& b) {
+  if (b.level.tutorial || b.level.level < 1 || b.level.level > kLastMissionLevel) return;
+  const std::string term = "menu2.mission_" + std::to_string(b.level.level);
+  for (ObjectRef& o : b.gc.objectiveElements)
+    if (Object* panel = o.get())
+      if (Object* text = panel->findChild("ObjectiveText"))
+        if (auto* words = text->getComponent<LocalizedText>()) words->setTerm(term);
+}
+
+void buildGauges(LevelBuild& b) {
+  const GaugesSpec& G = b.level.gauges;
+  Engine& e = b.e;
+  // The free slot of the HUD's left column, between the camera button and the speedometer.
+  if (G.distance && b.destination && b.hud) {
+    Object& gauge = ui::panel(e, b.hud, "BayGauge", {8, 248, 84, 36}, {0, 0, 0, 0.45f}, 5);
+    ui::valueText(e, &gauge, "BayGaugeSign", "P", {10, 250, 22, 32}, 24).order = 6;
+    ui::panel(e, &gauge, "BayGaugeBack", {34, 258, 54, 16}, {1, 1, 1, 0.25f}, 6);
+    Object& fill = ui::panel(e, &gauge, "BayGaugeFill", {34, 258, 54, 16}, {0.2f, 0.6f, 1, 1}, 7);
+    auto& d = gauge.addComponent<distanceChecker>();
+    d.distanceB = b.destination;
+    d.fill_value = *G.distance;
+    d.safe_L_empty = fill.getComponent<Image>();
+    d.safe_L_empty->setFillAmount(0);
+  }
+  if (G.clearance && b.hud) {
+    // One gauge per colour, each over its own group of cubes: the share collected so far.
+    struct Row {
+      const char* group;
+      const char* name;
+      Color colour;
+      float y;
+    };
+    for (const Row& r : {Row{"GreenCubes", "GreenGauge", {0.15f, 0.7f, 0.25f, 0.85f}, 246},
+                         Row{"BlueCubes", "BlueGauge", {0.15f, 0.3f, 0.9f, 0.85f}, 268}}) {
+      Object* group = nullptr;
+      if (auto* arena = e.findObjectOfType<Arena_CubeControls>(true))
+        if (Object* blues = arena->blueCubes.get()) group = blues->parent() ? blues->parent()->findChild(r.group) : nullptr;
+      if (!group || group->children().empty()) continue;
+      Object& gauge = ui::panel(e, b.hud, r.name, {8, r.y, 84, 20}, r.colour, 5);
+      auto& c = gauge.addComponent<checkPercentage>();
+      c.cultivationObject = group;
+      c.percentageText = &ui::valueText(e, &gauge, std::string(r.name) + "Text", "0%", {8, r.y, 84, 20}, 16);
+      c.percentageText->order = 6;
+    }
+  }
+}
+
+void buildGoalPointer(LevelBuild& b) {
+  if (!b.destination) return;
+  Engine& e = b.e;
+  Object& mount = e.createObject("GoalPointer");
+  mount.transform().setPosition(b.level.spawn.position);
+  Object& arrow = e.createObject("GoalArrow", &mount);
+  // Nose up, so the chase camera behind and below sees the chevron's face rather than its edge.
+  arrow.transform().setLocalEulerAngles({-60, 0, 0});
+  const MaterialRef paint = material("goal_arrow", {1, 0.75f, 0.1f, 1});
+  paint->emission = true;
+  // A chevron along +Z, the way lookAtDest turns it: a short shaft and two barbs at the tip.
+  levelBox(e, &arrow, "ArrowShaft", {0, 0, -0.2f}, {0.25f, 0.08f, 1.1f}, 0, paint);
+  levelBox(e, &arrow, "ArrowBarb", {-0.22f, 0, 0.28f}, {0.2f, 0.08f, 0.75f}, 35, paint);
+  levelBox(e, &arrow, "ArrowBarb", {0.22f, 0, 0.28f}, {0.2f, 0.08f, 0.75f}, -35, paint);
+  auto& keep = mount.addComponent<GoalPointerMount>();
+  keep.goal = b.destination;
+  keep.arrow = &arrow;
+  auto& look = mount.addComponent<lookAtDest>();
+  look.Target = b.destination;
+}
+
+}  // namespace wh

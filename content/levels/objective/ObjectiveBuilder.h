@@ -1,0 +1,30 @@
+#pragma once
+// What the level asks, said and shown: the objective panel's words, the level's own gauges (distance to the bay,
+// cubes cleared) and the pointer over the vehicle that turns towards the goal.
+#include "content/levels/LevelBuild.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace wh {
+
+/// Keeps the goal pointer over the player's vehicle; hides it close to the goal, where the bay's own markers show.
+class GoalPointerMount : public Component {
+ public:
+  ObjectRef goal;
+  ObjectRef arrow;
+  float above = 5.0f;
+  float hideWithin = 20;
+  void Update() override;
+
+ private:
+  ObjectRef player_;
+};
+
+/// The objective panel says the level's own objective.
+void buildLevelObjective(LevelBuild& b);
+/// The distance gauge to the bay and the cube arena's clearance gauges, where the level file asks for them.
+void buildGauges(LevelBuild& b);
+/// The pointer to the destination over the vehicle.
+void buildGoalPointer(LevelBuild& b);
+
+}  // namespace wh
