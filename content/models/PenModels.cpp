@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "content/models/ModelParts.h"
 #include "content/models/Palette.h"
@@ -33,6 +34,28 @@ MeshRef gateLeafMesh(float width, float height) {
   }
   b.add(mesh::tube({-hx + 0.1f, -hy + 0.1f, 0.03f}, {hx - 0.1f, hy - 0.1f, 0.03f}, 0.045f, 0.045f, 4, kPost));
   return b.build();
+}
+
+MeshRef fenceMesh(float length, float height) {
+  static std::mutex mu;
+  static std::map<std::pair<float, float>, MeshRef> made;
+  std::lock_guard lock(mu);
+  MeshRef& slot = made[{length, height}];
+  if (slot) return slot;
+  MeshBuilder b("pen_fence");
+  const float foot = -height / 2, hz = length / 2;
+  const int spans = std::max(1, static_cast<int>(std::ceil(length / 2.5f)));
+  for (int k = 0; k <= spans; ++k) {
+    const float z = -hz + length * static_cast<float>(k) / static_cast<float>(spans);
+    b.add(slab({-0.08f, foot, z - 0.08f}, {0.08f, foot + height + 0.05f, z + 0.08f}, kPost));
+  }
+  const int rails = height > 1.5f ? 4 : 2;
+  for (int i = 0; i < rails; ++i) {
+    const float y = foot + height * (0.3f + 0.68f * static_cast<float>(i) / static_cast<float>(rails - 1)) - 0.06f;
+    b.add(slab({-0.04f, y, -hz}, {0.04f, y + 0.12f, hz}, kWood));
+  }
+  slot = b.build();
+  return slot;
 }
 
 MeshRef gatePostMesh(float height) {

@@ -7,6 +7,9 @@ namespace wh::models {
 
 /// A framed gate leaf of bars with a diagonal brace, `width` x `height`, centred on the origin, 0.12 m thick.
 MeshRef gateLeafMesh(float width, float height);
+/// A fence `length` long (along Z, centred on the origin) and `height` tall standing on y = -height / 2: posts
+/// every 2.5 m and rails between them, the taller ones close enough to hold a zoo animal.
+MeshRef fenceMesh(float length, float height);
 /// A gate post `height` tall, standing on the origin, with a cap.
 MeshRef gatePostMesh(float height);
 /// A zoo gateway: two pillars `width` apart, a beam over the way and a sign board on it; the way runs along Z.

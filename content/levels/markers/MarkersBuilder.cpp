@@ -20,9 +20,8 @@ namespace {
 
 constexpr float kProjectorHeight = 9;  // metres over the objective: seen over the cab from the chase camera
 constexpr float kArrowSpacing = 30;    // metres between guide arrows
-// Arrows lie just over the road, low enough that no chase camera ever passes through one.
-constexpr float kArrowHeight = 0.35f;
-constexpr float kArrowBob = 0.12f;
+// Arrows bob just over the road (0.1 to 1.1 m), low enough that no chase camera ever passes through one.
+constexpr float kArrowHeight = 0.6f;
 
 void bobbing(Object& o) {
   o.addComponent<Animation>().clips = {"UpDownAnim"};
@@ -86,7 +85,6 @@ void buildMarkers(LevelBuild& b) {
                                {0.4f, 0.4f, 1.6f}, yaw, arrowMat);
       arrow.getComponent<Renderer>()->mesh = models::groundArrowMesh(2.4f);
       bobbing(arrow);
-      arrow.getComponent<UpDownClip>()->amplitude = kArrowBob;
       arrow.addComponent<PlayArrowAnimation>();
     }
   }
