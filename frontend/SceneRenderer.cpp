@@ -306,7 +306,8 @@ void SceneRenderer::render() {
   g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, g.shadowMatrix, g.shadows);
   g.drawPass(g.view);
   g.drawSky(viewProjection, view.eye, 1);
-  g.drawWater(g.view, {viewProjection, view.eye, q.fogStart, q.drawDistance, g.seconds, q.waterRipples});
+  g.drawWater(g.view, {viewProjection, view.eye, q.fogStart, q.drawDistance, g.seconds, q.waterRipples,
+                       g.shadowMatrix, g.shadows ? g.shadowMap.texture() : 0u});
   glUseProgram(g.lit);
   g.drawSeeThrough(g.view);
 
@@ -373,6 +374,7 @@ unsigned SceneRenderer::renderCameraView(const Camera& camera, int width, int he
   g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, glm::mat4(1), false);
   g.drawPass(g.insetView);
   g.drawSky(viewProjection, view.eye, 1);
+  g.drawWater(g.insetView, {viewProjection, view.eye, q.fogStart, q.drawDistance, g.seconds, q.waterRipples});
   glUseProgram(g.lit);
   g.drawSeeThrough(g.insetView);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -55,7 +55,19 @@ uniform vec2 uFog;      // start, end (metres from the eye)
 uniform vec4 uRipple[4];  // direction x, z; radians per metre; slope
 uniform vec4 uRipplePhase;
 uniform int uRipples;
+uniform int uShadowOn;
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
+// One tap of the sun's map: the shade of a tree or a truck on the water is broad, its rim need not be soft.
+float sunVisibility() {
+  if (uShadowOn == 0) return 1.0;
+  vec4 s = uShadowMatrix * vec4(vWorld, 1.0);
+  vec3 c = s.xyz / s.w * 0.5 + 0.5;
+  if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+  vec2 rim = abs(c.xy - 0.5) * 2.0;
+  return mix(texture(uShadowMap, vec3(c.xy, c.z - 0.001)), 1.0, smoothstep(0.85, 1.0, max(rim.x, rim.y)));
+}
 vec3 encode(vec3 c) {
   vec3 s = sqrt(max(c, vec3(0.0)));
   return s * (1.138 - 0.138 * s);
@@ -78,8 +90,9 @@ void main() {
   float s = max(dot(r, uToSun), 0.0);
   float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16, s64 = s32 * s32;
   float s128 = s64 * s64, s256 = s128 * s128, s512 = s256 * s256;  // products: pow costs a software rasteriser dear
-  vec3 body = vAlbedo.rgb * (uSunColor * (0.5 * max(uToSun.y, 0.0)) + uSkyAmbient);
-  vec3 lit = mix(body, sky * 0.9, fresnel) + uSunColor * (s512 * 4.0 + s64 * 0.3 * fresnel);
+  float sun = sunVisibility();
+  vec3 body = vAlbedo.rgb * (uSunColor * (0.5 * max(uToSun.y, 0.0) * sun) + uSkyAmbient);
+  vec3 lit = mix(body, sky * mix(0.75, 0.9, sun), fresnel) + uSunColor * (s512 * 4.0 + s64 * 0.3 * fresnel) * sun;
   float haze = max(dist - uFog.x, 0.0) / (0.6 * (uFog.y - uFog.x));
   float fog = max(1.0 - exp(-haze * haze), smoothstep(0.85 * uFog.y, uFog.y, dist));
   fragColor = vec4(encode(mix(lit, uHorizon, fog)), mix(vAlbedo.a, 1.0, max(fresnel, fog)));
@@ -115,6 +128,9 @@ bool WaterProgram::init(std::string& error) {
   zenith_ = at("uZenith");
   horizon_ = at("uHorizon");
   fog_ = at("uFog");
+  shadowMatrix_ = at("uShadowMatrix");
+  shadowMap_ = at("uShadowMap");
+  shadowOn_ = at("uShadowOn");
   swell_ = at("uSwell");
   swellSlope_ = at("uSwellSlope");
   swellPhase_ = at("uSwellPhase");
@@ -145,6 +161,11 @@ void WaterProgram::use(const WaterView& view, const Lighting& light) const {
   glUniform4fv(swellPhase_, 1, swell.data());
   glUniform4fv(ripplePhase_, 1, ripple.data());
   glUniform1i(ripples_, view.ripples ? 1 : 0);
+  glUniform1i(shadowOn_, view.shadowMap ? 1 : 0);
+  glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, view.shadowMap);
+  glUniform1i(shadowMap_, 0);
 }
 
 void WaterProgram::release() {

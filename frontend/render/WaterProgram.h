@@ -1,6 +1,7 @@
 #pragma once
 // The water's own program: the swell lifts the grid's vertices, ripples tilt the normals per pixel, and the
-// surface reflects the sky by how grazing it is seen (a fresnel term), with the sun glinting on it.
+// surface reflects the sky by how grazing it is seen (a fresnel term), with the sun glinting on it where nothing
+// stands between the sun and the water.
 #include <string>
 
 #include <glm/mat4x4.hpp>
@@ -18,6 +19,8 @@ struct WaterView {
   float fogStart = 0, fogEnd = 1;  ///< metres from the eye, as the lit pass uses them
   double seconds = 0;              ///< how far the waves have run
   bool ripples = true;             ///< per-pixel ripples (off on low: the swell's normals from the vertices only)
+  glm::mat4 shadowMatrix{1};       ///< world to the sun's shadow map, as the lit pass uses it
+  GLuint shadowMap = 0;            ///< the sun's depth map; 0: the view draws no shadows
 };
 
 /// Compiles, sets up and frees the water program. Needs the GL context current for every call.
@@ -33,7 +36,7 @@ class WaterProgram {
  private:
   GLuint program_ = 0;
   GLint viewProjection_ = -1, eye_ = -1, toSun_ = -1, sunColor_ = -1, skyAmbient_ = -1, zenith_ = -1, horizon_ = -1,
-        fog_ = -1, swell_ = -1, swellSlope_ = -1, swellPhase_ = -1, ripple_ = -1, ripplePhase_ = -1, ripples_ = -1;
+        fog_ = -1, shadowMatrix_ = -1, shadowMap_ = -1, shadowOn_ = -1, swell_ = -1, swellSlope_ = -1, swellPhase_ = -1, ripple_ = -1, ripplePhase_ = -1, ripples_ = -1;
 };
 
 }  // namespace wh::frontend

@@ -1,5 +1,7 @@
 #include "game/play/BestRunGhost.h"
 
+#include <cmath>
+
 #include <cstdio>
 
 #include "engine/Engine.h"
@@ -74,6 +76,9 @@ void BestRunGhost::buildGhost(Object& player) {
       copy.mesh = r->mesh;
       copy.material = faded(r->material, opacity);
       for (const MaterialRef& m : r->materials) copy.materials.push_back(faded(m, opacity));
+      // The tyres roll as the ghost drives (their pivots are left behind: the copy is flat).
+      if (o->name() == "TyreMesh" && r->size.x > 0)
+        wheels_.push_back({ObjectRef(&part), part.transform().localRotation(), r->size.x / 2});
     }
   }
   ghost_ = &root;
@@ -125,7 +130,18 @@ void BestRunGhost::LateUpdate() {
     const GhostPose p = best_.poseAt(t);
     g->transform().setPosition(p.position);
     g->transform().setRotation(p.rotation);
+    rollWheels(p.position, p.rotation);
   }
+}
+
+void BestRunGhost::rollWheels(const Vec3& position, const Quat& rotation) {
+  if (placed_) rolled_ += glm::dot(position - lastPosition_, rotation * Vec3(0, 0, 1));
+  lastPosition_ = position;
+  placed_ = true;
+  // Wheels turn about the vehicle's cross axis: forward travel takes the top of a tyre forward.
+  for (const GhostWheel& w : wheels_)
+    if (Object* o = w.part.get())
+      o->transform().setLocalRotation(glm::angleAxis(std::fmod(rolled_ / w.radius, 6.2831853f), Vec3(1, 0, 0)) * w.rest);
 }
 
 }  // namespace wh

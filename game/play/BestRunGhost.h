@@ -6,6 +6,8 @@
 // the random source) is touched. "wildhaul.ghost" in the save turns it off (1) or on (0, the default).
 #include <string>
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "game/play/GhostTrack.h"
@@ -44,6 +46,17 @@ class BestRunGhost : public Component {
   GhostTrack run_;     ///< this drive's samples
   GhostTrack best_;    ///< the kept best run
   ObjectRef ghost_;
+  /// A wheel of the ghost: the copied tyre, its pose on the vehicle and its radius; it rolls with the ghost.
+  struct GhostWheel {
+    ObjectRef part;
+    Quat rest;
+    float radius;
+  };
+  void rollWheels(const Vec3& position, const Quat& rotation);
+  std::vector<GhostWheel> wheels_;
+  Vec3 lastPosition_{0, 0, 0};
+  float rolled_ = 0;  ///< metres the ghost has driven forward, less backward
+  bool placed_ = false;
 };
 
 }  // namespace wh

@@ -1,13 +1,27 @@
 #pragma once
 // Builds a controllable four-legged animal: a kinematic body with a box collider above its feet, the
-// locomotion, and a simple body, head and four swinging legs to look at.
+// locomotion, and a body, a head that turns and four swinging legs to look at: simple boxes, or the parts of a
+// model the caller gives.
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "engine/Mesh.h"
 #include "packages/animal/AnimalLocomotion.h"
 
 namespace wh::animal {
+
+/// A model drawn instead of the boxes, in parts that move: only what is drawn, the body stays the spec's.
+struct AnimalModel {
+  MeshRef body;                ///< torso and tail, feet at y = 0, facing +Z
+  MeshRef head;                ///< head and neck, about `neck`
+  Vec3 neck{0};                ///< where the head turns, in the model's space
+  std::array<MeshRef, 4> legs; ///< front left, front right, back left, back right, each about its hip
+  std::array<Vec3, 4> hips;    ///< the hips in the model's space
+  float scale = 1;             ///< the whole model is drawn this much larger
+};
 
 /// What the builder makes.
 struct AnimalSpec {
@@ -17,6 +31,7 @@ struct AnimalSpec {
   float legLength = 0.8f;           ///< hip to hoof, metres
   Color colour{0.6f, 0.5f, 0.3f, 1};  ///< its coat
   GaitSettings gait;  ///< its speeds
+  std::optional<AnimalModel> model;  ///< drawn instead of the boxes
 };
 
 /// Builds the animal with its origin at its feet; the caller places it.

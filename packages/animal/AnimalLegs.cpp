@@ -1,5 +1,6 @@
 #include "packages/animal/AnimalLegs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -13,6 +14,17 @@ constexpr float kTwoPi = 6.2831853f;
 // Front left and back right step together, then the other diagonal.
 constexpr float kLegPhase[] = {0.0f, 3.14159265f, 3.14159265f, 0.0f};
 }  // namespace
+
+void AnimalLegs::turnHead(float dt) {
+  const float heading = transform().yaw();
+  float rate = 0;
+  if (headingKnown_ && dt > 0) rate = (std::fmod(heading - lastHeading_ + 540.0f, 360.0f) - 180.0f) / dt;
+  lastHeading_ = heading;
+  headingKnown_ = true;
+  const float wanted = std::clamp(rate * headLead, -headMost, headMost);
+  headTurn_ += (wanted - headTurn_) * (1 - std::exp(-5 * dt));
+  if (Object* h = head.get()) h->transform().setLocalEulerAngles({0, headTurn_, 0});
+}
 
 void AnimalLegs::Start() { walker_ = gameObject().getComponent<AnimalLocomotion>(); }
 
@@ -30,6 +42,7 @@ void AnimalLegs::LateUpdate() {
   phase_ = std::fmod(phase_ + (v / stride) * kTwoPi * dt + kTwoPi, kTwoPi);
   for (size_t i = 0; i < legs.size(); ++i)
     if (Object* leg = legs[i].get()) leg->transform().setLocalEulerAngles({swingOf(i), 0, 0});
+  turnHead(dt);
   if (auto* anim = gameObject().getComponent<Animator>()) {
     anim->SetBool("walk", gait_ == Gait::Walk);
     anim->SetBool("run", gait_ == Gait::Run);

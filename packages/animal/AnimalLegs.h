@@ -1,6 +1,6 @@
 #pragma once
 // Walk and run animation of a four-legged animal: its leg pivots swing in diagonal pairs at a rate that follows
-// the walker's speed, wider when running, and settle when it stands.
+// the walker's speed, wider when running, and settle when it stands; the head looks into a turn.
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,11 +24,17 @@ class AnimalLegs : public Component {
   float walkSwing = 22, runSwing = 38;
   /// Speeds above this are a run, m/s.
   float runAbove = 2.6f;
+  /// The head's pivot; it turns about its local up axis toward where the animal is turning.
+  ObjectRef head;
+  /// Degrees the head turns per degree a second the body turns, and the most it turns.
+  float headLead = 0.35f, headMost = 30;
 
   /// The gait shown in the last frame.
   Gait gait() const { return gait_; }
   /// Current swing of leg `i`, degrees.
   float swingOf(size_t i) const;
+  /// The head's turn now, degrees (positive: the way a positive heading change goes).
+  float headTurn() const { return headTurn_; }
 
   /// Finds the locomotion on the same object.
   void Start() override;
@@ -37,9 +43,13 @@ class AnimalLegs : public Component {
 
  private:
   Ref<AnimalLocomotion> walker_;
+  void turnHead(float dt);
   Gait gait_ = Gait::Stand;
   float phase_ = 0;      // radians
   float amplitude_ = 0;  // degrees, eased toward the gait's swing
+  float headTurn_ = 0;   // degrees, eased toward the turn
+  float lastHeading_ = 0;
+  bool headingKnown_ = false;
 };
 
 }  // namespace wh::animal

@@ -4,6 +4,7 @@
 #include "content/ui/UiBuilder.h"
 #include "engine/Camera.h"
 #include "packages/animal/AnimalInput.h"
+#include "packages/animal/WalkCamera.h"
 #include "packages/vehicle/ChaseCamera.h"
 
 namespace wh {
@@ -45,6 +46,13 @@ void buildAnimalMode(LevelBuild& b) {
   animalCam.addComponent<vehicle::ChaseCamera>();
   animalCam.setActive(b.level.mode != LevelMode::onlyTruck);
   gc.AnimalCamera = &animalCam;
+
+  // Over whichever camera follows the animal: the whole animal from behind, and a short move at each hand-over.
+  Object& walkView = e.createObject("WalkCamera");
+  auto& view = walkView.addComponent<Camera>();
+  view.depth = 4;  // over the truck's and the animal's chase cameras, under the cutscenes'
+  view.setEnabled(false);
+  walkView.addComponent<animal::WalkCamera>();
 }
 
 }  // namespace wh

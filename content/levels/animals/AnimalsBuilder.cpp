@@ -5,6 +5,7 @@
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
 #include "content/levels/animals/PenBuilder.h"
+#include "content/models/AnimalModels.h"
 #include "content/menu/TimedSteps.h"
 #include "content/props/AnimalRoute.h"
 #include "content/props/TrailerLoadZone.h"
@@ -52,6 +53,8 @@ animal::AnimalSpec walkerOf(const AnimalsSpec& A) {
       s.colour = l.colour;
     }
   s.tag = A.tag;
+  for (models::Animal kind : models::kAnimals)
+    if (models::animalName(kind) == A.kind) s.model = models::walkerModel(kind, s.legLength + s.bodySize.y);
   return s;
 }
 

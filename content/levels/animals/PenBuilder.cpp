@@ -4,6 +4,7 @@
 #include "content/levels/LevelParts.h"
 #include "content/props/AnimalRoute.h"
 #include "content/props/GateSwing.h"
+#include "content/props/PenLooks.h"
 #include "engine/physics/Collider.h"
 #include "game/mission/LevelClearAnimal.h"
 #include "game/mission/ZooGates.h"
@@ -32,6 +33,7 @@ void buildGate(Engine& e, const ZooGateSpec& G) {
   Object& leaf = levelBox(e, &hinge, "Gate Leaf", {G.width / 2, 1.0f, 0}, {G.width, 2.0f, 0.12f}, 0,
                           material("zoo_gate", {0.35f, 0.25f, 0.15f, 1}));
   leaf.addComponent<BoxCollider>(Vec3(G.width, 2.0f, 0.12f));
+  dressZooGate(e, gate, leaf, G.width, 2.0f);
   auto& swing = gate.addComponent<GateSwing>();
   swing.opening = {"openzoocage", "FromCloseToOpencage"};
   swing.closing = {"FromOpenToClosecage"};
@@ -53,6 +55,9 @@ void buildZooScenery(LevelBuild& b, const ZooSceneSpec& Z) {
   Object& zoo = e.createObject("Zoo");
   const auto walls = material("zoo_scenery", {0.75f, 0.7f, 0.55f, 1});
   for (const BoxSpec& s : Z.scenery) levelBox(e, &zoo, "Zoo Building", s.position, s.size, s.yaw, walls);
+  const float across = std::max(Z.on.size.x, Z.on.size.z) + 1;
+  buildZooEntrance(e, &zoo, {Z.on.position.x, 0, Z.on.position.z}, Z.on.yaw + (Z.on.size.x < Z.on.size.z ? 90.0f : 0.0f),
+                   across, "ZOO");
   zoo.setActive(false);
   Object& on = levelTrigger(e, nullptr, "Zoo On", Z.on.position, Z.on.size, Z.on.yaw);
   Object& off = levelTrigger(e, nullptr, "Zoo Off", Z.off.position, Z.off.size, Z.off.yaw);
@@ -83,6 +88,7 @@ void buildPen(LevelBuild& b) {
   pen.tagOfGate = P.blinkGate;
   pen.outlineMaterial = material("gate_outline", {1, 1, 1, 1});
   Ref<GameControllerScript> g = b.g;
+  furnishPen(e, P.volume.position, P.volume.size, A.path.empty() ? P.volume.position : A.path.front());
   pen.ontriggerEvent.addListener([g] { g->AnimalController->setActive(false); });
   groundMarking(e, nullptr, "Pen Marking", P.volume.position, P.volume.size.x, P.volume.size.z, P.volume.yaw,
                 material("pen_marking", {0.3f, 0.9f, 0.3f, 0.4f}));

@@ -8,6 +8,7 @@
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
 #include "content/levels/markers/UpDownClip.h"
+#include "content/models/PenModels.h"
 #include "engine/Render.h"
 #include "game/mission/parkingSpot.h"
 #include "game/play/ObjectiveProjectorScript.h"
@@ -19,7 +20,8 @@ namespace {
 
 constexpr float kProjectorHeight = 9;  // metres over the objective: seen over the cab from the chase camera
 constexpr float kArrowSpacing = 30;    // metres between guide arrows
-constexpr float kArrowHeight = 3.5f;
+// Arrows bob just over the road (0.1 to 1.1 m), low enough that no chase camera ever passes through one.
+constexpr float kArrowHeight = 0.6f;
 
 void bobbing(Object& o) {
   o.addComponent<Animation>().clips = {"UpDownAnim"};
@@ -81,6 +83,7 @@ void buildMarkers(LevelBuild& b) {
       const float d = len * (static_cast<float>(j) + 0.5f) / static_cast<float>(count);
       Object& arrow = levelBox(e, &arrows, "GuideArrow " + std::to_string(++n), a + dir * d + Vec3(0, kArrowHeight, 0),
                                {0.4f, 0.4f, 1.6f}, yaw, arrowMat);
+      arrow.getComponent<Renderer>()->mesh = models::groundArrowMesh(2.4f);
       bobbing(arrow);
       arrow.addComponent<PlayArrowAnimation>();
     }

@@ -37,6 +37,14 @@ bool inWater(const LevelData& L, const Vec2& p, float margin) {
   return false;
 }
 
+bool inWaterVolume(const LevelData& L, const Vec2& p, float margin) {
+  for (const BoxSpec& b : L.water) {
+    const Vec2 q = waterLocal({b.position.x, b.position.z, b.size.x, b.size.z, b.yaw}, p);
+    if (std::fabs(q.x) < b.size.x / 2 + margin && std::fabs(q.y) < b.size.z / 2 + margin) return true;
+  }
+  return false;
+}
+
 // The part [t0, t1] of the road from a to b that crosses the water area, if any (Liang-Barsky clipping in the
 // area's frame).
 bool crossing(const WaterSpec& w, const Vec2& a, const Vec2& b, float& t0, float& t1) {
@@ -112,6 +120,9 @@ std::vector<Placement> planScenery(const LevelData& L) {
         out.push_back({Placement::Kind::Fence, {p.x, 0, p.y}, glm::degrees(std::atan2(u.x, u.y)), 3, false});
       }
     }
+  // Nothing stands in the level's water volumes either (a lake the dressing does not draw itself). Dropped
+  // afterwards, so the rest of the scenery stays where the seed put it.
+  std::erase_if(out, [&L](const Placement& p) { return inWaterVolume(L, {p.position.x, p.position.z}, 1); });
   return out;
 }
 

@@ -68,3 +68,34 @@ TEST(AnimalModelsTest, CagesHoldTheirAnimals) {
 }
 
 }  // namespace
+
+namespace {
+
+// The walking animal's parts put back where they sit make the caged animal's model: nothing lost, nothing doubled,
+// each leg hanging from its hip down to the ground, the head ahead of its neck, the walker scaled to its height.
+TEST(AnimalModelsTest, TheRigsPartsMakeTheWholeAnimalAndMoveAboutTheirJoints) {
+  for (Animal a : kAnimals) {
+    SCOPED_TRACE(animalName(a));
+    const AnimalRig& rig = animalRig(a);
+    EXPECT_EQ(&animalRig(a), &rig) << "built once";
+    size_t parts = rig.body->vertices.size() + rig.head->vertices.size();
+    for (const MeshRef& l : rig.legs) parts += l->vertices.size();
+    EXPECT_EQ(parts, animalMesh(a)->vertices.size());
+    EXPECT_NEAR(rig.height, mesh::bounds(*animalMesh(a)).second.y, 1e-4f);
+    for (size_t i = 0; i < 4; ++i) {
+      const auto [lo, hi] = mesh::bounds(*rig.legs[i]);
+      EXPECT_NEAR(lo.y, -rig.hips[i].y, 0.02f) << "leg " << i << " reaches the ground from its hip";
+      EXPECT_LT(hi.y, 0.3f) << "leg " << i << " hangs from its hip";
+      EXPECT_EQ(rig.hips[i].z > 0, i < 2) << "front legs first";
+      EXPECT_EQ(rig.hips[i].x > 0, i % 2 == 1) << "left legs first";
+    }
+    const auto [headLo, headHi] = mesh::bounds(*rig.head);
+    EXPECT_GT(headHi.z, 0.3f) << "the head reaches forward of its neck";
+    EXPECT_GT(headLo.z, -0.6f) << "and not back over the body";
+    const animal::AnimalModel walker = walkerModel(a, 2 * rig.height);
+    EXPECT_FLOAT_EQ(walker.scale, 2.0f);
+    EXPECT_EQ(walker.body, rig.body);
+  }
+}
+
+}  // namespace

@@ -124,6 +124,28 @@ TEST_F(BestRun, TheGhostDrivesTheBestRunsPathAndAddsNothingToThePhysicsWorld) {
   for (const Object* o = hit->object; o; o = o->parent()) EXPECT_NE(o, &ghost);
 }
 
+TEST_F(BestRun, TheGhostsTyresRollAsItDrives) {
+  clearAfter(4);
+  drive();
+  Object* ghost = keeper().ghost();
+  ASSERT_TRUE(ghost);
+  std::vector<Object*> tyres;
+  for (Object* c : ghost->children())
+    if (c->name() == "TyreMesh") tyres.push_back(c);
+  ASSERT_GE(tyres.size(), 4u);
+  std::vector<Quat> before;
+  for (Object* t : tyres) before.push_back(t->transform().localRotation());
+  const Vec3 from = ghost->transform().position();
+  engine.runFor(2.0, 0.02);
+  const Vec3 to = ghost->transform().position();
+  ASSERT_GT(glm::distance(Vec2(from.x, from.z), Vec2(to.x, to.z)), 1.0f) << "the ghost drove on";
+  for (size_t i = 0; i < tyres.size(); ++i) {
+    const Quat turn = tyres[i]->transform().localRotation() * glm::inverse(before[i]);
+    EXPECT_GT(glm::angle(turn), 0.2f) << "tyre " << i << " turned";
+    EXPECT_GT(std::fabs(glm::axis(turn).x), 0.95f) << "about the axle";
+  }
+}
+
 TEST_F(BestRun, TheSwitchInTheSaveHidesTheGhost) {
   clearAfter(3);
   store->setInt(prefs::Ghost.name, 1);

@@ -1,9 +1,11 @@
 // The walking animal on real Bullet bodies: a finite field, a ramp up to a trailer deck, a fence and a gate.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Render.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -160,3 +162,70 @@ TEST_F(Walker, AnAnimalPutIntoTheVoidComesBackToItsLastGround) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model changes only what is drawn: the walker's collider and body are the spec's, with or without it.
+TEST(AnimalModel, IsDrawnInItsPartsWhileTheBodyStaysTheSpecs) {
+  Engine engine;
+  PhysicsWorld physics(engine);
+  AnimalSpec plain;
+  Object& boxes = buildAnimal(engine, plain);
+  AnimalSpec dressed = plain;
+  AnimalModel m;
+  m.body = m.head = std::make_shared<const Mesh>();
+  for (size_t i = 0; i < 4; ++i) {
+    m.legs[i] = m.body;
+    m.hips[i] = {i % 2 ? 0.3f : -0.3f, 0.8f, i < 2 ? 0.6f : -0.6f};
+  }
+  m.neck = {0, 1.2f, 0.7f};
+  m.scale = 1.25f;
+  dressed.model = m;
+  Object& modelled = buildAnimal(engine, dressed);
+
+  const auto* a = boxes.getComponent<BoxCollider>();
+  const auto* b = modelled.getComponent<BoxCollider>();
+  EXPECT_EQ(a->size(), b->size());
+  EXPECT_EQ(a->center(), b->center());
+  const auto& wa = boxes.getComponent<AnimalLocomotion>()->body;
+  const auto& wb = modelled.getComponent<AnimalLocomotion>()->body;
+  EXPECT_EQ(wa.halfWidth, wb.halfWidth);
+  EXPECT_EQ(wa.halfLength, wb.halfLength);
+  EXPECT_EQ(wa.height, wb.height);
+  EXPECT_EQ(wa.stepHeight, wb.stepHeight);
+  EXPECT_EQ(boxes.getComponent<Rigidbody>()->mass, modelled.getComponent<Rigidbody>()->mass);
+
+  Object* model = modelled.findChild("Model");
+  ASSERT_TRUE(model);
+  EXPECT_FLOAT_EQ(model->transform().localScale().x, 1.25f);
+  auto* legs = modelled.getComponent<AnimalLegs>();
+  ASSERT_EQ(legs->legs.size(), 4u);
+  EXPECT_EQ(legs->legs[2]->transform().localPosition(), m.hips[2]);
+  EXPECT_EQ(legs->head.get(), model->findChild("Head"));
+  EXPECT_EQ(legs->head->transform().localPosition(), m.neck);
+  EXPECT_EQ(legs->head->findChild("Face")->getComponent<Renderer>()->mesh, m.head);
+  EXPECT_FLOAT_EQ(legs->stride, 0.8f * 1.25f * 1.5f) << "the stride of the drawn legs";
+}
+
+}  // namespace
+
+TEST_F(Walker, TheHeadLooksIntoATurnAndStraightAgainAfter) {
+  auto* legs = animal->getComponent<AnimalLegs>();
+  ASSERT_TRUE(legs->head.get());
+  run(0.5);
+  EXPECT_NEAR(legs->headTurn(), 0, 0.01f);
+  hold(AnimalControlKind::Forward);
+  hold(AnimalControlKind::Right);
+  const float before = animal->transform().yaw();
+  run(1.5);
+  float turned = std::fmod(animal->transform().yaw() - before + 540.0f, 360.0f) - 180.0f;
+  ASSERT_GT(std::fabs(turned), 10.0f);
+  EXPECT_GT(legs->headTurn() * turned, 0) << "the head turns the way the body goes";
+  EXPECT_GT(std::fabs(legs->headTurn()), 5.0f);
+  EXPECT_LE(std::fabs(legs->headTurn()), legs->headMost + 1e-3f);
+  EXPECT_NEAR(std::fmod(legs->head->transform().localEulerAngles().y - legs->headTurn() + 540.0f, 360.0f) - 180.0f, 0,
+              0.5f);
+  hold(AnimalControlKind::Right, false);
+  run(1.5);
+  EXPECT_NEAR(legs->headTurn(), 0, 1.0f) << "walking straight, it looks ahead";
+}
