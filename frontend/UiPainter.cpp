@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "engine/Object.h"
 #include "frontend/TextFit.h"
@@ -168,8 +169,13 @@ class Painter {
 }  // namespace
 
 void paintUi(ImDrawList& list, ImFont* font, const std::vector<UIElement*>& drawn, const PaintState& state) {
-  Painter p(list, font, state);
-  for (const UIElement* e : drawn) p.paint(*e);
+  // A second call in one frame paints an overlay over the game: wholly over the first.
+  static std::pair<const void*, int> lastFrame{nullptr, -1};
+  const std::pair<const void*, int> frame{ImGui::GetCurrentContext(), ImGui::GetFrameCount()};
+  const bool overlay = frame == lastFrame;
+  lastFrame = frame;
+  Painter below(list, font, state), above(*ImGui::GetForegroundDrawList(), font, state);
+  for (const UIElement* e : drawn) (overlay || drawOrder(*e).layer > UILayer::Hud ? above : below).paint(*e);
 }
 
 void paintGui(ImDrawList& list, const std::vector<GuiDraw>& draws, const PaintState& state) {

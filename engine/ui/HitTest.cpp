@@ -32,11 +32,14 @@ CanvasMapping CanvasMapping::fit(float windowWidth, float windowHeight) {
 
 bool contains(const UIRect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h; }
 
-int drawOrder(const UIElement& e) {
-  int order = e.order;
+DrawOrder drawOrder(const UIElement& e) {
+  DrawOrder d{e.layer, e.order};
   for (Object* o = e.gameObject().parent(); o; o = o->parent())
-    for (UIElement* up : o->getComponents<UIElement>()) order = std::max(order, up->order);
-  return order;
+    for (UIElement* up : o->getComponents<UIElement>()) {
+      d.layer = std::max(d.layer, up->layer);
+      d.order = std::max(d.order, up->order);
+    }
+  return d;
 }
 
 std::vector<UIElement*> drawnElements(const Engine& engine) {
@@ -45,9 +48,16 @@ std::vector<UIElement*> drawnElements(const Engine& engine) {
     if (e->enabled()) out.push_back(e);
   // Objects come in creation order and a parent is created before its children, so a stable sort by the raised
   // order puts each child after (above) its parent.
-  std::unordered_map<const UIElement*, int> order;
+  std::unordered_map<const UIElement*, DrawOrder> order;
   order.reserve(out.size());
-  for (const UIElement* e : out) order.emplace(e, drawOrder(*e));
+  bool modal = false;
+  for (const UIElement* e : out) {
+    const DrawOrder d = drawOrder(*e);
+    modal = modal || isModal(d.layer);
+    order.emplace(e, d);
+  }
+  if (modal)
+    std::erase_if(out, [&](const UIElement* e) { return order.at(e).layer == UILayer::Tip; });
   std::stable_sort(out.begin(), out.end(),
                    [&](const UIElement* a, const UIElement* b) { return order.at(a) < order.at(b); });
   return out;
