@@ -58,13 +58,26 @@ class Painter {
     const float lineHeight = size * FittedText::kLineSpacing;
     const Vec2 centre = s_.mapping.toWindow({t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2});
     float y = centre.y - lineHeight * static_cast<float>(f.lines.size()) / 2 + (lineHeight - size) / 2;
+    // A text on no panel lies over the world or the rear view (the clock, "+15 Seconds"): a dark shadow keeps
+    // it readable over the sky.
+    const bool onPanel = onImage(t.gameObject());
+    const float shadow = std::max(1.0f, px(1.5f));
     for (const std::string& line : f.lines) {
       const char* b = line.data();
       const char* e = b + line.size();
       const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0, b, e);
+      if (!onPanel)
+        list_.AddText(font_, size, ImVec2(centre.x - extent.x / 2 + shadow, y + shadow),
+                      rgba({0, 0, 0, 0.7f}, t.color.a), b, e);
       list_.AddText(font_, size, ImVec2(centre.x - extent.x / 2, y), rgba(t.color), b, e);
       y += lineHeight;
     }
+  }
+
+  static bool onImage(const Object& o) {
+    for (const Object* up = &o; up; up = up->parent())
+      if (const Image* i = up->getComponent<Image>(); i && i->enabled() && i->color.a > 0.3f) return true;
+    return false;
   }
 
   // The layout of a text at the chosen size, kept while the text, its place and the size stay the same.
