@@ -22,7 +22,10 @@ ImU32 rgba(const Color& c, float alphaScale = 1) {
 
 constexpr Color kButtonFace{0.93f, 0.93f, 0.93f, 1};
 constexpr Color kButtonEdge{0.35f, 0.35f, 0.38f, 1};
-constexpr Color kFocusEdge{1.0f, 0.85f, 0.1f, 1};  // the keyboard or gamepad focus
+// The keyboard or gamepad focus: canvas pixels outside the button to the middle of each ring, and their colours.
+constexpr float kFocusInner = 2.5f, kFocusOuter = 5.5f;
+constexpr Color kFocusLight{1, 1, 1, 1};
+constexpr Color kFocusDark{0.04f, 0.04f, 0.08f, 1};
 constexpr Color kTrack{0.25f, 0.25f, 0.28f, 0.9f};
 constexpr Color kFill{0.30f, 0.62f, 0.95f, 1};
 constexpr Color kHandle{0.97f, 0.97f, 0.97f, 1};
@@ -128,9 +131,17 @@ class Painter {
       box(b.rect, rgba({0, 0, 0, 0.25f}), 6);
     else if (contains(b.rect, s_.pointer))
       box(b.rect, rgba({1, 1, 1, 0.18f}), 6);
-    if (s_.focused == &b)
-      list_.AddRect(at(b.rect.x - 3, b.rect.y - 3), at(b.rect.x + b.rect.w + 3, b.rect.y + b.rect.h + 3),
-                    rgba(kFocusEdge), px(8), 0, std::max(2.0f, px(4)));
+    if (s_.focused == &b) {
+      // A light ring hugging the button inside a dark one: one of the two stands out on any background (a
+      // yellow tile, a dark dialog, the sky).
+      const float w = std::max(2.0f, px(3));
+      auto ring = [&](float out, const Color& c) {
+        list_.AddRect(at(b.rect.x - out, b.rect.y - out), at(b.rect.x + b.rect.w + out, b.rect.y + b.rect.h + out),
+                      rgba(c), px(6 + out), 0, w);
+      };
+      ring(kFocusOuter, kFocusDark);
+      ring(kFocusInner, kFocusLight);
+    }
   }
 
   void track(const UIRect& r, float from, float to, ImU32 col) {

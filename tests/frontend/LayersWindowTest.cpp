@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/Pixels.h"
 #include "frontend/Window.h"
@@ -190,6 +191,67 @@ TEST_F(LayersWindowTest, DialogsComeFirstAndTheLoadingScreenHidesEverything) {
   EXPECT_EXIT(
       {
         level1InAWindow();
+        test::exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// The keyboard's focus ring, moved by the arrow keys, on a yellow tile and on a dark dialog: on each, the ring
+// holds pixels far from the background's colour.
+void focusRingOnEveryBackground() {
+  Engine engine;
+  Object& keys = engine.createObject("Focus");
+  auto& focus = keys.addComponent<FocusNavigator>();
+  struct Tile {
+    const char* name;
+    Color color;
+    UIRect rect;
+  };
+  const Tile tiles[] = {{"YellowTile", {1, 0.85f, 0.1f, 1}, {60, 120, 300, 240}},
+                        {"DarkDialog", {0.05f, 0.08f, 0.12f, 1}, {440, 120, 300, 240}}};
+  std::vector<Button*> buttons;
+  Object& screen = engine.createObject("Screen");
+  for (const Tile& t : tiles) {
+    Object& panel = engine.createObject(t.name, &screen);
+    auto& img = panel.addComponent<Image>();
+    img.rect = t.rect;
+    img.color = t.color;
+    Object& o = engine.createObject(std::string(t.name) + "Button", &panel);
+    auto& face = o.addComponent<Image>();
+    face.rect = {t.rect.x + 75, t.rect.y + 95, 150, 50};
+    face.color = {0.16f, 0.45f, 0.75f, 0.95f};
+    auto& b = o.addComponent<Button>();
+    b.rect = face.rect;
+    buttons.push_back(&b);
+  }
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(engine, options)) << window.error();
+  window.setPaced(false);
+  engine.step(0.02);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(tiles[i].name);
+    engine.input().pressKey(i == 0 ? Key::Left : Key::Right);
+    engine.step(0.02);
+    ASSERT_EQ(focus.focused(), buttons[i]);
+    Pixels p;
+    window.draw(engine, &p);
+    const UIRect& r = buttons[i]->rect;
+    const Rgb tile = rgb(p, {r.x - 30, r.y + r.h / 2});
+    int contrast = 0;  // the ring's pixel most unlike the background
+    for (float dx = 0.5f; dx < 9; dx += 1) {
+      const Rgb c = rgb(p, {r.x - dx, r.y + r.h / 2});
+      contrast = std::max(contrast, std::abs(c.r - tile.r) + std::abs(c.g - tile.g) + std::abs(c.b - tile.b));
+    }
+    EXPECT_GT(contrast, 300) << "the ring melts into this background";
+  }
+}
+
+TEST_F(LayersWindowTest, TheFocusRingStandsOutOnEveryBackground) {
+  EXPECT_EXIT(
+      {
+        focusRingOnEveryBackground();
         test::exitWithFailures();
       },
       ::testing::ExitedWithCode(0), "");
