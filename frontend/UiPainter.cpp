@@ -90,7 +90,7 @@ class Painter {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() > 2048) cache.clear();  // a running timer makes new texts every second
     ImFont* font = font_;
-    return cache[key] = fitText(t.text, t.rect, static_cast<float>(std::max(t.fontSize, 1)), s_.textScale,
+    return cache[key] = fitText(t.text, textBox(t.rect), static_cast<float>(std::max(t.fontSize, 1)), s_.textScale,
                                 [font](float size, std::string_view line) {
                                   const char* b = line.data();
                                   return font->CalcTextSizeA(size, FLT_MAX, 0, b, b + line.size()).x;
