@@ -28,14 +28,22 @@ struct Unit {
   bool spaced = false;
 };
 
+// A word may also break after a hyphen or a slash that follows a letter ("Bestzeit-|Geist", "activé/|désactivé"),
+// never inside a number ("1/2").
+bool breaksAfter(char32_t c, char32_t before) {
+  return (c == U'-' || c == U'/') && before != U' ' && !(before >= U'0' && before <= U'9');
+}
+
 std::vector<Unit> units(std::string_view paragraph, bool& rtl) {
   std::vector<Unit> out;
   bool pendingSpace = false, inWord = false;
+  char32_t before = U' ';
   for (char32_t c : utf8::decode(paragraph)) {
     if (isArabic(c)) rtl = true;
     if (c == U' ') {
       pendingSpace = !out.empty();
       inWord = false;
+      before = c;
       continue;
     }
     if (isCjk(c) || !inWord) {
@@ -43,7 +51,8 @@ std::vector<Unit> units(std::string_view paragraph, bool& rtl) {
       pendingSpace = false;
     }
     utf8::append(out.back().text, c);
-    inWord = !isCjk(c);
+    inWord = !isCjk(c) && !breaksAfter(c, before);
+    before = c;
   }
   return out;
 }
@@ -106,17 +115,26 @@ FittedText asGiven(std::string_view text, float size, const MeasureText& measure
 
 }  // namespace
 
+UIRect textBox(const UIRect& rect) {
+  const float side = std::min(kTextSideMargin, rect.w / 8);
+  return {rect.x + side, rect.y, rect.w - 2 * side, rect.h};
+}
+
 FittedText fitText(std::string_view text, const UIRect& rect, float base, float scale, const MeasureText& measure) {
   if (text.empty()) return asGiven(text, base, measure);
   if (scale <= 1) {
-    // The usual size: as given, unless a line runs past the rectangle's sides and breaks at its spaces.
+    // The usual size: as given, unless a line runs past the rectangle's sides and breaks at its spaces; a text
+    // too wide or too tall even so is drawn smaller.
     FittedText f = asGiven(text, base, measure);
+    if (f.width <= rect.w) return f;
     std::vector<std::string> lines;
-    if (f.width <= rect.w || !wrap(text, base, rect.w, measure, lines)) return f;
-    f.lines = std::move(lines);
-    f.width = 0;
-    for (const auto& l : f.lines) f.width = std::max(f.width, measure(base, l));
-    return f;
+    if (wrap(text, base, rect.w, measure, lines)) {
+      f.lines = std::move(lines);
+      f.width = 0;
+      for (const auto& l : f.lines) f.width = std::max(f.width, measure(base, l));
+      if (f.height() <= rect.h + 0.5f) return f;
+    }
+    scale = 1;
   }
   const float step = std::max(0.5f, base * 0.04f);
   FittedText f;

@@ -24,10 +24,17 @@ struct FittedText {
   static constexpr float kLineSpacing = 1.15f;
 };
 
+/// Canvas pixels kept clear between a text and each side of its rectangle, so a caption never touches its
+/// button's edges.
+constexpr float kTextSideMargin = 4;
+
+/// The part of a text's rectangle its lines may fill: the rectangle less the side margins.
+UIRect textBox(const UIRect& rect);
+
 /// How `text` is drawn in `rect` with font size `base` enlarged by `scale` (1 draws it as given, one line per
 /// `\n`, broken at spaces only where a line is wider than the rectangle). A text that fits at no size from
-/// `base * scale` down to `base` is laid out at the largest smaller size that fits, or at `base` unwrapped when
-/// none does.
+/// `base * scale` down to `base` is laid out at the largest smaller size that fits (a long word shrinks rather
+/// than run out of its button), or at `base` unwrapped when none does.
 FittedText fitText(std::string_view text, const UIRect& rect, float base, float scale, const MeasureText& measure);
 
 }  // namespace wh::frontend

@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "engine/Object.h"
 #include "frontend/TextFit.h"
@@ -21,7 +22,10 @@ ImU32 rgba(const Color& c, float alphaScale = 1) {
 
 constexpr Color kButtonFace{0.93f, 0.93f, 0.93f, 1};
 constexpr Color kButtonEdge{0.35f, 0.35f, 0.38f, 1};
-constexpr Color kFocusEdge{1.0f, 0.85f, 0.1f, 1};  // the keyboard or gamepad focus
+// The keyboard or gamepad focus: canvas pixels outside the button to the middle of each ring, and their colours.
+constexpr float kFocusInner = 2.5f, kFocusOuter = 5.5f;
+constexpr Color kFocusLight{1, 1, 1, 1};
+constexpr Color kFocusDark{0.04f, 0.04f, 0.08f, 1};
 constexpr Color kTrack{0.25f, 0.25f, 0.28f, 0.9f};
 constexpr Color kFill{0.30f, 0.62f, 0.95f, 1};
 constexpr Color kHandle{0.97f, 0.97f, 0.97f, 1};
@@ -57,13 +61,26 @@ class Painter {
     const float lineHeight = size * FittedText::kLineSpacing;
     const Vec2 centre = s_.mapping.toWindow({t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2});
     float y = centre.y - lineHeight * static_cast<float>(f.lines.size()) / 2 + (lineHeight - size) / 2;
+    // A text on no panel lies over the world or the rear view (the clock, "+15 Seconds"): a dark shadow keeps
+    // it readable over the sky.
+    const bool onPanel = onImage(t.gameObject());
+    const float shadow = std::max(1.0f, px(1.5f));
     for (const std::string& line : f.lines) {
       const char* b = line.data();
       const char* e = b + line.size();
       const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0, b, e);
+      if (!onPanel)
+        list_.AddText(font_, size, ImVec2(centre.x - extent.x / 2 + shadow, y + shadow),
+                      rgba({0, 0, 0, 0.7f}, t.color.a), b, e);
       list_.AddText(font_, size, ImVec2(centre.x - extent.x / 2, y), rgba(t.color), b, e);
       y += lineHeight;
     }
+  }
+
+  static bool onImage(const Object& o) {
+    for (const Object* up = &o; up; up = up->parent())
+      if (const Image* i = up->getComponent<Image>(); i && i->enabled() && i->color.a > 0.3f) return true;
+    return false;
   }
 
   // The layout of a text at the chosen size, kept while the text, its place and the size stay the same.
@@ -73,7 +90,7 @@ class Painter {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() > 2048) cache.clear();  // a running timer makes new texts every second
     ImFont* font = font_;
-    return cache[key] = fitText(t.text, t.rect, static_cast<float>(std::max(t.fontSize, 1)), s_.textScale,
+    return cache[key] = fitText(t.text, textBox(t.rect), static_cast<float>(std::max(t.fontSize, 1)), s_.textScale,
                                 [font](float size, std::string_view line) {
                                   const char* b = line.data();
                                   return font->CalcTextSizeA(size, FLT_MAX, 0, b, b + line.size()).x;
@@ -114,9 +131,17 @@ class Painter {
       box(b.rect, rgba({0, 0, 0, 0.25f}), 6);
     else if (contains(b.rect, s_.pointer))
       box(b.rect, rgba({1, 1, 1, 0.18f}), 6);
-    if (s_.focused == &b)
-      list_.AddRect(at(b.rect.x - 3, b.rect.y - 3), at(b.rect.x + b.rect.w + 3, b.rect.y + b.rect.h + 3),
-                    rgba(kFocusEdge), px(8), 0, std::max(2.0f, px(4)));
+    if (s_.focused == &b) {
+      // A light ring hugging the button inside a dark one: one of the two stands out on any background (a
+      // yellow tile, a dark dialog, the sky).
+      const float w = std::max(2.0f, px(3));
+      auto ring = [&](float out, const Color& c) {
+        list_.AddRect(at(b.rect.x - out, b.rect.y - out), at(b.rect.x + b.rect.w + out, b.rect.y + b.rect.h + out),
+                      rgba(c), px(6 + out), 0, w);
+      };
+      ring(kFocusOuter, kFocusDark);
+      ring(kFocusInner, kFocusLight);
+    }
   }
 
   void track(const UIRect& r, float from, float to, ImU32 col) {
@@ -168,8 +193,13 @@ class Painter {
 }  // namespace
 
 void paintUi(ImDrawList& list, ImFont* font, const std::vector<UIElement*>& drawn, const PaintState& state) {
-  Painter p(list, font, state);
-  for (const UIElement* e : drawn) p.paint(*e);
+  // A second call in one frame paints an overlay over the game: wholly over the first.
+  static std::pair<const void*, int> lastFrame{nullptr, -1};
+  const std::pair<const void*, int> frame{ImGui::GetCurrentContext(), ImGui::GetFrameCount()};
+  const bool overlay = frame == lastFrame;
+  lastFrame = frame;
+  Painter below(list, font, state), above(*ImGui::GetForegroundDrawList(), font, state);
+  for (const UIElement* e : drawn) (overlay || drawOrder(*e).layer > UILayer::Hud ? above : below).paint(*e);
 }
 
 void paintGui(ImDrawList& list, const std::vector<GuiDraw>& draws, const PaintState& state) {

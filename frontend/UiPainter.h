@@ -20,7 +20,10 @@ struct PaintState {
   float textScale = 1;               ///< the player's text size (1, 1.25, 1.5): texts grow as far as they fit
 };
 
-/// Draws `drawn` (back to front) with `font`.
+/// Draws `drawn` (back to front) with `font`: the HUD into `list`, tips, dialogs and the loading screen into the
+/// frame's foreground list, so what the window paints into `list` after the UI (the minimap's picture) stays
+/// under them. A second call in the same frame (an overlay's UI) paints wholly into the foreground, over the
+/// first.
 void paintUi(ImDrawList& list, ImFont* font, const std::vector<UIElement*>& drawn, const PaintState& state);
 /// Draws the pictures of the last immediate-mode pass (OnGUI), above the UI; pictures are names only, so each is
 /// a plain light rectangle.

@@ -23,6 +23,10 @@ Object& panel(Engine& e, Object* parent, const std::string& name, UIRect rect, C
   return o;
 }
 
+void setLayer(Object& o, UILayer layer) {
+  for (UIElement* el : o.getComponents<UIElement>()) el->layer = layer;
+}
+
 Text& label(Engine& e, Object* parent, const std::string& name, const std::string& term, UIRect rect, int fontSize) {
   Object& o = e.createObject(name, parent);
   auto& t = o.addComponent<Text>();

@@ -11,6 +11,8 @@ namespace wh::ui {
 
 /// A rectangle of colour; its object groups what is drawn on it.
 Object& panel(Engine& e, Object* parent, const std::string& name, UIRect rect, Color color, int order = 0);
+/// Puts `o` (and so everything drawn on it) on `layer`.
+void setLayer(Object& o, UILayer layer);
 /// A text label showing the phrase `term` in the current language.
 Text& label(Engine& e, Object* parent, const std::string& name, const std::string& term, UIRect rect,
             int fontSize = 18);

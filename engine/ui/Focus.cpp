@@ -28,14 +28,23 @@ const Object* rootOf(const Object& o) {
 
 }  // namespace
 
-// Driving controls on the top-most layer (the HUD, with no dialog over it): the arrows and Space drive.
+// Driving controls a finger can reach on the top-most screen (the HUD, no dialog over it): the arrows and Space
+// drive, whatever tip is showing.
 bool FocusNavigator::driving() const {
   const auto drawn = drawnElements(engine());
-  const auto layer = candidates();
-  const Object* top = layer.empty() ? nullptr : rootOf(layer.front()->gameObject());
+  const Button* top = nullptr;
+  for (UIElement* e : drawn) {
+    const DrawOrder d = drawOrder(*e);
+    if (isModal(d.layer)) return false;
+    auto* b = dynamic_cast<Button*>(e);
+    if (b && b->interactable && d.layer != UILayer::Tip && (!top || d >= drawOrder(*top)) &&
+        hitAt(drawn, centre(b->rect)).control == b)
+      top = b;
+  }
+  const Object* screen = top ? rootOf(top->gameObject()) : nullptr;
   for (UIElement* e : drawn)
     if (e->gameObject().getComponent<HoldControl>() && hitAt(drawn, centre(e->rect)).top == e &&
-        (!top || rootOf(e->gameObject()) == top))
+        (!screen || rootOf(e->gameObject()) == screen))
       return true;
   return false;
 }
@@ -66,6 +75,18 @@ std::vector<Button*> FocusNavigator::candidates() const {
   return out;
 }
 
+Button* FocusNavigator::tipButton() const {
+  const auto drawn = drawnElements(engine());
+  Button* best = nullptr;
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    auto* b = dynamic_cast<Button*>(*it);
+    if (!b || !b->interactable || drawOrder(*b).layer != UILayer::Tip || hitAt(drawn, centre(b->rect)).control != b)
+      continue;
+    if (!best || (b->focusFirst && !best->focusFirst)) best = b;
+  }
+  return best;
+}
+
 void FocusNavigator::focus(Button* b) {
   focused_ = b;
   if (!b) return;
@@ -80,17 +101,23 @@ void FocusNavigator::step(int dx, int dy) {
   }
   Button* now = focused_.get();
   if (!now || std::find(all.begin(), all.end(), now) == all.end()) {
-    // The first step focuses the top-most layer's first button (a dialog over the HUD), top left first.
+    // The first step focuses the top-most layer's first button (a dialog over the HUD): the one its dialog
+    // marks to come first, else top left first.
     Button* best = nullptr;
     for (Button* b : all) {
       if (!best) {
         best = b;
         continue;
       }
-      const int ob = drawOrder(*b), oa = drawOrder(*best);
-      if (ob > oa || (ob == oa && (b->rect.y < best->rect.y - 1 ||
-                                   (std::abs(b->rect.y - best->rect.y) <= 1 && b->rect.x < best->rect.x))))
+      const DrawOrder ob = drawOrder(*b), oa = drawOrder(*best);
+      if (ob != oa) {
+        if (ob > oa) best = b;
+      } else if (b->focusFirst != best->focusFirst) {
+        if (b->focusFirst) best = b;
+      } else if (b->rect.y < best->rect.y - 1 ||
+                 (std::abs(b->rect.y - best->rect.y) <= 1 && b->rect.x < best->rect.x)) {
         best = b;
+      }
     }
     focus(best);
     return;
@@ -144,7 +171,18 @@ void FocusNavigator::Update() {
   if (!(left || right || up || down || enter)) return;
   if (driving()) {
     focused_.reset();  // the arrows steer now
+    // A key that only means "press" (Return, pad A; Space is also the handbrake) answers the tip on screen.
+    const bool drivingKey = in.actionDown(Action::Throttle) || in.actionDown(Action::Brake) ||
+                            in.actionDown(Action::Left) || in.actionDown(Action::Right) ||
+                            in.actionDown(Action::Handbrake);
+    if (enter && !drivingKey)
+      if (Button* tip = tipButton()) tapButton(engine(), *tip);
     return;
+  }
+  // A focus left on a screen a dialog now covers goes: on the dialog, the first key only shows where it is.
+  if (Button* b = focused_.get()) {
+    const auto all = candidates();
+    if (std::find(all.begin(), all.end(), b) == all.end()) focused_.reset();
   }
   if (left) step(-1, 0);
   if (right) step(1, 0);

@@ -2,7 +2,8 @@
 // Keyboard and gamepad use of the on-screen buttons: the focus actions (the arrow keys or a D-pad unless rebound)
 // move a visible focus between the buttons a finger could tap, the press action (Return, Space, pad A) presses
 // the focused one through the hit test, and single keys or actions can stand for HUD buttons. While the driving
-// controls are on screen the arrows and Space drive instead.
+// controls are on screen and no dialog is up the arrows and Space drive instead, whatever tip shows: no focus
+// moves then, and a key that only presses (Return, pad A) answers the tip.
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +33,11 @@ class FocusNavigator : public Component {
   /// The buttons focus moves between now: drawn, interactable and reachable by a tap (or waiting in a list),
   /// within the top-most dialog (the root object of the top-most such button).
   std::vector<Button*> candidates() const;
-  /// True while on-screen driving controls are up: arrows and Space belong to the vehicle then.
+  /// True while on-screen driving controls are up and no dialog covers the screen: arrows and Space belong to
+  /// the vehicle then.
   bool driving() const;
+  /// The button of the top-most tip a press answers ("Got It", "Next"), or nullptr.
+  Button* tipButton() const;
   /// Moves the focus one step in a direction (dx, dy each -1, 0 or 1) on the canvas; the first step focuses.
   void step(int dx, int dy);
   /// Presses the focused button, as a tap at its centre would.

@@ -32,25 +32,35 @@ CanvasMapping CanvasMapping::fit(float windowWidth, float windowHeight) {
 
 bool contains(const UIRect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h; }
 
-int drawOrder(const UIElement& e) {
-  int order = e.order;
+DrawOrder drawOrder(const UIElement& e) {
+  DrawOrder d{e.layer, e.order};
   // Walked for every element whenever a driver or a script looks at the screen: no list is built on the way.
   for (Object* o = e.gameObject().parent(); o; o = o->parent())
     for (const auto& c : o->components())
-      if (!c->destroyed() && detail::isA<UIElement>(*c)) order = std::max(order, detail::as<UIElement>(c.get())->order);
-  return order;
+      if (!c->destroyed() && detail::isA<UIElement>(*c)) {
+        const auto* up = detail::as<UIElement>(c.get());
+        d.layer = std::max(d.layer, up->layer);
+        d.order = std::max(d.order, up->order);
+      }
+  return d;
 }
 
 std::vector<UIElement*> drawnElements(const Engine& engine) {
-  std::vector<std::pair<int, UIElement*>> keyed;
+  std::vector<std::pair<DrawOrder, UIElement*>> keyed;
+  bool modal = false;
   for (UIElement* e : engine.findObjectsOfType<UIElement>())
-    if (e->enabled()) keyed.emplace_back(drawOrder(*e), e);
+    if (e->enabled()) {
+      keyed.emplace_back(drawOrder(*e), e);
+      modal = modal || isModal(keyed.back().first.layer);
+    }
+  // A modal dialog hides the tips; they come back when it closes.
+  if (modal) std::erase_if(keyed, [](const auto& k) { return k.first.layer == UILayer::Tip; });
   // Objects come in creation order and a parent is created before its children, so a stable sort by the raised
   // order puts each child after (above) its parent.
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<UIElement*> out;
   out.reserve(keyed.size());
-  for (const auto& [order, e] : keyed) out.push_back(e);
+  for (const auto& k : keyed) out.push_back(k.second);
   return out;
 }
 

@@ -2,6 +2,7 @@
 // Which UI elements are drawn, in what order, and which control a tap at a point of the canvas acts on. The
 // window's mouse and touch, the headless program's scripts, the built-in driver and the tests all ask here, so
 // a button a player cannot reach cannot be pressed by anyone else either.
+#include <compare>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,25 @@ inline bool onCanvas(Vec2 p) { return p.x >= 0 && p.x < kCanvasWidth && p.y >= 0
 /// The middle of `r`.
 inline Vec2 centre(const UIRect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
 
-/// The draw order an element really gets: its own `order`, raised to that of any UI element on its ancestors.
-/// Whatever sits on a panel is drawn above the panel, however the two orders were numbered.
-int drawOrder(const UIElement& e);
+/// Where an element is drawn: its layer first, then its order within the layer.
+struct DrawOrder {
+  UILayer layer = UILayer::Hud;
+  int order = 0;
+  auto operator<=>(const DrawOrder&) const = default;
+};
+
+/// The draw order an element really gets: its own layer and `order`, each raised to the highest of any UI
+/// element on its ancestors. Whatever sits on a panel is drawn above the panel and on its layer, however the
+/// two were numbered.
+DrawOrder drawOrder(const UIElement& e);
+
+/// A dialog: nothing under it is there for the player until it closes.
+inline bool isModal(UILayer l) { return l >= UILayer::Dialog; }
 
 /// The UI elements drawn this frame, back to front: enabled elements of active objects by `drawOrder`, equal
-/// orders in creation order (objects, then components on one object), so a child follows its parent.
+/// orders in creation order (objects, then components on one object), so a child follows its parent. While a
+/// dialog or the loading screen is up the tips are not drawn: a lesson waits for the dialog instead of lying
+/// half over or under it.
 std::vector<UIElement*> drawnElements(const Engine& engine);
 
 /// What a tap at a point meets.

@@ -23,10 +23,21 @@ struct Sprite {
 using SpriteRef = std::shared_ptr<const Sprite>;
 inline SpriteRef makeSprite(std::string name) { return std::make_shared<const Sprite>(Sprite{std::move(name)}); }
 
-/// Base of UI elements: a rectangle and a draw order.
+/// The canvas's layers, bottom to top. Whatever their orders, an element on a higher layer is drawn over, and
+/// takes taps before, every element of a lower one; `order` sorts within a layer. The window's pictures fit
+/// between them: the rear-view inset lies under the HUD, the minimap's picture is drawn with it.
+enum class UILayer {
+  Hud,      ///< the driving screen and the menus' screens
+  Tip,      ///< tutorial tips and the level's objective: over the HUD, hidden while a dialog is up
+  Dialog,   ///< modal dialogs (controls, pause, level clear, game over, notices)
+  Loading,  ///< the loading screen, over everything
+};
+
+/// Base of UI elements: a rectangle, a layer and a draw order within it.
 class UIElement : public Component {
  public:
   UIRect rect;
+  UILayer layer = UILayer::Hud;
   int order = 0;
 };
 
@@ -71,6 +82,9 @@ class UIEvent {
 class Button : public UIElement {
  public:
   bool interactable = true;
+  /// Keys first focus this button of its dialog (resume, next level): the step forward, never one that throws
+  /// the run away.
+  bool focusFirst = false;
   UIEvent<> onClick;
   /// Runs when a finger taps the button while it is not interactable (a locked entry says why it is locked).
   UIEvent<> onLockedTap;

@@ -188,7 +188,7 @@ TEST(TextSizeFit, EveryTextFitsAtTheLargestSizeInEveryLanguage) {
         // Smaller than at the usual size only where the usual size overflowed already.
         if (s.fit.size < base) {
           const auto usual = frontend::fitText(t->text, t->rect, base, 1, measure);
-          EXPECT_TRUE(usual.width > t->rect.w || usual.height() > t->rect.h) << name << " shrank: " << t->text;
+          EXPECT_LT(usual.size, base) << name << " shrank: " << t->text;
         }
         shown.push_back(std::move(s));
       }

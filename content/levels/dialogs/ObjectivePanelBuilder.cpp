@@ -6,8 +6,11 @@
 namespace wh {
 
 void buildObjectivePanel(LevelBuild& b) {
-  Object& objective = ui::panel(b.e, nullptr, "ObjectivePanel", {200, 140, 400, 160}, kDialog, 40);
-  ui::label(b.e, &objective, "ObjectiveText", "objective.park", {210, 180, 380, 80}, 22);
+  // In the band of sky between the HUD's top row and the road, clear of the HUD's buttons and of whatever the
+  // opening shows in the middle of the view (the horse walking to its truck).
+  Object& objective = ui::panel(b.e, nullptr, "ObjectivePanel", {150, 50, 480, 84}, kDialog, 40);
+  ui::setLayer(objective, UILayer::Tip);
+  ui::label(b.e, &objective, "ObjectiveText", "objective.park", {160, 54, 460, 76}, 22);
   b.gc.objectiveElements = {ObjectRef(&objective)};
 }
 

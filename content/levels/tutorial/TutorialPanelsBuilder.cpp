@@ -15,9 +15,11 @@ void buildTutorialPanels(LevelBuild& b) {
   // walk-through's hints are, which they cover until closed), clear of the road and the vehicle.
   auto tutorialPanel = [&](const std::string& name, const std::string& term) {
     Object& p = ui::panel(e, &tutorials, name, {100, 82, 530, 52}, {kDialog.r, kDialog.g, kDialog.b, 1}, 60);
+    ui::setLayer(p, UILayer::Tip);
     ui::label(e, &p, "Text", term, {108, 85, 514, 44}, 15);  // the Russian text is about 495 px wide at 15
     ObjectRef pr(&p);
-    ui::button(e, &p, name + "Close", "tutorial.got_it", {100, 140, 110, 36}, [tabsRef, pr] {
+    // Under the text's left end, between the HUD's "Rear view" and the lesson's "End Lesson".
+    ui::button(e, &p, name + "Close", "tutorial.got_it", {116, 140, 100, 36}, [tabsRef, pr] {
       tabsRef->TutorialsEnd();
       pr->setActive(false);
     }, 61);

@@ -68,6 +68,7 @@ void buildWalkthrough(LevelBuild& b) {
   Text& finger = ui::valueText(e, nullptr, "PointingFinger", "\u25BC", {0, 0, 40, 40}, 34);
   finger.color = {1, 0.85f, 0.1f, 1};
   finger.order = 48;
+  finger.layer = UILayer::Tip;
   Object& fingerObj = finger.gameObject();
   fingerObj.setActive(false);
   intro.pointingFinger = &fingerObj;
@@ -78,10 +79,12 @@ void buildWalkthrough(LevelBuild& b) {
       &ui::label(e, &hint, "NotificationText", "", {kHintBand.x + 8, kHintBand.y + 3, kHintBand.w - 16, 44},
                  kHintFontSize);
   Ref<IntroLevelManager> introRef(&intro);
-  // Next sits under the hint's left end, over the grass beside the far road.
-  ui::button(e, &fingerObj, "TutorialNext", "common.next", {kHintBand.x, kHintBand.y + kHintBand.h + 6, 110, 36},
+  // Next sits under the hint's left end, over the grass beside the far road, between the HUD's "Rear view" and
+  // "End Lesson".
+  ui::button(e, &fingerObj, "TutorialNext", "common.next", {kHintBand.x + 16, kHintBand.y + kHintBand.h + 6, 100, 36},
              [introRef] { introRef->nextTutorial(); }, 47);
   Object& instruction = ui::panel(e, nullptr, "TutorialInstruction", kInstructionBand, kDialog, 45);
+  ui::setLayer(instruction, UILayer::Tip);
   intro.instructionText = &ui::label(e, &instruction, "InstructionText", "tutorial.hint_checkpoint",
                                      {kInstructionBand.x + 8, kInstructionBand.y + 3, kInstructionBand.w - 16, 44},
                                      kHintFontSize);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
 #include "tests/support/UiScene.h"
@@ -82,6 +84,57 @@ TEST_F(FocusScene, WhileDrivingControlsAreUpArrowsDriveAndShortcutsTapTheHud) {
   EXPECT_FALSE(nav.driving());
   key(Key::Down);
   EXPECT_EQ(focusedName(), "ControlButtons");
+}
+
+// A tip over the driving screen: the arrows and Space stay with the vehicle, only Return answers the tip. A dialog
+// opening over the screen takes no focus left on it: its first key shows the focus on the dialog's forward button.
+TEST_F(FocusScene, ATipTakesNoFocusWhileDrivingAndADialogStartsOnItsForwardButton) {
+  Object& hud = engine.createObject("GameCanvas");
+  button("HornButton", {560, 248, 90, 44}, &hud);
+  Object& gas = engine.createObject("gas", &hud);
+  gas.addComponent<Image>().rect = {700, 380, 80, 80};
+  gas.addComponent<Pedal>();
+  Image& tip = element<Image>("ButtonsTutorial", {100, 82, 530, 52}, 60);
+  tip.layer = UILayer::Tip;
+  button("GotIt", {116, 140, 100, 36}, &tip.gameObject());
+  engine.step(0.02);
+  EXPECT_TRUE(nav.driving()) << "a tip is no dialog";
+  for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Space}) {
+    key(k);
+    EXPECT_EQ(focusedName(), "none") << keyName(k);
+  }
+  EXPECT_TRUE(tapped.empty()) << "Space is the handbrake, not the tip's button";
+  key(Key::Return);
+  EXPECT_EQ(tapped, (std::vector<std::string>{"GotIt"}));
+
+  // A dialog of the lower HUD layer's orders still comes first: the layer decides.
+  tapped.clear();
+  Image& dialog = element<Image>("PauseDialog", {180, 60, 440, 360}, 5);
+  dialog.layer = UILayer::Dialog;
+  button("PauseHome", {200, 340, 130, 50}, &dialog.gameObject());
+  button("PauseResume", {470, 340, 130, 50}, &dialog.gameObject()).focusFirst = true;
+  engine.step(0.02);
+  EXPECT_FALSE(nav.driving());
+  const auto drawn = drawnElements(engine);
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), &tip), 0) << "the tip waits while the dialog is up";
+  EXPECT_NE(tapTarget(drawn, {166, 158}), tip.gameObject().findChild("GotIt")->getComponent<Button>());
+  key(Key::Return);
+  EXPECT_EQ(focusedName(), "PauseResume");
+  EXPECT_TRUE(tapped.empty()) << "the first key only shows the focus";
+  key(Key::Left);
+  EXPECT_EQ(focusedName(), "PauseHome");
+
+  // Over a screen with a focus of its own (no driving controls), a new dialog drops it.
+  dialog.gameObject().setActive(false);
+  gas.setActive(false);
+  engine.step(0.02);
+  key(Key::Down);
+  ASSERT_NE(focusedName(), "none");
+  dialog.gameObject().setActive(true);
+  engine.step(0.02);
+  key(Key::Return);
+  EXPECT_EQ(focusedName(), "PauseResume");
+  EXPECT_TRUE(tapped.empty()) << "Return must not press what the dialog now covers";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(UiScene, WhatSitsOnAPanelDrawsAboveItAndTakesItsTaps) {
   Image& later = element<Image>("NoInternet", {250, 180, 300, 120}, 70);  // another dialog, above both
   later.gameObject().setActive(false);
   EXPECT_EQ(drawnNames(), (std::vector<std::string>{"HudButton", "PauseDialog", "PauseResume", "Label"}));
-  EXPECT_EQ(drawOrder(resume), 50);
+  EXPECT_EQ(drawOrder(resume).order, 50);
   auto drawn = drawnElements(engine);
   EXPECT_EQ(tapTarget(drawn, {535, 365}), &resume);
   const Hit onPanel = hitAt(drawn, {200, 80});
