@@ -35,10 +35,13 @@ void expectFiveContactsHeld(const std::vector<std::string>& log, bool reverse) {
   ASSERT_TRUE(std::regex_match(*(win - 1), m, parked)) << *(win - 1);
   EXPECT_EQ(m[1].str(), "5") << "the bay clears with exactly five contacts";
   EXPECT_GE(std::stod(m[2].str()), 3.0) << "the bay times 3 s before it clears";
-  EXPECT_LT(std::count_if(log.begin(), win, [](const std::string& l) {
+  // Timing starts once the chain is done (its "100"; a level without gates times from the start).
+  const auto chainDone = std::find(std::make_reverse_iterator(win), log.rend(), "100");
+  const auto timing = chainDone == log.rend() ? log.begin() : chainDone.base();
+  EXPECT_LT(std::count_if(timing, win, [](const std::string& l) {
               return !l.empty() && std::all_of(l.begin(), l.end(), ::isdigit);
             }),
-            20) << "no log line per frame while the bay times";
+            5) << "no log line per frame while the bay times";
   if (reverse) {
     const auto backing = std::find(log.begin(), win, "Autopilot: backing into the bay");
     EXPECT_NE(backing, win) << "the reverse bay is entered backwards";
