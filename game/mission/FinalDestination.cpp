@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -121,6 +122,11 @@ void FinalDestination::Update() {
     if (distanceIs < 3) {
       const bool held = holdFor(kHoldSeconds);
       if (held && colliderCount == kContacts && !reached) {
+        // One line for the record of a run: what the bay saw when it cleared.
+        char line[64];
+        std::snprintf(line, sizeof line, "Parked: %d contacts, %.2f s in the bay", colliderCount,
+                      static_cast<double>(timer));
+        debugLog(line);
         startTimer = false;
         reached = true;
         gameManagerScript->LevelClear();

@@ -68,7 +68,7 @@ TEST_P(AnimalLevel, TheDriverWalksTheAnimalAndClearsTheLevel) {
     EXPECT_LT(at(log, "Autopilot: backing into the holding zone"), win);
     EXPECT_LT(win, at(log, "Next Objective"));
   } else {
-    EXPECT_EQ(log[win - 1], "5") << "a loading level ends in the bay";
+    EXPECT_EQ(log[win - 1].rfind("Parked: 5 contacts", 0), 0u) << "a loading level ends in the bay: " << log[win - 1];
   }
   EXPECT_EQ(std::count(log.begin(), log.end(), "You Win"), 1);
   EXPECT_EQ(at(log, "collision with water"), log.size()) << "clear of the flooded fields and the lake";

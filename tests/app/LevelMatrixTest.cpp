@@ -25,20 +25,23 @@ using wh::test::lines;
 
 namespace {
 
-// A bay clears on its five contacts after 3 s: while it times it logs a count every frame (0.02 s), the last one
-// five.
+// A bay clears on its five contacts after 3 s in it: it says so in one line just before the clear.
 void expectFiveContactsHeld(const std::vector<std::string>& log, bool reverse) {
   const auto win = std::find(log.begin(), log.end(), "You Win");
   ASSERT_NE(win, log.end());
   ASSERT_NE(win, log.begin());
-  EXPECT_EQ(*(win - 1), "5") << "the bay clears with exactly five contacts";
+  static const std::regex parked(R"(Parked: (\d+) contacts, ([0-9.]+) s in the bay)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(*(win - 1), m, parked)) << *(win - 1);
+  EXPECT_EQ(m[1].str(), "5") << "the bay clears with exactly five contacts";
+  EXPECT_GE(std::stod(m[2].str()), 3.0) << "the bay times 3 s before it clears";
   // Timing starts once the chain is done (its "100"; a level without gates times from the start).
   const auto chainDone = std::find(std::make_reverse_iterator(win), log.rend(), "100");
   const auto timing = chainDone == log.rend() ? log.begin() : chainDone.base();
-  const auto frames = std::count_if(timing, win, [](const std::string& l) {
-    return !l.empty() && std::all_of(l.begin(), l.end(), ::isdigit);
-  });
-  EXPECT_GE(frames, 149) << "the bay times 3 s before it clears";
+  EXPECT_LT(std::count_if(timing, win, [](const std::string& l) {
+              return !l.empty() && std::all_of(l.begin(), l.end(), ::isdigit);
+            }),
+            5) << "no log line per frame while the bay times";
   if (reverse) {
     const auto backing = std::find(log.begin(), win, "Autopilot: backing into the bay");
     EXPECT_NE(backing, win) << "the reverse bay is entered backwards";
