@@ -130,8 +130,9 @@ void level1InAWindow() {
         EXPECT_TRUE(buttonBlue(rgb(p, corner))) << corner.x << "," << corner.y;
       }
     }
-    // In the band of sky, clear of the middle of the view where the opening plays (a horse walks to its truck).
-    EXPECT_LE(panel.y + panel.h, 140);
+    // In the band of sky, clear of the middle of the view where the opening plays (in level 8 a horse walks to
+    // its trailer, its head at y 115 in its camera's view).
+    EXPECT_LE(panel.y + panel.h, 112);
   }
 
   // Driving with the controls tip up; then the pause key: the dialog covers the tip, which waits for it.
