@@ -77,6 +77,7 @@ class Painter {
     }
   }
 
+  // The text sits on a panel or a button face that shows.
   static bool onImage(const Object& o) {
     for (const Object* up = &o; up; up = up->parent())
       if (const Image* i = up->getComponent<Image>(); i && i->enabled() && i->color.a > 0.3f) return true;

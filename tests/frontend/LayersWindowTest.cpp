@@ -130,8 +130,9 @@ void level1InAWindow() {
         EXPECT_TRUE(buttonBlue(rgb(p, corner))) << corner.x << "," << corner.y;
       }
     }
-    // In the band of sky, clear of the middle of the view where the opening plays (a horse walks to its truck).
-    EXPECT_LE(panel.y + panel.h, 140);
+    // In the band of sky, clear of the middle of the view where the opening plays (in level 8 a horse walks to
+    // its trailer, its head at y 115 in its camera's view).
+    EXPECT_LE(panel.y + panel.h, 112);
   }
 
   // Driving with the controls tip up; then the pause key: the dialog covers the tip, which waits for it.
@@ -185,6 +186,23 @@ void level1InAWindow() {
   extra->setActive(false);
   const Pixels without = shot("inset-without-text");
   EXPECT_GT(difference(with, without, label), 12) << "\"+15 Seconds\" is hidden under the rear view";
+
+  // A tip still up when the level is lost: the game-over dialog covers it, and its buttons take the taps.
+  Object* tip = w.engine.find("TutorialPanels")->findChild("ButtonsTutorial");
+  ASSERT_NE(tip, nullptr);
+  tip->setActive(true);
+  gc->gameOver();
+  run(0.1);
+  ASSERT_EQ(gc->currentState, State::isGameOver);
+  {
+    const Pixels p = shot("game-over-over-tip");
+    const Image& dialog = *gc->gameOverDialogue->getComponent<Image>();
+    EXPECT_LT(rgb(p, centre(dialog.rect)).sum(), 150) << "the game-over dialog's dark panel at its centre";
+    EXPECT_GT(rgb(p, tipBeside).sum(), 300) << "the tip is drawn beside the game-over dialog";
+    const auto drawn = drawnElements(w.engine);
+    EXPECT_NE(tapTarget(drawn, centre(gotIt->rect)), gotIt);
+    EXPECT_EQ(tapTarget(drawn, centre(button(w.engine, "OverRestart")->rect)), button(w.engine, "OverRestart"));
+  }
 }
 
 TEST_F(LayersWindowTest, DialogsComeFirstAndTheLoadingScreenHidesEverything) {

@@ -68,3 +68,34 @@ TEST(DialogKeys, ArrowsDriveUnderATipAndTheClearDialogWaitsForTheFirstKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial's first tip waits for the control dialog: it is not drawn under it, nor can a tap reach it.
+TEST(DialogKeys, TheTutorialsFirstTipWaitsForTheControlDialog) {
+  GameWalk w;
+  w.store->setInt("firstTimeUser", 1);
+  w.store->setInt("LoadLevel", SceneIndex::Tutorial);
+  w.engine.loadSceneNow(SceneIndex::Tutorial);
+  GameControllerScript* gc = w.level();
+  ASSERT_NE(gc, nullptr);
+  ASSERT_TRUE(w.runUntil([&] { return gc->currentState == State::isControlSelection; }, 10));
+  // The walk-through starts a few seconds in, whether or not the player has chosen the controls.
+  ASSERT_TRUE(w.runUntil([&] { return w.shown("PointingFinger"); }, 10));
+  ASSERT_EQ(gc->currentState, State::isControlSelection);
+  int tipsUp = 0;
+  for (const UIElement* e : w.engine.findObjectsOfType<UIElement>())
+    if (e->enabled() && drawOrder(*e).layer == UILayer::Tip) ++tipsUp;
+  EXPECT_GT(tipsUp, 0) << "no tip is up with the control dialog: the case is gone";
+  for (const UIElement* e : drawnElements(w.engine))
+    EXPECT_NE(drawOrder(*e).layer, UILayer::Tip) << e->gameObject().name() << " is drawn with the control dialog";
+  EXPECT_TRUE(w.reachableButtons().count("ControlButtons"));
+  EXPECT_FALSE(w.reachableButtons().count("TutorialNext"));
+  ASSERT_TRUE(w.tap("ControlButtons"));
+  w.run(0.5);
+  bool drawnTip = false;
+  for (const UIElement* e : drawnElements(w.engine)) drawnTip = drawnTip || drawOrder(*e).layer == UILayer::Tip;
+  EXPECT_TRUE(drawnTip) << "the tip shows once the dialog has gone";
+}
+
+}  // namespace
