@@ -65,6 +65,17 @@ TEST_P(MenuQuit, TheBackKeyOnThePlayScreenAsksBeforeTheGameQuits) {
     w.key(Key::Escape);  // settings -> play screen, no question
     EXPECT_FALSE(w.shown("QuitDialog"));
 
+    // By keys alone the focus starts on "no": Return twice (the first shows the focus) keeps the game running.
+    auto& focus = w.engine.createObject("Focus").addComponent<FocusNavigator>();
+    w.key(Key::Escape);
+    w.key(Key::Return);
+    ASSERT_TRUE(focus.focused());
+    EXPECT_EQ(focus.focused()->gameObject().name(), "QuitNo");
+    w.key(Key::Return);
+    w.run(0.1);
+    EXPECT_FALSE(w.shown("QuitDialog"));
+    EXPECT_FALSE(w.engine.app().quitRequested());
+
     w.key(Key::Escape);
     ASSERT_TRUE(w.tap("QuitYes"));
     w.run(0.1);
