@@ -131,7 +131,9 @@ void ReversingKit::LateUpdate() {
     }
   }
 
-  insetShown_ = driving && rearCamera && (rearPinned_ || (reversing_ && prefs::KitRearView.get(store) == 0));
+  // From above the truck and the bay are in view already; an inset would cover them.
+  insetShown_ = driving && rearCamera && !topView_ &&
+                (rearPinned_ || (reversing_ && prefs::KitRearView.get(store) == 0));
   if (insetShown_) place();
   if (topView_ && driving) placeTopCamera();
 }

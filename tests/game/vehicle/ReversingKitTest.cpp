@@ -177,6 +177,8 @@ TEST_F(ReversingKitTest, TheTopViewStaysOnUntilThePlayerTurnsItOff) {
   ASSERT_TRUE(top.activeSelf());
   engine.input().setKeyHeld(Key::Down, true);  // brake, stand, back up
   engine.runFor(5);
+  EXPECT_TRUE(kit->reversing());
+  EXPECT_EQ(kit->insetCamera(), nullptr) << "no rear inset over the truck seen from above";
   engine.input().setKeyHeld(Key::Down, false);
   engine.runFor(1);
   EXPECT_TRUE(kit->topView());
