@@ -87,6 +87,7 @@ class Component {
   bool destroyed_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   uint8_t phases_ = 0;          // which per-frame callbacks this type overrides
+  uint32_t listedAt_[4] = {};   // where it stands in the engine's Update, LateUpdate, FixedUpdate and OnGUI lists
   uint32_t typeNumber_ = 0;
   mutable std::string typeName_;
   std::unordered_map<std::string, std::function<void()>> methods_;

@@ -10,9 +10,28 @@ namespace wh {
 namespace {
 Engine* g_current = nullptr;
 
+// Closes the holes a list's destroyed entries left, in order; `moved(entry, i)` tells each entry where it now is.
+template <class T, class Moved>
+void compact(std::vector<T*>& v, Moved moved) {
+  size_t to = 0;
+  for (T* x : v)
+    if (x) {
+      moved(*x, to);
+      v[to++] = x;
+    }
+  v.resize(to);
+}
+
+// Phase bit to its list number (kPhaseUpdate 0, kPhaseLateUpdate 1, kPhaseFixedUpdate 2, kPhaseGUI 3).
+constexpr int listOf(uint8_t phase) {
+  return phase == kPhaseUpdate ? 0 : phase == kPhaseLateUpdate ? 1 : phase == kPhaseFixedUpdate ? 2 : 3;
+}
+
+// Clears `x` from `v`, where it was last seen at `at`; a whole-list search only should that ever be stale.
 template <class T>
-void compact(std::vector<T*>& v) {
-  v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+void unlist(std::vector<T*>& v, T* x, size_t at) {
+  if (at < v.size() && v[at] == x) v[at] = nullptr;
+  else std::replace(v.begin(), v.end(), x, static_cast<T*>(nullptr));
 }
 }  // namespace
 
@@ -51,6 +70,7 @@ Object& Engine::createObject(const std::string& name, Object* parent) {
   o->slot_ = idx;
   o->gen_ = gen;
   o->scene_ = buildingScene_ >= 0 ? buildingScene_ : activeScene_;
+  o->listedAt_ = objects_.size();
   objects_.push_back(o);
   tagChanges(o->tag());
   ++liveCount_;
@@ -138,11 +158,12 @@ void Engine::destroyNow(Object& o) {
   for (auto& c : o.components_) {
     cancelCalls(*c, nullptr);
     stopRoutines(*c, 0);
-    auto drop = [&](std::vector<Component*>& v) { std::replace(v.begin(), v.end(), c.get(), (Component*)nullptr); };
-    if (c->phases_ & kPhaseUpdate) drop(updaters_);
-    if (c->phases_ & kPhaseLateUpdate) drop(lateUpdaters_);
-    if (c->phases_ & kPhaseFixedUpdate) drop(fixedUpdaters_);
-    if (c->phases_ & kPhaseGUI) drop(guiUpdaters_);
+    // Each list entry is cleared where it stands: a scene unload does not search every list once per component.
+    auto drop = [&](std::vector<Component*>& v, uint8_t phase) { unlist(v, c.get(), c->listedAt_[listOf(phase)]); };
+    if (c->phases_ & kPhaseUpdate) drop(updaters_, kPhaseUpdate);
+    if (c->phases_ & kPhaseLateUpdate) drop(lateUpdaters_, kPhaseLateUpdate);
+    if (c->phases_ & kPhaseFixedUpdate) drop(fixedUpdaters_, kPhaseFixedUpdate);
+    if (c->phases_ & kPhaseGUI) drop(guiUpdaters_, kPhaseGUI);
     detail::componentSlots().remove(c->slot_);
   }
   if (Object* p = o.parent()) {
@@ -150,7 +171,7 @@ void Engine::destroyNow(Object& o) {
     sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());
   }
   detail::objectSlots().remove(o.slot_);
-  std::replace(objects_.begin(), objects_.end(), &o, (Object*)nullptr);
+  unlist(objects_, &o, o.listedAt_);
   holes_ = true;
   for (auto& c : o.components_) typeListsChange(*c);  // again: a callback above may have listed them anew
   tagChanges(o.tag());
@@ -176,12 +197,15 @@ void Engine::flushDestroyed() {
   }
   if (!holes_) return;  // nothing went away since the last compaction: the lists are dense already
   holes_ = false;
-  compact(objects_);
+  compact(objects_, [](Object& o, size_t i) { o.listedAt_ = i; });
   runnableChanged();  // positions in the updater lists move
-  compact(updaters_);
-  compact(lateUpdaters_);
-  compact(fixedUpdaters_);
-  compact(guiUpdaters_);
+  auto compactPhase = [](std::vector<Component*>& v, uint8_t phase) {
+    compact(v, [phase](Component& c, size_t i) { c.listedAt_[listOf(phase)] = static_cast<uint32_t>(i); });
+  };
+  compactPhase(updaters_, kPhaseUpdate);
+  compactPhase(lateUpdaters_, kPhaseLateUpdate);
+  compactPhase(fixedUpdaters_, kPhaseFixedUpdate);
+  compactPhase(guiUpdaters_, kPhaseGUI);
 }
 
 // Components -----------------------------------------------------------------------------------------------------
@@ -199,10 +223,14 @@ void Engine::registerComponent(Component& c) {
   c.gen_ = gen;
   if (headless_ && (c.phases_ & kPhaseDisplayOnly))
     c.phases_ &= static_cast<uint8_t>(~(kPhaseUpdate | kPhaseLateUpdate | kPhaseFixedUpdate | kPhaseGUI));
-  if (c.phases_ & kPhaseUpdate) updaters_.push_back(&c);
-  if (c.phases_ & kPhaseLateUpdate) lateUpdaters_.push_back(&c);
-  if (c.phases_ & kPhaseFixedUpdate) fixedUpdaters_.push_back(&c);
-  if (c.phases_ & kPhaseGUI) guiUpdaters_.push_back(&c);
+  auto list = [&c](std::vector<Component*>& v, uint8_t phase) {
+    c.listedAt_[listOf(phase)] = static_cast<uint32_t>(v.size());
+    v.push_back(&c);
+  };
+  if (c.phases_ & kPhaseUpdate) list(updaters_, kPhaseUpdate);
+  if (c.phases_ & kPhaseLateUpdate) list(lateUpdaters_, kPhaseLateUpdate);
+  if (c.phases_ & kPhaseFixedUpdate) list(fixedUpdaters_, kPhaseFixedUpdate);
+  if (c.phases_ & kPhaseGUI) list(guiUpdaters_, kPhaseGUI);
   // Only types with a Start wait for it; the rest count as started (nothing observable happens either way).
   if (c.phases_ & kPhaseStart) {
     pendingStart_.push_back(Ref<Component>(&c));

@@ -184,6 +184,7 @@ class Object {
   bool survivesLoads_ = false;
   int scene_ = -1;
   uint32_t slot_ = 0, gen_ = 0;
+  size_t listedAt_ = 0;  // where it stands in the engine's list of objects (kept by the engine)
 };
 
 }  // namespace wh

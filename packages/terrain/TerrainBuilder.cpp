@@ -82,7 +82,9 @@ float TerrainBuilder::heightAt(float x, float z) const {
   // Hills rise toward the edge of the world, so nobody sees it end.
   const float toEdge = half - std::max(std::abs(x), std::abs(z));
   const float rim = 1 - smooth(0, spec_.edgeWidth, toEdge);
-  h += spec_.edgeHeight * rim * (0.75f + 0.25f * noise(z * 1.7f + 311, x * 1.7f - 97));
+  // Inside the rim the hills add a zero whatever their noise, so it is not worked out there (same bits either way).
+  const float rimNoise = rim > 0 ? noise(z * 1.7f + 311, x * 1.7f - 97) : 0.0f;
+  h += spec_.edgeHeight * rim * (0.75f + 0.25f * rimNoise);
   // Cuts: each pulls the ground toward its own level, fully inside it and less across its shoulder.
   auto cut = [&](const RoadCut& r) {
     const float d = segmentDistance({x, z}, r.from, r.to) - r.width / 2;

@@ -87,6 +87,12 @@ Object& meshObject(Engine& e, Object& parent, const std::string& name, const Mes
   return o;
 }
 
+// Headless, nobody sees the scenery: it stands, with its colliders, without the meshes that cost a level's start.
+template <class Make>
+MeshRef seen(const Engine& e, Make make) {
+  return e.headless() ? nullptr : make();
+}
+
 }  // namespace
 
 std::vector<Placement> planScenery(const LevelData& L) {
@@ -143,7 +149,7 @@ Object& dressLevel(Engine& e, const LevelData& L) {
   grass->texture = "grass";
   for (const MeshRef& m : roadMeshes(layout)) meshObject(e, root, "RoadSurface", m, asphalt);
 
-  meshObject(e, root, "GroundCover", groundCoverMesh(L.ground.size, L.scenery.seed), grass);
+  meshObject(e, root, "GroundCover", seen(e, [&] { return groundCoverMesh(L.ground.size, L.scenery.seed); }), grass);
 
   // Water lies just under the road's looks; a road across it runs between a bridge's railings.
   auto water = std::make_shared<Material>();
@@ -163,7 +169,8 @@ Object& dressLevel(Engine& e, const LevelData& L) {
       bridge.transform().setEulerAngles({0, glm::degrees(std::atan2(d.x, d.y)), 0});
     }
   }
-  if (L.scenery.hills) meshObject(e, root, "Hills", hillsMesh(L.ground.size, 140, 35, L.scenery.seed), plain);
+  if (L.scenery.hills)
+    meshObject(e, root, "Hills", seen(e, [&] { return hillsMesh(L.ground.size, 140, 35, L.scenery.seed); }), plain);
 
   // Scenery objects share a few meshes per kind; each stands, turned and placed, as its own object.
   std::vector<Vec3> fencePath;
@@ -172,8 +179,7 @@ Object& dressLevel(Engine& e, const LevelData& L) {
     switch (p.kind) {
       case Placement::Kind::Tree: {
         const bool conifer = variant % 2 == 0;
-        // Headless, nobody sees the tree: it stands (and its trunk stops vehicles) without a mesh.
-        const MeshRef tree = e.headless() ? nullptr : models::treeMesh(conifer, 8, L.scenery.seed * 31 + variant);
+        const MeshRef tree = seen(e, [&] { return models::treeMesh(conifer, 8, L.scenery.seed * 31 + variant); });
         Object& o = meshObject(e, root, "Tree", tree, plain);
         o.transform().setPosition(p.position);
         o.transform().setEulerAngles({0, p.yaw, 0});
@@ -186,7 +192,8 @@ Object& dressLevel(Engine& e, const LevelData& L) {
         break;
       }
       case Placement::Kind::Rock: {
-        Object& o = meshObject(e, root, "Rock", models::rockMesh(2, L.scenery.seed * 17 + variant), plain);
+        const MeshRef rock = seen(e, [&] { return models::rockMesh(2, L.scenery.seed * 17 + variant); });
+        Object& o = meshObject(e, root, "Rock", rock, plain);
         o.transform().setPosition(p.position);
         o.transform().setEulerAngles({0, p.yaw, 0});
         o.transform().setLocalScale(Vec3(p.size / 2));
@@ -195,7 +202,8 @@ Object& dressLevel(Engine& e, const LevelData& L) {
       }
       case Placement::Kind::Building: {
         const Vec3 size{p.size, 3.2f, p.size * 0.7f};
-        Object& o = meshObject(e, root, "Building", models::buildingMesh(size, L.scenery.seed + variant), plain);
+        const MeshRef building = seen(e, [&] { return models::buildingMesh(size, L.scenery.seed + variant); });
+        Object& o = meshObject(e, root, "Building", building, plain);
         o.transform().setPosition(p.position);
         o.transform().setEulerAngles({0, p.yaw, 0});
         if (p.solid) {
