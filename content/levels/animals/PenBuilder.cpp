@@ -57,7 +57,7 @@ void buildZooScenery(LevelBuild& b, const ZooSceneSpec& Z) {
   for (const BoxSpec& s : Z.scenery) levelBox(e, &zoo, "Zoo Building", s.position, s.size, s.yaw, walls);
   const float across = std::max(Z.on.size.x, Z.on.size.z) + 1;
   buildZooEntrance(e, &zoo, {Z.on.position.x, 0, Z.on.position.z}, Z.on.yaw + (Z.on.size.x < Z.on.size.z ? 90.0f : 0.0f),
-                   across, "ZOO");
+                   across);
   zoo.setActive(false);
   Object& on = levelTrigger(e, nullptr, "Zoo On", Z.on.position, Z.on.size, Z.on.yaw);
   Object& off = levelTrigger(e, nullptr, "Zoo Off", Z.off.position, Z.off.size, Z.off.yaw);
