@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "content/levels/LevelData.h"
+#include "content/levels/markers/UpDownClip.h"
 #include "content/models/AnimalModels.h"
 #include "engine/Camera.h"
 #include "engine/Render.h"
+#include "engine/mesh/MeshOps.h"
 #include "frontend/CameraView.h"
 #include "packages/animal/AnimalLegs.h"
 #include "packages/animal/WalkCamera.h"
@@ -109,6 +111,29 @@ TEST_F(LevelLooks, EachLakeIsDrawnOnceWithNoTreesInIt) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Guide arrows are flat arrows bobbing just over the road: none rises to where a chase camera rides.
+TEST_F(LevelLooks, GuideArrowsLieLowOnTheRoad) {
+  loadLevel(8, levelText(8));
+  int arrows = 0;
+  for (Object* o : engine.liveObjects()) {
+    if (o->name().rfind("GuideArrow ", 0) != 0) continue;
+    ++arrows;
+    const Renderer* r = o->getComponent<Renderer>();
+    ASSERT_TRUE(r->mesh) << o->name() << ": an arrow, not a box";
+    const auto [lo, hi] = mesh::bounds(*r->mesh);
+    EXPECT_LT(hi.y - lo.y, 0.1f) << "flat";
+    EXPECT_GT(hi.z - lo.z, 1.5f) << "long along the way";
+    const float top = o->transform().position().y + o->getComponent<UpDownClip>()->amplitude + hi.y;
+    EXPECT_LT(top, 1.3f) << o->name() << " stays low";
+    EXPECT_GT(o->transform().position().y - o->getComponent<UpDownClip>()->amplitude + lo.y, 0.0f) << "over the road";
+  }
+  EXPECT_GT(arrows, 3);
 }
 
 }  // namespace
