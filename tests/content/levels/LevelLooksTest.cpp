@@ -60,13 +60,18 @@ TEST_F(LevelLooks, EveryWalkedAnimalIsItsKindsModel) {
 
 // A level that opens on the animal draws it through the walk camera from the first frames.
 TEST_F(LevelLooks, ALevelOpeningOnTheAnimalShowsItThroughTheWalkCamera) {
-  GameControllerScript& gc = loadLevel(8, levelText(8));
-  engine.runFor(1.0, 0.02);
-  Camera* drawn = frontend::activeCamera(engine);
-  ASSERT_TRUE(drawn);
-  auto* walk = drawn->gameObject().getComponent<animal::WalkCamera>();
-  ASSERT_TRUE(walk) << "drawn: " << drawn->gameObject().name();
-  EXPECT_EQ(walk->subject(), gc.animalref.get());
+  for (int level : {8, 10}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    GameControllerScript& gc = loadLevel(level, levelText(level));
+    engine.runFor(1.0, 0.02);
+    Camera* drawn = frontend::activeCamera(engine);
+    ASSERT_TRUE(drawn);
+    auto* walk = drawn->gameObject().getComponent<animal::WalkCamera>();
+    ASSERT_TRUE(walk) << "drawn: " << drawn->gameObject().name();
+    EXPECT_EQ(walk->subject(), gc.animalref.get());
+    const Vec3 at = gc.animalref->transform().position();
+    EXPECT_GT(glm::distance(drawn->transform().position(), at), 4.5f) << "far enough to hold the whole animal";
+  }
 }
 
 // Pen sides and paddock edges are fences, the pen gate stands between posts, the pen holds a trough.
