@@ -83,8 +83,10 @@ WalkCamera::Pose WalkCamera::followPose(const Object& animal, float dt) {
   const Vec3 out = eye + Vec3(0, rise * lift_, 0) - shoulders;
   const float full = glm::length(out);
   const float wanted = std::max(std::min(clearReach(animal, shoulders, shoulders + out), full), halfLength + 0.5f);
-  if (reach_ < 0 || wanted < reach_) reach_ = wanted;
-  else reach_ += (wanted - reach_) * (1 - std::exp(-2 * dt));
+  if (reach_ < 0 || wanted < reach_)
+    reach_ = wanted;
+  else
+    reach_ += (wanted - reach_) * (1 - std::exp(-2 * dt));
   Pose p;
   p.position = shoulders + out / std::max(full, 1e-4f) * std::min(reach_, full);
   p.rotation = lookRotation(look - p.position, Vec3(0, 1, 0));
