@@ -141,4 +141,21 @@ TEST_F(LevelLooks, GuideArrowsLieLowOnTheRoad) {
   EXPECT_GT(arrows, 3);
 }
 
+// The bay's parking sign is a thin panel on a post standing on the ground, not a block in the air.
+TEST_F(LevelLooks, TheBaysParkingSignStandsOnItsPost) {
+  for (int level : {4, 8}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    loadLevel(level, levelText(level));
+    const auto signs = named("ParkingSign");
+    ASSERT_FALSE(signs.empty());
+    for (Object* sign : signs) {
+      const Renderer* r = sign->getComponent<Renderer>();
+      ASSERT_TRUE(r->mesh);
+      const auto [lo, hi] = mesh::bounds(*r->mesh);
+      EXPECT_NEAR(sign->transform().position().y + lo.y, 0, 0.05f) << "its post reaches the ground";
+      EXPECT_LT(hi.x - lo.x, 0.15f) << "a thin panel";
+    }
+  }
+}
+
 }  // namespace
