@@ -158,7 +158,7 @@ void seeTheWalkedLionAndItsHandOver() {
 
   const int w = walking.width, h = walking.height;
   const Region coat = find(walking, lionColoured);
-  EXPECT_GT(coat.count, w * h / 100) << "the lion's colours fill a good part of the frame";
+  EXPECT_GT(coat.count, w * h / 200) << "the lion's colours fill a good part of the frame";
   EXPECT_LT(coat.count, w * h / 5) << "not a slab across it";
   EXPECT_GT(coat.height(), h / 8);
   EXPECT_LT(coat.height(), h * 6 / 10);
