@@ -170,7 +170,8 @@ Posed pose(Animal a) {
   for (size_t i = 0; i < 4; ++i) out.legs[i] = legAt(p.leg, out.hips[i]);
   if (a == Animal::Zebra) {
     const Paint black = Paint::of({0.08f, 0.08f, 0.08f, 1});
-    for (Mesh* m : {&out.body, &out.head, &out.legs[0], &out.legs[1], &out.legs[2], &out.legs[3]}) stripe(*m, 0.22f, black);
+    for (Mesh* m : {&out.body, &out.head, &out.legs[0], &out.legs[1], &out.legs[2], &out.legs[3]})
+      stripe(*m, 0.22f, black);
     // A dark muzzle over the stripes.
     mesh::append(out.head, ellipsoid({0.1f, 0.1f, 0.1f}, 1, black), mesh::placement({0, 1.68f, 1.4f}));
   }
@@ -178,7 +179,8 @@ Posed pose(Animal a) {
   Mesh whole = out.body;
   for (const Mesh& l : out.legs) mesh::append(whole, l);
   const glm::mat4 lift = mesh::placement({0, -mesh::bounds(whole).first.y, 0});
-  for (Mesh* m : {&out.body, &out.head, &out.legs[0], &out.legs[1], &out.legs[2], &out.legs[3]}) mesh::transform(*m, lift);
+  for (Mesh* m : {&out.body, &out.head, &out.legs[0], &out.legs[1], &out.legs[2], &out.legs[3]})
+    mesh::transform(*m, lift);
   out.neck = Vec3(lift * glm::vec4(out.neck, 1));
   for (Vec3& h : out.hips) h = Vec3(lift * glm::vec4(h, 1));
   return out;

@@ -10,9 +10,12 @@ MeshRef gateLeafMesh(float width, float height);
 /// A fence `length` long (along Z, centred on the origin) and `height` tall standing on y = -height / 2: posts
 /// every 2.5 m and rails between them, the taller ones close enough to hold a zoo animal.
 MeshRef fenceMesh(float length, float height);
+/// A transport cage's back door, `width` x `height`, centred on the origin: a steel frame and bars to see through.
+MeshRef cageDoorMesh(float width, float height);
 /// A gate post `height` tall, standing on the origin, with a cap.
 MeshRef gatePostMesh(float height);
-/// A zoo gateway: two pillars `width` apart, a beam over the way and a sign board on it; the way runs along Z.
+/// A zoo gateway: two pillars `width` apart, a beam over the way and a sign board on it reading "ZOO" from both
+/// sides; the way runs along Z.
 MeshRef zooGatewayMesh(float width, float height);
 /// A feeding trough 1.6 m long (along X) on two trestles, hay in it.
 MeshRef troughMesh();

@@ -54,20 +54,8 @@ void furnishPen(Engine& e, const Vec3& goal, const Vec3& size, const Vec3& from)
   meshed(e, &inside, "Pen Tree", ground - across * (side + 1) + way * 1.5f, 0, models::treeMesh(false, 5.5f, 7));
 }
 
-Object& buildZooEntrance(Engine& e, Object* parent, const Vec3& at, float yaw, float width, const std::string& sign) {
-  const float height = 4.5f;
-  Object& gateway = meshed(e, parent, "Zoo Entrance", at, yaw, models::zooGatewayMesh(width, height));
-  for (float face : {1.0f, -1.0f}) {
-    Object& words = e.createObject("Zoo Sign", &gateway);
-    words.transform().setLocalPosition({0, height + 0.15f, face * 0.1f});
-    // Text faces along its object's forward: one reads from each side of the gateway.
-    words.transform().setLocalEulerAngles({0, face > 0 ? 180.0f : 0.0f, 0});
-    auto& t = words.addComponent<TextMesh>();
-    t.text = sign;
-    t.color = {1, 0.95f, 0.75f, 1};
-    t.characterSize = 0.8f;
-  }
-  return gateway;
+Object& buildZooEntrance(Engine& e, Object* parent, const Vec3& at, float yaw, float width) {
+  return meshed(e, parent, "Zoo Entrance", at, yaw, models::zooGatewayMesh(width, 4.5f));
 }
 
 }  // namespace wh

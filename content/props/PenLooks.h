@@ -15,8 +15,8 @@ void dressZooGate(Engine& e, Object& gate, Object& leaf, float width, float heig
 /// Inside a pen, beside its goal volume (centre and size), walked into from `from`: a feeding trough at one side
 /// and a tree at the other, clear of the way in.
 void furnishPen(Engine& e, const Vec3& goal, const Vec3& size, const Vec3& from);
-/// A zoo entrance: a gateway `width` wide over the way (which runs along the entrance's Z) with a sign reading
-/// `sign` on both faces.
-Object& buildZooEntrance(Engine& e, Object* parent, const Vec3& at, float yaw, float width, const std::string& sign);
+/// A zoo entrance: a gateway `width` wide over the way (which runs along the entrance's Z), its sign reading "ZOO"
+/// from both sides.
+Object& buildZooEntrance(Engine& e, Object* parent, const Vec3& at, float yaw, float width);
 
 }  // namespace wh

@@ -15,23 +15,23 @@ namespace wh::animal {
 
 /// A model drawn instead of the boxes, in parts that move: only what is drawn, the body stays the spec's.
 struct AnimalModel {
-  MeshRef body;                ///< torso and tail, feet at y = 0, facing +Z
-  MeshRef head;                ///< head and neck, about `neck`
-  Vec3 neck{0};                ///< where the head turns, in the model's space
-  std::array<MeshRef, 4> legs; ///< front left, front right, back left, back right, each about its hip
-  std::array<Vec3, 4> hips;    ///< the hips in the model's space
-  float scale = 1;             ///< the whole model is drawn this much larger
+  MeshRef body;                 ///< torso and tail, feet at y = 0, facing +Z
+  MeshRef head;                 ///< head and neck, about `neck`
+  Vec3 neck{0};                 ///< where the head turns, in the model's space
+  std::array<MeshRef, 4> legs;  ///< front left, front right, back left, back right, each about its hip
+  std::array<Vec3, 4> hips;     ///< the hips in the model's space
+  float scale = 1;              ///< the whole model is drawn this much larger
 };
 
 /// What the builder makes.
 struct AnimalSpec {
-  std::string name = "Animal";  ///< the object's name
-  std::string tag = "animals";  ///< the tag trigger volumes look for
-  Vec3 bodySize{0.9f, 0.8f, 1.9f};  ///< torso, metres (x wide, y tall, z long)
-  float legLength = 0.8f;           ///< hip to hoof, metres
+  std::string name = "Animal";        ///< the object's name
+  std::string tag = "animals";        ///< the tag trigger volumes look for
+  Vec3 bodySize{0.9f, 0.8f, 1.9f};    ///< torso, metres (x wide, y tall, z long)
+  float legLength = 0.8f;             ///< hip to hoof, metres
   Color colour{0.6f, 0.5f, 0.3f, 1};  ///< its coat
-  GaitSettings gait;  ///< its speeds
-  std::optional<AnimalModel> model;  ///< drawn instead of the boxes
+  GaitSettings gait;                  ///< its speeds
+  std::optional<AnimalModel> model;   ///< drawn instead of the boxes
 };
 
 /// Builds the animal with its origin at its feet; the caller places it.

@@ -42,8 +42,19 @@ void WalkCamera::idealView(const Object& animal, float yawDegrees, Vec3& eye, Ve
   const float yaw = glm::radians(yawDegrees);
   const Vec3 ahead(std::sin(yaw), 0, std::cos(yaw));
   // Far enough back to hold the whole animal and high enough to see over it down the way it walks.
-  eye = at - ahead * (1.0f * length + 1.8f) + Vec3(0, 1.0f * height + 1.1f, 0);
+  eye = at - ahead * (length + 1.8f) + Vec3(0, height + 1.1f, 0);
   lookAt = at + ahead * (0.6f * length) + Vec3(0, 0.6f * height, 0);
+}
+
+float WalkCamera::clearReach(const Object& animal, const Vec3& from, const Vec3& to) const {
+  const Vec3 out = to - from;
+  const float full = glm::length(out);
+  auto* world = PhysicsWorld::of(engine());
+  if (!world || full <= 0) return full;
+  const Object* self = &animal;
+  const auto hit = world->boxcast(from, Vec3(0.25f), identityQuat(), out / full, full, kDefaultRaycastLayers,
+                                  [self](const Object& o) { return !within(o, *self); });
+  return hit ? std::max(hit->distance - margin, 0.0f) : full;
 }
 
 Camera* WalkCamera::below(const Camera* mine) const {
@@ -60,20 +71,22 @@ WalkCamera::Pose WalkCamera::followPose(const Object& animal, float dt) {
   const auto* walker = animal.getComponent<AnimalLocomotion>();
   const float height = walker ? walker->body.height : 1.5f;
   const float halfLength = walker ? walker->body.halfLength : 1.0f;
-  // Pulled in by what stands between the animal and the view (never into the animal itself): at once when
-  // something comes between, easing back out once it has gone.
+  // What stands between the animal and the view pulls the view in (never into the animal itself): at once when
+  // something comes between, easing back out once it has gone. A post or a trunk in the way is looked over: the
+  // view rises while a higher line reaches farther than the usual one.
   const Vec3 shoulders = animal.transform().position() + Vec3(0, 0.8f * height, 0);
-  const Vec3 out = eye - shoulders;
+  const float rise = height + 2.0f;
+  const float low = clearReach(animal, shoulders, eye), high = clearReach(animal, shoulders, eye + Vec3(0, rise, 0));
+  const float lowFull = glm::length(eye - shoulders);
+  const bool lift = low < 0.7f * lowFull && high > low + 0.5f;
+  lift_ += ((lift ? 1.0f : 0.0f) - lift_) * (1 - std::exp(-3 * dt));
+  const Vec3 out = eye + Vec3(0, rise * lift_, 0) - shoulders;
   const float full = glm::length(out);
-  float wanted = full;
-  if (auto* world = PhysicsWorld::of(engine()); world && full > 0) {
-    const Object* self = &animal;
-    const auto hit = world->boxcast(shoulders, Vec3(0.25f), identityQuat(), out / full, full, kDefaultRaycastLayers,
-                                    [self](const Object& o) { return !within(o, *self) && o.tag() != "Player"; });
-    if (hit) wanted = std::max(hit->distance - margin, halfLength + 0.5f);
-  }
-  if (reach_ < 0 || wanted < reach_) reach_ = wanted;
-  else reach_ += (wanted - reach_) * (1 - std::exp(-2 * dt));
+  const float wanted = std::max(std::min(clearReach(animal, shoulders, shoulders + out), full), halfLength + 0.5f);
+  if (reach_ < 0 || wanted < reach_)
+    reach_ = wanted;
+  else
+    reach_ += (wanted - reach_) * (1 - std::exp(-2 * dt));
   Pose p;
   p.position = shoulders + out / std::max(full, 1e-4f) * std::min(reach_, full);
   p.rotation = lookRotation(look - p.position, Vec3(0, 1, 0));
@@ -99,6 +112,7 @@ void WalkCamera::LateUpdate() {
   if (animal && animal != subject_.get()) {
     yaw_ = animal->transform().yaw();
     reach_ = -1;
+    lift_ = 0;
   }
   subject_ = animal;
   lastBelow_ = underPose;

@@ -42,12 +42,14 @@ class WalkCamera : public Component {
   };
   Camera* below(const Camera* mine) const;
   Pose followPose(const Object& animal, float dt);
+  float clearReach(const Object& animal, const Vec3& from, const Vec3& to) const;  // metres free along the line
   ObjectRef subject_;
   bool started_ = false;
   float blend_ = 1;  // 0 to 1 through a hand-over
   Pose from_, lastBelow_, last_;
-  float yaw_ = 0;       // degrees, the view's heading behind the animal
-  float reach_ = -1;    // metres from the animal's shoulders to the view, after obstacles
+  float yaw_ = 0;     // degrees, the view's heading behind the animal
+  float reach_ = -1;  // metres from the animal's shoulders to the view, after obstacles
+  float lift_ = 0;    // 0 to 1: how far the view has risen over an obstacle
 };
 
 }  // namespace wh::animal

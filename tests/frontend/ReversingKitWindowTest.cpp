@@ -152,3 +152,78 @@ TEST_F(ReversingKitWindowTest, InsetGuidesAndTopViewShowInTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lake either side of the way back: the rear view shows its water as the main view does.
+const char* kLakeLevel = R"({
+  "name": "Back Up By The Lake", "level": 4,
+  "spawn": {"position": [0, 1.2, 0]},
+  "roads": [{"from": [0, -60], "to": [0, 60]}],
+  "checkpoints": {"points": [{"position": [0, 2, 40]}]},
+  "water": [{"position": [-22, 0.4, -30], "size": [30, 2.4, 50]}, {"position": [22, 0.4, -30], "size": [30, 2.4, 50]}],
+  "destination": {"position": [0, 0, -22], "reverseParking": true, "zoneSize": [4.6, 3, 12],
+                  "counters": [[0, 1, 0], [-0.7, 1, -2.2], [0.7, 1, -2.2], [-0.7, 1, 2.2], [0.7, 1, 2.2]]}
+})";
+
+int waterPixels(const Pixels& p, const UIRect& r) {
+  int n = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+      const Rgb c = rgb(p, x, y);
+      n += c.b > c.r + 25 && c.b > c.g + 5 && c.r < 150 ? 1 : 0;  // bluer than the ground, darker than the sky
+    }
+  return n;
+}
+
+void backingPastTheLake() {
+  Engine engine;
+  engine.setStore(std::make_unique<test::MemoryStore>());
+  PhysicsWorld physics(engine);
+  engine.store().setInt("firstTimeUser", 1);
+  auto data = std::make_shared<LevelData>(parseLevel(kLakeLevel, "test.json"));
+  engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
+  engine.addScene("Home", [](Engine& e) { e.createObject("Home"); }, 0);
+  engine.addScene("Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
+  engine.loadSceneNow(4);
+  engine.step(0.02);
+  auto* gc = engine.findObjectOfType<GameControllerScript>();
+  ASSERT_NE(gc, nullptr);
+  gc->controlSelectionOpt(0);
+  gc->toggleEngine();
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(engine, options)) << window.error();
+  window.setPaced(false);
+  auto run = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.02) {
+      engine.step(0.02);
+      window.draw(engine);
+    }
+  };
+  run(1.5);
+  engine.input().setKeyHeld(Key::Down, true);
+  run(2);
+  const auto* kit = engine.findObjectOfType<ReversingKit>();
+  ASSERT_NE(kit, nullptr);
+  ASSERT_TRUE(kit->reversing());
+  Pixels backing;
+  engine.step(0.02);
+  window.draw(engine, &backing);
+  engine.input().setKeyHeld(Key::Down, false);
+  save(backing, "kit-lake");
+  const UIRect r = kit->insetRect;
+  EXPECT_GT(waterPixels(backing, r), r.w * r.h / 50) << "water in the rear view";
+}
+
+}  // namespace
+
+TEST_F(ReversingKitWindowTest, TheRearViewShowsTheWater) {
+  EXPECT_EXIT(
+      {
+        backingPastTheLake();
+        test::exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}

@@ -317,6 +317,49 @@ void mapShowsTheLevel() {
   EXPECT_GT(grass.g, grass.b + 30);
 }
 
+// A truck beside a lake on high: its shadow falls on the water as on the ground, the water darker where it lies.
+void shadowFallsOnTheWater() {
+  Scene sc;
+  Object& lake = sc.engine.createObject("Water");
+  lake.transform().setPosition({0, 0.05f, 0});
+  auto& w = lake.addComponent<Renderer>();
+  w.shape = Shape::Plane;
+  w.size = {60, 0, 60};
+  w.material = std::make_shared<Material>();
+  w.material->color = {0.16f, 0.38f, 0.62f, 1};  // opaque: the shaded ground under it does not show through
+  w.material->texture = "water";
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(sc.engine, options)) << window.error();
+  window.setPaced(false);
+  sc.engine.app().setQualityLevel(2);
+  sc.engine.step(0.02);
+  Pixels shot;
+  window.draw(sc.engine, &shot);
+  if (const char* dir = std::getenv("WILDHAUL_SCREENSHOT_DIR")) {
+    std::string error;
+    EXPECT_TRUE(writePng(std::string(dir) + "/water-shadow.png", shot, error)) << error;
+  }
+  const Vec3 sun = towardSun();
+  const Vec3 middle{0, 1.4f, -0.6f};
+  const Vec3 shade = middle - sun * ((middle.y - 0.05f) / sun.y);
+  const Vec3 sunny{-shade.x - 2.5f, 0.05f, shade.z};
+  const Rgb inShade = meanAt(shot, sc.pixel(shade)), inSun = meanAt(shot, sc.pixel(sunny));
+  EXPECT_GT(inSun.b, inSun.r + 20) << "water there";
+  EXPECT_GT(inShade.b, inShade.r) << "water in the shade too";
+  EXPECT_LT(inShade.luma() / inSun.luma(), 0.8f) << "the truck's shadow darkens the water";
+}
+
+TEST_F(SceneRendererTest, TheTrucksShadowFallsOnTheWater) {
+  EXPECT_EXIT(
+      {
+        shadowFallsOnTheWater();
+        test::exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(SceneRendererTest, MinimapDrawsTheLevelFromAbove) {
   EXPECT_EXIT(
       {

@@ -55,9 +55,10 @@ void buildZooScenery(LevelBuild& b, const ZooSceneSpec& Z) {
   Object& zoo = e.createObject("Zoo");
   const auto walls = material("zoo_scenery", {0.75f, 0.7f, 0.55f, 1});
   for (const BoxSpec& s : Z.scenery) levelBox(e, &zoo, "Zoo Building", s.position, s.size, s.yaw, walls);
+  // The gateway over the way in stands from the start: the zoo behind it is what shows as the truck drives through.
   const float across = std::max(Z.on.size.x, Z.on.size.z) + 1;
-  buildZooEntrance(e, &zoo, {Z.on.position.x, 0, Z.on.position.z}, Z.on.yaw + (Z.on.size.x < Z.on.size.z ? 90.0f : 0.0f),
-                   across, "ZOO");
+  buildZooEntrance(e, nullptr, {Z.on.position.x, 0, Z.on.position.z},
+                   Z.on.yaw + (Z.on.size.x < Z.on.size.z ? 90.0f : 0.0f), across);
   zoo.setActive(false);
   Object& on = levelTrigger(e, nullptr, "Zoo On", Z.on.position, Z.on.size, Z.on.yaw);
   Object& off = levelTrigger(e, nullptr, "Zoo Off", Z.off.position, Z.off.size, Z.off.yaw);

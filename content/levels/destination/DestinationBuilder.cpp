@@ -2,6 +2,7 @@
 
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
+#include "content/models/SignModels.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/physics/Collider.h"
 #include "game/mission/FinalDestination.h"
@@ -39,6 +40,7 @@ void buildDestination(LevelBuild& b) {
   mid.transform().setLocalPosition({0, 0, 0});
   Object& sign = levelBox(e, &zone, "ParkingSign", {D.zoneSize.x / 2 + 0.6f, 2.5f, 0}, {0.2f, 1.2f, 1.2f}, 0,
                           material("sign", {0.1f, 0.3f, 0.9f, 1}));
+  sign.getComponent<Renderer>()->mesh = models::parkingSignMesh(2.5f);  // a sign on its post, not a slab
   sign.setActive(false);
   Object& cube =
       levelBox(e, &zone, "MarkerCube", {0, 4, 0}, {0.8f, 0.8f, 0.8f}, 0, material("marker", {1, 0.5f, 0, 1}));

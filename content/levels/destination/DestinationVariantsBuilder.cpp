@@ -2,6 +2,7 @@
 // stop, the bus's arrival scene after a parking volume).
 #include <cmath>
 
+#include "content/models/SignModels.h"
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
 #include "content/levels/destination/DestinationBuilder.h"
@@ -28,6 +29,7 @@ ZoneParts signAndMarker(LevelBuild& b, Object& zone) {
   const Vec3 size = b.level.destination.zoneSize;
   Object& sign = levelBox(b.e, &zone, "ParkingSign", {size.x / 2 + 0.6f, 2.5f, 0}, {0.2f, 1.2f, 1.2f}, 0,
                           material("sign", {0.1f, 0.3f, 0.9f, 1}));
+  sign.getComponent<Renderer>()->mesh = models::parkingSignMesh(2.5f);  // a sign on its post, not a slab
   sign.setActive(false);
   Object& cube =
       levelBox(b.e, &zone, "MarkerCube", {0, 4, 0}, {0.8f, 0.8f, 0.8f}, 0, material("marker", {1, 0.5f, 0, 1}));

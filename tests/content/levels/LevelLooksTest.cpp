@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "content/levels/LevelData.h"
+#include "content/levels/markers/UpDownClip.h"
 #include "content/models/AnimalModels.h"
 #include "engine/Camera.h"
 #include "engine/Render.h"
+#include "engine/mesh/MeshOps.h"
 #include "frontend/CameraView.h"
 #include "packages/animal/AnimalLegs.h"
 #include "packages/animal/WalkCamera.h"
@@ -58,13 +60,18 @@ TEST_F(LevelLooks, EveryWalkedAnimalIsItsKindsModel) {
 
 // A level that opens on the animal draws it through the walk camera from the first frames.
 TEST_F(LevelLooks, ALevelOpeningOnTheAnimalShowsItThroughTheWalkCamera) {
-  GameControllerScript& gc = loadLevel(8, levelText(8));
-  engine.runFor(1.0, 0.02);
-  Camera* drawn = frontend::activeCamera(engine);
-  ASSERT_TRUE(drawn);
-  auto* walk = drawn->gameObject().getComponent<animal::WalkCamera>();
-  ASSERT_TRUE(walk) << "drawn: " << drawn->gameObject().name();
-  EXPECT_EQ(walk->subject(), gc.animalref.get());
+  for (int level : {8, 10}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    GameControllerScript& gc = loadLevel(level, levelText(level));
+    engine.runFor(1.0, 0.02);
+    Camera* drawn = frontend::activeCamera(engine);
+    ASSERT_TRUE(drawn);
+    auto* walk = drawn->gameObject().getComponent<animal::WalkCamera>();
+    ASSERT_TRUE(walk) << "drawn: " << drawn->gameObject().name();
+    EXPECT_EQ(walk->subject(), gc.animalref.get());
+    const Vec3 at = gc.animalref->transform().position();
+    EXPECT_GT(glm::distance(drawn->transform().position(), at), 4.5f) << "far enough to hold the whole animal";
+  }
 }
 
 // Pen sides and paddock edges are fences, the pen gate stands between posts, the pen holds a trough.
@@ -107,6 +114,46 @@ TEST_F(LevelLooks, EachLakeIsDrawnOnceWithNoTreesInIt) {
         EXPECT_FALSE(std::fabs(x) < w.size.x / 2 && std::fabs(z) < w.size.z / 2)
             << "a tree at " << p.x << ", " << p.z << " stands in the water";
       }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Guide arrows are flat arrows bobbing just over the road: none rises to where a chase camera rides.
+TEST_F(LevelLooks, GuideArrowsLieLowOnTheRoad) {
+  loadLevel(8, levelText(8));
+  int arrows = 0;
+  for (Object* o : engine.liveObjects()) {
+    if (o->name().rfind("GuideArrow ", 0) != 0) continue;
+    ++arrows;
+    const Renderer* r = o->getComponent<Renderer>();
+    ASSERT_TRUE(r->mesh) << o->name() << ": an arrow, not a box";
+    const auto [lo, hi] = mesh::bounds(*r->mesh);
+    EXPECT_LT(hi.y - lo.y, 0.1f) << "flat";
+    EXPECT_GT(hi.z - lo.z, 1.5f) << "long along the way";
+    const float top = o->transform().position().y + o->getComponent<UpDownClip>()->amplitude + hi.y;
+    EXPECT_LT(top, 1.3f) << o->name() << " stays low";
+    EXPECT_GT(o->transform().position().y - o->getComponent<UpDownClip>()->amplitude + lo.y, 0.0f) << "over the road";
+  }
+  EXPECT_GT(arrows, 3);
+}
+
+// The bay's parking sign is a thin panel on a post standing on the ground, not a block in the air.
+TEST_F(LevelLooks, TheBaysParkingSignStandsOnItsPost) {
+  for (int level : {4, 8}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    loadLevel(level, levelText(level));
+    const auto signs = named("ParkingSign");
+    ASSERT_FALSE(signs.empty());
+    for (Object* sign : signs) {
+      const Renderer* r = sign->getComponent<Renderer>();
+      ASSERT_TRUE(r->mesh);
+      const auto [lo, hi] = mesh::bounds(*r->mesh);
+      EXPECT_NEAR(sign->transform().position().y + lo.y, 0, 0.05f) << "its post reaches the ground";
+      EXPECT_LT(hi.x - lo.x, 0.15f) << "a thin panel";
     }
   }
 }

@@ -116,8 +116,8 @@ TEST_F(WalkView, IsPulledInFrontOfAWallBehindTheAnimalAndNeverIntoIt) {
   run(1.5);
   const Vec3 at = lion->transform().position();
   const float open = glm::distance(drawnEye(), at);
-  // A wall 2.5 m behind the animal, across the way the camera stands.
-  solid("Wall", at - lion->transform().forward() * 2.5f + Vec3(0, 2, 0), {10, 4, 0.3f});
+  // A wall 2.5 m behind the animal, across the way the camera stands, too high to look over.
+  solid("Wall", at - lion->transform().forward() * 2.5f + Vec3(0, 5, 0), {10, 10, 0.3f});
   run(0.5);
   const Vec3 eye = drawnEye();
   EXPECT_LT(glm::distance(eye, at), open - 1.5f) << "pulled in";
@@ -127,6 +127,23 @@ TEST_F(WalkView, IsPulledInFrontOfAWallBehindTheAnimalAndNeverIntoIt) {
   const bool inside = std::fabs(eye.x - at.x) < body.halfWidth && std::fabs(eye.z - at.z) < body.halfLength &&
                       eye.y - at.y < body.height;
   EXPECT_FALSE(inside) << "never inside the animal";
+}
+
+TEST_F(WalkView, LooksOverATreeTrunkBehindTheAnimalInsteadOfClosingIn) {
+  followLion();
+  run(1.5);
+  const Vec3 at = lion->transform().position();
+  const float open = glm::distance(drawnEye(), at);
+  const Vec3 back = -lion->transform().forward();
+  // A trunk 3 m tall right in the line of the view.
+  solid("Trunk", at + back * 2.5f + Vec3(0, 1.5f, 0), {0.6f, 3, 0.6f});
+  run(2);
+  const Vec3 eye = drawnEye();
+  EXPECT_GT(glm::distance(eye, at), 0.8f * open) << "the view keeps its distance";
+  EXPECT_GT(eye.y, 3.2f) << "over the trunk";
+  const auto hit = PhysicsWorld::of(engine)->raycast(eye, glm::normalize(at + Vec3(0, 1, 0) - eye));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, lion) << "nothing between the view and the animal";
 }
 
 }  // namespace
