@@ -10,6 +10,7 @@
 #include "game/mission/Arena_CubeControls.h"
 #include "game/mission/checkPercentage.h"
 #include "game/mission/distanceChecker.h"
+#include "game/play/Checkpoint.h"
 #include "game/vehicle/lookAtDest.h"
 #include "packages/localization/LocalizedText.h"
 
@@ -25,11 +26,24 @@ constexpr int kLastMissionLevel = 21;
 void GoalPointerMount::Update() {
   if (!player_) player_ = engine().findWithTag("Player");
   Object* a = arrow.get();
-  if (!player_ || !a || !goal) return;
+  if (!player_ || !a || !goal || !pointer) return;
+  // The same objective as the HUD's pointer: the next gate of the chain, then where the chain leads (a release
+  // point, the arena), else the bay.
+  Object* target = goal.get();
+  bool gate = false;
+  if (Checkpoint* c = chain.get()) {
+    if (c->CPIndex >= 0 && c->CPIndex < static_cast<int>(c->CPArray.size()) && c->CPArray[static_cast<size_t>(c->CPIndex)]) {
+      target = c->CPArray[static_cast<size_t>(c->CPIndex)].get();
+      gate = true;
+    } else if (c->parkingSpot) {
+      target = c->parkingSpot.get();
+    }
+  }
+  pointer->Target = target;
   const Vec3 at = player_->transform().position();
   transform().setPosition(at + Vec3(0, above, 0));
-  const Vec3 to = goal->transform().position() - at;
-  const bool show = glm::length(Vec3(to.x, 0, to.z)) > hideWithin;
+  const Vec3 to = target->transform().position() - at;
+  const bool show = gate || glm::length(Vec3(to.x, 0, to.z)) > hideWithin;
   if (a->activeSelf() != show) a->setActive(show);
 }
 
@@ -88,6 +102,7 @@ void buildGoalPointer(LevelBuild& b) {
   Object& arrow = e.createObject("GoalArrow", &mount);
   // Nose up, so the chase camera behind and below sees the chevron's face rather than its edge.
   arrow.transform().setLocalEulerAngles({-60, 0, 0});
+  arrow.transform().setLocalScale(Vec3(0.7f));
   const MaterialRef paint = material("goal_arrow", {1, 0.75f, 0.1f, 1});
   paint->emission = true;
   // A chevron along +Z, the way lookAtDest turns it: a short shaft and two barbs at the tip.
@@ -99,6 +114,8 @@ void buildGoalPointer(LevelBuild& b) {
   keep.arrow = &arrow;
   auto& look = mount.addComponent<lookAtDest>();
   look.Target = b.destination;
+  keep.pointer = &look;
+  if (Object* chain = b.chain) keep.chain = chain->getComponent<Checkpoint>();
 }
 
 }  // namespace wh

@@ -7,10 +7,16 @@
 
 namespace wh {
 
-/// Keeps the goal pointer over the player's vehicle; hides it close to the goal, where the bay's own markers show.
+class Checkpoint;
+class lookAtDest;
+
+/// Keeps the goal pointer over the player's vehicle, aimed at the current objective; hides it close to the last
+/// one, where the bay's own markers show.
 class GoalPointerMount : public Component {
  public:
   ObjectRef goal;
+  Ref<Checkpoint> chain;
+  Ref<lookAtDest> pointer;
   ObjectRef arrow;
   float above = 5.0f;
   float hideWithin = 20;
@@ -24,7 +30,7 @@ class GoalPointerMount : public Component {
 void buildLevelObjective(LevelBuild& b);
 /// The distance gauge to the bay and the cube arena's clearance gauges, where the level file asks for them.
 void buildGauges(LevelBuild& b);
-/// The pointer to the destination over the vehicle.
+/// The pointer over the vehicle to the current objective.
 void buildGoalPointer(LevelBuild& b);
 
 }  // namespace wh
