@@ -107,11 +107,10 @@ namespace {
 
 TEST(AnimalLevelScript, APlayerWalksTheHorseInWithItsButtonsAndTakesTheTruck) {
   TempDir d;
-  // The horse starts at (20, -50) facing west, at the far end of the paddock; the loading volume stands behind
-  // the truck at about (0, -4.3): some 18 m west along the back fence, a right turn to the north, then some 25 s of
-  // walking (past the paddock's gates or not: the truck can drive through them later).
+  // The horse starts at (14, -48) facing 60 degrees left of north; the loading volume stands behind the truck at
+  // about (0, -4.3): a 42-degree turn to the right, then some 25 s of walking.
   writeFile(d.path / "walk.txt",
-            "wait 2\nhold AnimalForward 10\nhold AnimalRight 0.87\nhold AnimalForward 26\nclick LoadAnimal\nwait 0.5\n"
+            "wait 2\nhold AnimalRight 0.42\nhold AnimalForward 26\nclick LoadAnimal\nwait 0.5\n"
             "click ControlButtons\nclick Engine ON/OFF\nwait 0.5\nquit\n");
   auto r = runGame("--headless --data-dir " + d.str() + " --level 8 --vehicle 0 --script " + d.str() + "/walk.txt");
   ASSERT_EQ(r.status, 0) << r.output;

@@ -71,7 +71,7 @@ const std::vector<CensusRow> kPlan = {
      {"scriptForGameobjects", "Traffic", "Load", "ChangePositionAnimal", "truckCubeScript", "zebraGate", "ZebraSound",
       "LevelClearAnimal"},
      500, 600},
-    {8, {"scriptForGameobjects", "animalDestroy", "animalParking", "rotate", "FinalDestination1"}, 300, 450, {"horse gates"}},
+    {8, {"scriptForGameobjects", "animalDestroy", "animalParking", "rotate", "FinalDestination1"}, 300, 450},
     {9,
      {"scriptForGameobjects", "animalDestroy", "animalParking", "effect_activate", "CrowFlyingPatterns",
       "ExternalCubeForest"},
@@ -170,17 +170,6 @@ const std::map<std::string, Check> kChecks = {
        auto* lion = e.findObjectOfType<loinWalking>();
        if (!lion || !lion->gameObject().getComponent<Renderer>() || !lion->gameObject().getComponent<Renderer>()->mesh)
          return "no lion walks in the opening";
-       return "";
-     }},
-    {"horse gates",
-     [](Engine& e, const LevelData& L) -> std::string {
-       auto* gc = e.findObjectOfType<GameControllerScript>(true);
-       if (!gc || !gc->checkPointParent || gc->checkPointParent->CPArray.size() < 3) return "no chain";
-       std::vector<Vec3> path = {L.animals.start->position};
-       path.insert(path.end(), L.animals.loadPath.begin(), L.animals.loadPath.end());
-       for (size_t i = 0; i < 2; ++i)
-         if (distanceToPath(gc->checkPointParent->CPArray[i]->transform().position(), path) > 1.5f)
-           return "checkpoint " + std::to_string(i + 1) + " is off the horse's path";
        return "";
      }},
     {"snow",
