@@ -109,4 +109,12 @@ std::filesystem::path levelFilePath(int n) {
   return assetsDir() / "levels" / ("level" + std::to_string(n) + ".json");
 }
 
+std::string levelName(int n) {
+  std::ifstream in(levelFilePath(n), std::ios::binary);
+  if (!in) return "";
+  const json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("name") || !doc["name"].is_string()) return "";
+  return doc["name"].get<std::string>();
+}
+
 }  // namespace wh

@@ -71,5 +71,8 @@ LevelData loadLevelFile(const std::filesystem::path& file);
 LevelData parseLevel(const std::string& text, const std::string& fileName);
 /// The level file of level `n` under the assets directory.
 std::filesystem::path levelFilePath(int n);
+/// The name level `n`'s file gives it ("Night Roadworks"), for a menu's level tiles; empty when level `n` has no
+/// readable file. Only the name is read: the game has checked every level file when it started.
+std::string levelName(int n);
 
 }  // namespace wh

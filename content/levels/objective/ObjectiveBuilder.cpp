@@ -10,6 +10,7 @@
 #include "game/mission/Arena_CubeControls.h"
 #include "game/mission/checkPercentage.h"
 #include "game/mission/distanceChecker.h"
+#include "game/play/Checkpoint.h"
 #include "game/vehicle/lookAtDest.h"
 #include "packages/localization/LocalizedText.h"
 
@@ -25,11 +26,30 @@ constexpr int kLastMissionLevel = 21;
 void GoalPointerMount::Update() {
   if (!player_) player_ = engine().findWithTag("Player");
   Object* a = arrow.get();
-  if (!player_ || !a || !goal) return;
+  if (!player_ || !a || !goal || !pointer) return;
+  // The same objective as the HUD's pointer: the next gate of the chain, then where the chain leads (a release
+  // point, the arena), else the bay.
+  Object* target = goal.get();
+  bool gate = false;
+  if (Checkpoint* c = chain.get()) {
+    if (c->CPIndex >= 0 && c->CPIndex < static_cast<int>(c->CPArray.size()) && c->CPArray[static_cast<size_t>(c->CPIndex)]) {
+      target = c->CPArray[static_cast<size_t>(c->CPIndex)].get();
+      gate = true;
+    } else if (c->parkingSpot) {
+      target = c->parkingSpot.get();
+    }
+  }
+  pointer->Target = target;
   const Vec3 at = player_->transform().position();
-  transform().setPosition(at + Vec3(0, above, 0));
-  const Vec3 to = goal->transform().position() - at;
-  const bool show = glm::length(Vec3(to.x, 0, to.z)) > hideWithin;
+  // Painted like the level's other ground markings: just above the road's own lines.
+  transform().setPosition({at.x, kGroundPaintTop, at.z});
+  const Vec3 to = target->transform().position() - at;
+  // Behind the vehicle the chevron would lie where the chase camera is: the HUD's arrow alone turns them round.
+  Vec3 ahead = player_->transform().forward();
+  ahead.y = 0;
+  const Vec3 flat(to.x, 0, to.z);
+  const bool inFront = glm::dot(ahead, flat) > 0.2f * glm::length(ahead) * glm::length(flat);
+  const bool show = inFront && (gate || glm::length(flat) > hideWithin);
   if (a->activeSelf() != show) a->setActive(show);
 }
 
@@ -85,20 +105,23 @@ void buildGoalPointer(LevelBuild& b) {
   Engine& e = b.e;
   Object& mount = e.createObject("GoalPointer");
   mount.transform().setPosition(b.level.spawn.position);
+  // A chevron painted on the road ahead of the vehicle, along +Z, the way lookAtDest turns the mount: it never
+  // comes between the chase camera and the vehicle.
   Object& arrow = e.createObject("GoalArrow", &mount);
-  // Nose up, so the chase camera behind and below sees the chevron's face rather than its edge.
-  arrow.transform().setLocalEulerAngles({-60, 0, 0});
-  const MaterialRef paint = material("goal_arrow", {1, 0.75f, 0.1f, 1});
+  arrow.transform().setLocalPosition({0, 0, 20});  // past the cab, where the chase camera sees the road
+  const MaterialRef paint = material("goal_arrow", {1, 0.8f, 0.15f, 0.8f});
   paint->emission = true;
-  // A chevron along +Z, the way lookAtDest turns it: a short shaft and two barbs at the tip.
-  levelBox(e, &arrow, "ArrowShaft", {0, 0, -0.2f}, {0.25f, 0.08f, 1.1f}, 0, paint);
-  levelBox(e, &arrow, "ArrowBarb", {-0.22f, 0, 0.28f}, {0.2f, 0.08f, 0.75f}, 35, paint);
-  levelBox(e, &arrow, "ArrowBarb", {0.22f, 0, 0.28f}, {0.2f, 0.08f, 0.75f}, -35, paint);
+  // Road-paint size: seen low from behind the vehicle, a smaller one would shrink to a dash.
+  levelBox(e, &arrow, "ArrowShaft", {0, 0, -1.0f}, {1.0f, 0.01f, 4.0f}, 0, paint);
+  levelBox(e, &arrow, "ArrowBarb", {-0.85f, 0, 1.2f}, {0.9f, 0.01f, 3.0f}, 35, paint);
+  levelBox(e, &arrow, "ArrowBarb", {0.85f, 0, 1.2f}, {0.9f, 0.01f, 3.0f}, -35, paint);
   auto& keep = mount.addComponent<GoalPointerMount>();
   keep.goal = b.destination;
   keep.arrow = &arrow;
   auto& look = mount.addComponent<lookAtDest>();
   look.Target = b.destination;
+  keep.pointer = &look;
+  if (Object* chain = b.chain) keep.chain = chain->getComponent<Checkpoint>();
 }
 
 }  // namespace wh

@@ -23,6 +23,7 @@
 #include "content/vehicles/VehicleTemplates.h"
 #include "content/levels/effects/FallingFlakes.h"
 #include "engine/Render.h"
+#include "engine/physics/Collider.h"
 #include "game/mission/ZooOncube.h"
 #include "game/mission/loinWalking.h"
 #include "game/mission/roadAnimals.h"
@@ -70,11 +71,11 @@ const std::vector<CensusRow> kPlan = {
      {"scriptForGameobjects", "Traffic", "Load", "ChangePositionAnimal", "truckCubeScript", "zebraGate", "ZebraSound",
       "LevelClearAnimal"},
      500, 600},
-    {8, {"scriptForGameobjects", "animalDestroy", "animalParking", "rotate", "FinalDestination1"}, 300, 450, {"horse gates"}},
+    {8, {"scriptForGameobjects", "animalDestroy", "animalParking", "rotate", "FinalDestination1"}, 300, 450},
     {9,
      {"scriptForGameobjects", "animalDestroy", "animalParking", "effect_activate", "CrowFlyingPatterns",
       "ExternalCubeForest"},
-     650, 760, {"leaves", "approach herds"}},
+     650, 760, {"leaves", "approach herds", "approach on the way"}},
     {10,
      {"scriptForGameobjects", "Lightning", "lightChange", "waterCollision", "truckparkingAnimation", "BearGate",
       "LevelClearAnimal"},
@@ -92,7 +93,7 @@ const std::vector<CensusRow> kPlan = {
      {"scriptForGameobjects", "Traffic", "ExternalCubecity", "waterCollision", "road1ON", "road2ON", "road3ON",
       "road4ON", "road4off", "ZooOncube", "ZooOffONCube", "scriptforCutscene", "toggleActivation",
       "shineEffectManager"},
-     1000, 1500, {"zoo entrance", "road herds", "welcome cutscene", "approach herds"}},
+     1000, 1500, {"zoo entrance", "road herds", "welcome cutscene", "approach herds", "approach on the way"}},
     {15, {"subObjective", "PeopleActive", "cheeringSound", "finalParking"}, 650, 800},
     {16, {"scriptForGameobjects", "DayToNight", "lightChange", "blinkidicator", "Traffic", "distanceChecker"}, 850, 1000},
     {17, {"Lightning", "waterCollision", "FinalDestinationCheck", "FinalDestination1"}, 850, 1100},
@@ -171,17 +172,6 @@ const std::map<std::string, Check> kChecks = {
          return "no lion walks in the opening";
        return "";
      }},
-    {"horse gates",
-     [](Engine& e, const LevelData& L) -> std::string {
-       auto* gc = e.findObjectOfType<GameControllerScript>(true);
-       if (!gc || !gc->checkPointParent || gc->checkPointParent->CPArray.size() < 3) return "no chain";
-       std::vector<Vec3> path = {L.animals.start->position};
-       path.insert(path.end(), L.animals.loadPath.begin(), L.animals.loadPath.end());
-       for (size_t i = 0; i < 2; ++i)
-         if (distanceToPath(gc->checkPointParent->CPArray[i]->transform().position(), path) > 1.5f)
-           return "checkpoint " + std::to_string(i + 1) + " is off the horse's path";
-       return "";
-     }},
     {"snow",
      [](Engine& e, const LevelData& L) -> std::string {
        Object* snow = e.find("Snowfall");
@@ -205,6 +195,27 @@ const std::map<std::string, Check> kChecks = {
      [](Engine& e, const LevelData&) -> std::string {
        auto* start = e.findObjectOfType<effect_activate>(true);
        if (!start || !start->leaves || !start->leaves->getComponent<FallingFlakes>()) return "no leaves fall";
+       return "";
+     }},
+    {"approach on the way",
+     [](Engine& e, const LevelData&) -> std::string {
+       // The built-in driver heads straight for each next gate: the line from gate to gate must cross the
+       // approach's volume, or a corner cut misses the zoo.
+       auto* gc = e.findObjectOfType<GameControllerScript>(true);
+       if (!gc || !gc->checkPointParent) return "no chain";
+       const auto& gates = gc->checkPointParent->CPArray;
+       for (auto* a : e.findObjectsOfType<ExternalCubeForest>(true)) {
+         const Transform& v = a->transform();
+         const Vec3 half = a->gameObject().getComponent<BoxCollider>()->size() * 0.5f;
+         bool crossed = false;
+         for (size_t i = 0; i + 1 < gates.size() && !crossed; ++i)
+           for (float t = 0; t <= 1 && !crossed; t += 0.005f) {
+             const Vec3 p = glm::mix(gates[i]->transform().position(), gates[i + 1]->transform().position(), t);
+             const Vec3 local = glm::inverse(v.rotation()) * (p - v.position());
+             crossed = std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
+           }
+         if (!crossed) return "the way from gate to gate misses " + a->gameObject().name();
+       }
        return "";
      }},
     {"own objective",

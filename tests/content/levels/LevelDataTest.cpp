@@ -107,4 +107,11 @@ TEST(LevelData, EveryShippedLevelLoads) {
     }
 }
 
+// The bonus tiles name their levels by what the files call them.
+TEST(LevelData, NamesALevelByItsFileAndNothingWithoutOne) {
+  for (int n : {16, 17, 18, 19, 20}) EXPECT_EQ(levelName(n), loadLevelFile(levelFilePath(n)).name) << n;
+  EXPECT_EQ(levelName(16), "Night Roadworks");
+  EXPECT_EQ(levelName(98), "");
+}
+
 }  // namespace
