@@ -1,7 +1,6 @@
 #pragma once
 // The desktop window of the windowed program: SDL2 window, OpenGL 3.3 context and Dear ImGui. Each frame the
 // program calls pollEvents, steps the engine, then draw.
-#include <functional>
 #include <memory>
 #include <string>
 

@@ -3,6 +3,7 @@
 // analytics, the same stored values, the vehicle where it stood.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -103,8 +104,11 @@ TEST(WindowInputRoundTrip, EveryKindOfInputTheWindowFeedsReplaysToTheSameEnd) {
                                      "--record", rec};
     if (c.inLevel) args.insert(args.end(), {"--level", "1", "--vehicle", "1", "--autoplay"});
     {
+      // A sanitizer build's runtime would refuse to come after the preloaded pad.
+      const char* asan = std::getenv("ASAN_OPTIONS");
       GameWithSound game(x.display, d.path / "sound.raw", args,
-                         {"LD_PRELOAD=" WILDHAUL_TEST_PAD_LIBRARY, "WILDHAUL_TEST_PAD=" + pad.file.string()});
+                         {"LD_PRELOAD=" WILDHAUL_TEST_PAD_LIBRARY, "WILDHAUL_TEST_PAD=" + pad.file.string(),
+                          "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0:verify_asan_link_order=0"});
       const auto log = d.path / "live" / "wildhaul.log";
       const char* ready = c.inLevel ? "Autopilot: driving to checkpoint 1" : "Analytics: MainMenu_Start";
       for (int i = 0; i < 1200 && game.running(); ++i) {
