@@ -190,8 +190,11 @@ Session::Session(CommandLine& commandLine) : cl_(commandLine), scratch_(std::mak
 // The feed and the window go before the engine they feed, the game's engine before the viewer's, the scratch
 // directory last.
 Session::~Session() {
+  if (window_) {
+    window_->setInputFeed(nullptr);
+    window_->setOverlay(nullptr);
+  }
   feed_.reset();
-  if (window_) window_->setOverlay(nullptr);
   window_.reset();
   physics_.reset();
   engine_.reset();

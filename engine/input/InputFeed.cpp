@@ -37,11 +37,28 @@ std::string InputFeed::feed(const InputEvent& e) {
     case K::Release: pointer_.release(drawnElements(engine_), p); break;
     case K::Cancel: pointer_.cancel(); break;
     case K::Wheel: pointer_.wheel(drawnElements(engine_), p, e.z); break;
-    case K::HoldDown:
+    case K::HoldDown: {
+      // A finger of its own on the control's middle, through the hit test: a hidden or covered control is not
+      // held, and one already held by this finger is held on.
+      if (fingers_.count(e.arg)) break;
+      const std::vector<UIElement*> drawn = drawnElements(engine_);
+      for (auto* c : engine_.findObjectsOfType<HoldControl>()) {
+        const UIElement* look = c->gameObject().getComponent<UIElement>();
+        if (c->gameObject().name() != e.arg || !look) continue;
+        const Hit hit = hitAt(drawn, centre(look->rect));
+        if (!hit.top || hit.top->gameObject().getComponentInParent<HoldControl>() != c) continue;
+        Finger& f = fingers_[e.arg];
+        f.at = centre(look->rect);
+        f.pointer.press(drawn, f.at);
+        break;
+      }
+      break;
+    }
     case K::HoldUp:
-      // Any control held while a finger stays on it: the pedals and steering buttons, and the animal's buttons.
-      for (auto* c : engine_.findObjectsOfType<HoldControl>())
-        if (c->gameObject().name() == e.arg) c->setPressed(e.kind == K::HoldDown);
+      if (auto f = fingers_.find(e.arg); f != fingers_.end()) {
+        f->second.pointer.release(drawnElements(engine_), f->second.at);
+        fingers_.erase(f);
+      }
       break;
     case K::Network:
       engine_.app().internetReachability =

@@ -40,6 +40,11 @@ class InputFeed {
  private:
   Engine& engine_;
   Pointer pointer_;
+  struct Finger {
+    Pointer pointer;
+    Vec2 at{0, 0};
+  };
+  std::map<std::string, Finger> fingers_;  // one per held control, so the gas and the steering are held together
   std::function<void(const InputEvent&)> listener_;
   std::map<InputEvent::Kind, std::function<void(const InputEvent&)>> handlers_;
   std::array<std::vector<std::function<void()>>, static_cast<size_t>(PadButton::Count)> padPress_;

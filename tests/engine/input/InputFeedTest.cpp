@@ -1,5 +1,6 @@
-// The one feed: the wheel scrolls the list under the pointer, pad buttons and axes reach the action map, and only
-// what was applied reaches the listener.
+// The one feed: a held control is held by a finger of its own through the hit test (two at once, never one that is
+// covered), the wheel scrolls the list under the pointer, pad buttons and axes reach the action map, and only what
+// was applied reaches the listener.
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -12,6 +13,12 @@ using K = InputEvent::Kind;
 
 namespace {
 
+class Pedal : public HoldControl {
+ public:
+  bool held = false;
+  void setPressed(bool p) override { held = p; }
+};
+
 struct InputFeedTest : ::testing::Test {
   Engine engine;
   InputFeed feed{engine};
@@ -19,7 +26,37 @@ struct InputFeedTest : ::testing::Test {
   InputFeedTest() {
     feed.setListener([this](const InputEvent& e) { heard.push_back(e); });
   }
+  Pedal& pedal(const std::string& name, UIRect r) {
+    Object& o = engine.createObject(name);
+    o.addComponent<Image>().rect = r;
+    return o.addComponent<Pedal>();
+  }
 };
+
+TEST_F(InputFeedTest, AHoldPressesTheControlThroughTheHitTestWithAFingerOfItsOwn) {
+  Pedal& gas = pedal("gas", {690, 400, 100, 70});
+  Pedal& left = pedal("left", {10, 400, 100, 70});
+  Pedal& brake = pedal("brake", {580, 400, 100, 70});
+  Image& dialog = engine.createObject("Dialog").addComponent<Image>();
+  dialog.rect = {500, 380, 190, 100};  // over the brake only
+  dialog.order = 50;
+
+  feed.feed({.kind = K::HoldDown, .arg = "gas"});
+  feed.feed({.kind = K::HoldDown, .arg = "left"});
+  feed.feed({.kind = K::HoldDown, .arg = "brake"});
+  EXPECT_TRUE(gas.held);
+  EXPECT_TRUE(left.held) << "both held at once";
+  EXPECT_FALSE(brake.held) << "a covered control is not reached";
+  feed.feed({.kind = K::HoldUp, .arg = "gas"});
+  EXPECT_FALSE(gas.held);
+  EXPECT_TRUE(left.held);
+  feed.feed({.kind = K::HoldUp, .arg = "left"});
+  EXPECT_FALSE(left.held);
+
+  engine.find("gas")->setActive(false);
+  feed.feed({.kind = K::HoldDown, .arg = "gas"});
+  EXPECT_FALSE(gas.held) << "a hidden control is not reached";
+}
 
 TEST_F(InputFeedTest, TheWheelScrollsTheListUnderThePointerAndPadsReachTheActions) {
   Object& list = engine.createObject("List");
