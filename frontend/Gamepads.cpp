@@ -7,8 +7,7 @@
 #include <iterator>
 
 #include "engine/Engine.h"
-#include "engine/ui/UI.h"
-#include "game/controls/KeyConsumers.h"
+#include "engine/input/InputFeed.h"
 
 namespace wh::frontend {
 
@@ -27,17 +26,6 @@ constexpr SDL_GameControllerButton kButtons[] = {
     SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_LEFT,   SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
 static_assert(std::size(kButtons) == static_cast<size_t>(PadButton::Count));
 
-// The gear lever's next step, as a drag onto it would choose (drive, neutral, reverse, and round).
-void nextGear(Engine& engine) {
-  Object* lever = engine.find("GearLever");
-  auto* bar = lever ? lever->getComponent<Scrollbar>() : nullptr;
-  if (!bar || !bar->interactable || !bar->isActiveAndEnabled()) return;
-  const int steps = std::max(2, bar->numberOfSteps);
-  const float step = 1.0f / static_cast<float>(steps - 1);
-  const float next = bar->value() + step > 1.0f + 1e-4f ? 0.0f : bar->value() + step;
-  engine.guarded(*bar, "onValueChanged", [&] { bar->setValue(next); });
-}
-
 }  // namespace
 
 Gamepads::~Gamepads() { close(); }
@@ -54,28 +42,34 @@ void Gamepads::close() {
   open_ = false;
 }
 
-// Every pad counts: an axis reads the pad pushed furthest, a button is held while any pad holds it.
-void Gamepads::readAxes(Input& input) {
+// Every pad counts: an axis reads the pad pushed furthest, a button is held while any pad holds it. Only changes
+// are fed, so a recording holds each move once.
+void Gamepads::readAxes(InputFeed& feed) {
   for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a) {
     float raw = 0;
     for (SDL_GameController* p : pads_) {
       const float v = static_cast<float>(SDL_GameControllerGetAxis(p, kAxes[a])) / 32767.0f;
       if (std::fabs(v) > std::fabs(raw)) raw = v;
     }
-    input.setPadAxis(static_cast<PadAxis>(a), raw);
+    raw = std::clamp(raw, -1.0f, 1.0f);
+    if (raw == axes_[static_cast<size_t>(a)]) continue;
+    axes_[static_cast<size_t>(a)] = raw;
+    feed.feed({.kind = InputEvent::Kind::PadAxis, .arg = padAxisName(static_cast<PadAxis>(a)), .x = raw});
   }
 }
 
-void Gamepads::readButtons(Input& input) {
+void Gamepads::readButtons(const Input& input, InputFeed& feed) {
   for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
     bool held = false;
     for (SDL_GameController* p : pads_) held = held || SDL_GameControllerGetButton(p, kButtons[b]) != 0;
-    input.setPadButton(static_cast<PadButton>(b), held);
+    const auto button = static_cast<PadButton>(b);
+    if (held != input.padButton(button))
+      feed.feed({.kind = held ? InputEvent::Kind::PadDown : InputEvent::Kind::PadUp, .arg = padButtonName(button)});
   }
 }
 
-bool Gamepads::handle(const SDL_Event& ev, Engine& engine) {
-  Input& input = engine.input();
+bool Gamepads::handle(const SDL_Event& ev, Engine& engine, InputFeed& feed) {
+  const Input& input = engine.input();
   switch (ev.type) {
     case SDL_CONTROLLERDEVICEADDED: {
       // SDL may announce a pad twice (at start-up and when it is first opened): open each one once.
@@ -100,20 +94,18 @@ bool Gamepads::handle(const SDL_Event& ev, Engine& engine) {
         pads_.erase(gone);
         engine.log().write("gamepad disconnected");
       }
-      readAxes(input);  // whatever it held is let go
-      readButtons(input);
+      readAxes(feed);  // whatever it held is let go
+      readButtons(input, feed);
       return true;
     }
-    case SDL_CONTROLLERAXISMOTION: readAxes(input); return true;
+    case SDL_CONTROLLERAXISMOTION: readAxes(feed); return true;
     case SDL_CONTROLLERBUTTONDOWN:
       // The event's own button goes down even when the pad already let it go again (a quick tap).
       for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
-        if (kButtons[b] == ev.cbutton.button) input.setPadButton(static_cast<PadButton>(b), true);
-      if (static const PadButton gear = fixedPadButton("gear lever");
-          ev.cbutton.button == kButtons[static_cast<size_t>(gear)])
-        nextGear(engine);
+        if (kButtons[b] == ev.cbutton.button)
+          feed.feed({.kind = InputEvent::Kind::PadDown, .arg = padButtonName(static_cast<PadButton>(b))});
       return true;
-    case SDL_CONTROLLERBUTTONUP: readButtons(input); return true;
+    case SDL_CONTROLLERBUTTONUP: readButtons(input, feed); return true;
     default: return false;
   }
 }

@@ -16,7 +16,9 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/input/InputFeed.h"
 #include "engine/ui/Focus.h"
+#include "game/controls/KeyConsumers.h"
 #include "game/access/AccessSettings.h"
 #include "game/menu/DisplaySettings.h"
 #include "game/vehicle/ReversingKit.h"
@@ -56,8 +58,8 @@ struct Window::Impl {
   bool imguiGl = false;
   SceneRenderer scene;
   FontAtlas fonts;
-  Pointer pointer;
-  std::function<void(const WindowInput&)> listener;
+  std::unique_ptr<InputFeed> ownFeed;  // the feed when the program gives none
+  InputFeed* feed = nullptr;
   bool inputIgnored = false;
   Engine* overlay = nullptr;  // controls drawn above the game that take the person's input while it is ignored
   Pointer overlayPointer;
@@ -252,6 +254,9 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
   engine.app().launchExternal = true;
   if (!impl->pads.open()) engine.log().write(std::string("no gamepad support: ") + SDL_GetError());
   impl->tilt.open(engine);
+  impl->ownFeed = std::make_unique<InputFeed>(engine);
+  addPadSteps(*impl->ownFeed, engine);
+  impl->feed = impl->ownFeed.get();
   impl->lastShown = Clock::now();
   impl->pacer.reset(impl->lastShown);
   impl_ = std::move(impl);
@@ -269,11 +274,10 @@ void Window::pollEvents(Engine& engine) {
     if (!w.fullscreen) SDL_SetWindowSize(w.window, screen.width, screen.height);
     w.takeWindowSize(engine);
   }
-  Input& input = engine.input();
-  auto note = [&w](WindowInput::Kind kind, int key, Vec2 p = {}) {
-    if (w.listener) w.listener({kind, key, p.x, p.y});
-  };
-  using K = WindowInput::Kind;
+  const Input& input = engine.input();
+  InputFeed& feed = *w.feed;
+  using K = InputEvent::Kind;
+  auto point = [&feed](K kind, Vec2 p) { feed.feed({.kind = kind, .x = p.x, .y = p.y}); };
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     ImGui_ImplSDL2_ProcessEvent(&ev);
@@ -289,8 +293,7 @@ void Window::pollEvents(Engine& engine) {
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           // Keys released while another window has the focus never reach us: let go of them all.
           w.keyboardHeld.fill(false);
-          w.pointer.cancel();
-          note(K::PointerCancel, 0);
+          feed.feed({.kind = K::Cancel});
         }
         break;
       case SDL_KEYDOWN:
@@ -299,7 +302,7 @@ void Window::pollEvents(Engine& engine) {
           w.followFullscreen(engine);
         }
         if (auto k = keyFor(ev.key.keysym.sym)) {
-          if (!ev.key.repeat) input.pressKey(*k), note(K::KeyPress, static_cast<int>(*k));
+          if (!ev.key.repeat) feed.feed({.kind = K::Key, .arg = keyName(*k)});
           w.keyboardHeld[static_cast<size_t>(*k)] = true;
         }
         break;
@@ -312,50 +315,35 @@ void Window::pollEvents(Engine& engine) {
         // Up (or left on a tilting wheel) goes toward the list's start.
         const float steps = static_cast<float>(ev.wheel.y - ev.wheel.x) *
                             (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-        w.pointer.wheel(drawnElements(engine), w.canvasPoint(x, y), steps);
+        const Vec2 p = w.canvasPoint(x, y);
+        feed.feed({.kind = K::Wheel, .x = p.x, .y = p.y, .z = steps});
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
-        if (ev.button.button == SDL_BUTTON_LEFT) {
-          const Vec2 p = w.canvasPoint(ev.button.x, ev.button.y);
-          w.pointer.press(drawnElements(engine), p);
-          note(K::PointerPress, 0, p);
-        }
+        if (ev.button.button == SDL_BUTTON_LEFT) point(K::Press, w.canvasPoint(ev.button.x, ev.button.y));
         break;
-      case SDL_MOUSEMOTION: {
-        const Vec2 p = w.canvasPoint(ev.motion.x, ev.motion.y);
-        w.pointer.move(p);
-        note(K::PointerMove, 0, p);
-        break;
-      }
+      case SDL_MOUSEMOTION: point(K::Move, w.canvasPoint(ev.motion.x, ev.motion.y)); break;
       case SDL_MOUSEBUTTONUP:
-        if (ev.button.button == SDL_BUTTON_LEFT) {
-          const Vec2 p = w.canvasPoint(ev.button.x, ev.button.y);
-          w.pointer.release(drawnElements(engine), p);
-          note(K::PointerRelease, 0, p);
-        }
+        if (ev.button.button == SDL_BUTTON_LEFT) point(K::Release, w.canvasPoint(ev.button.x, ev.button.y));
         break;
       default:
-        if (!w.tilt.handle(ev)) w.pads.handle(ev, engine);
+        if (!w.tilt.handle(ev)) w.pads.handle(ev, engine, feed);
         break;
     }
   }
-  if (const auto reading = w.tilt.takeReading(); reading && !w.inputIgnored) {
-    input.setAcceleration(*reading);
-    if (w.listener) w.listener({K::Acceleration, 0, reading->x, reading->y, reading->z});
-  }
-  // A key is held while the keyboard or a gamepad holds it; a recording notes each change as it reaches the game.
+  if (const auto reading = w.tilt.takeReading(); reading && !w.inputIgnored)
+    feed.feed({.kind = K::Acceleration, .x = reading->x, .y = reading->y, .z = reading->z});
+  // A key is held while the keyboard holds it; each change is fed as it happens.
   if (w.inputIgnored) return;
   for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k) {
     const Key key = static_cast<Key>(k);
     const bool held = w.keyboardHeld[k];
-    if (held != input.getKey(key)) note(held ? K::KeyDown : K::KeyUp, static_cast<int>(k));
-    input.setKeyHeld(key, held);
+    if (held != input.getKey(key)) feed.feed({.kind = held ? K::KeyDown : K::KeyUp, .arg = keyName(key)});
   }
 }
 
-void Window::setInputListener(std::function<void(const WindowInput&)> listener) {
-  if (impl_) impl_->listener = std::move(listener);
+void Window::setInputFeed(InputFeed* feed) {
+  if (impl_) impl_->feed = feed ? feed : impl_->ownFeed.get();
 }
 
 void Window::setInputIgnored(bool ignored) {
@@ -418,7 +406,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
   ImGui::NewFrame();
   PaintState state;
   state.mapping = w.mapping();
-  state.pressed = w.pointer.pressedButton();
+  state.pressed = w.feed->pointer().pressedButton();
   if (engine.hasStore()) state.textScale = access::textScale(engine.store());
   if (const auto* focus = engine.findObjectOfType<FocusNavigator>()) state.focused = focus->focused();
   if (SDL_GetMouseFocus() == w.window) {

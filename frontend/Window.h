@@ -1,7 +1,6 @@
 #pragma once
 // The desktop window of the windowed program: SDL2 window, OpenGL 3.3 context and Dear ImGui. Each frame the
 // program calls pollEvents, steps the engine, then draw.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 
 namespace wh {
 class Engine;
+class InputFeed;
 }
 
 namespace wh::frontend {
@@ -47,11 +47,12 @@ class Window {
   /// True when the last open failed because no video device (display) could be reached.
   bool noDisplay() const { return noDisplay_; }
 
-  /// Handles pending events: keys to the engine's input, taps and drags to UI controls, the window's size to
-  /// the screen (and a resolution the game set to the window), closing to a quit request.
+  /// Handles pending events: a person's keys, mouse, wheel, pads and tilt as input events through the feed, the
+  /// window's size to the screen (and a resolution the game set to the window), closing to a quit request.
   void pollEvents(Engine& engine);
-  /// Called with every key and pointer input pollEvents feeds to the game, in order.
-  void setInputListener(std::function<void(const WindowInput&)> listener);
+  /// The feed the person's input goes through (the program's one feed, which a recording listens to); null, or
+  /// never set, and the window feeds the engine it opened with through a feed of its own.
+  void setInputFeed(InputFeed* feed);
   /// While set, the person's keys and mouse reach nothing (a replay is playing); closing the window still quits.
   void setInputIgnored(bool ignored);
   /// Controls drawn above the game's UI (a replay's playback bar), in an engine of their own; while the game's

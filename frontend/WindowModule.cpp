@@ -13,9 +13,7 @@ class LoadedWindow final : public GameWindow {
   std::string error() const override { return window_.error(); }
   void pollEvents(Engine& engine) override { window_.pollEvents(engine); }
   void draw(Engine& engine) override { window_.draw(engine); }
-  void setInputListener(std::function<void(const WindowInput&)> listener) override {
-    window_.setInputListener(std::move(listener));
-  }
+  void setInputFeed(InputFeed* feed) override { window_.setInputFeed(feed); }
   void setInputIgnored(bool ignored) override { window_.setInputIgnored(ignored); }
   void setOverlay(Engine* overlay) override { window_.setOverlay(overlay); }
   void setSoundHeld(bool held) override { window_.setSoundHeld(held); }

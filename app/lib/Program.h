@@ -1,5 +1,5 @@
 #pragma once
-// The wildhaul program: options, data directory, the engine and its scenes, headless play and scripts.
+// The wildhaul program: its command line, the session it asks for and the run loop that plays it.
 
 namespace wh {
 

@@ -64,6 +64,8 @@ constexpr Name kNames[] = {
     {ReplayAction::Kind::Autopilot, "autopilot"}, {ReplayAction::Kind::Network, "network"},
     {ReplayAction::Kind::Ads, "ads"},           {ReplayAction::Kind::FrameTime, "dt"},
     {ReplayAction::Kind::Sensor, "sensor"},     {ReplayAction::Kind::Acceleration, "acceleration"},
+    {ReplayAction::Kind::Wheel, "wheel"},       {ReplayAction::Kind::PadDown, "pad-down"},
+    {ReplayAction::Kind::PadUp, "pad-up"},      {ReplayAction::Kind::PadAxis, "pad-axis"},
 };
 
 const char* wordOf(ReplayAction::Kind k) {
@@ -94,6 +96,17 @@ std::string readAction(const std::vector<std::string>& w, const std::string& res
       return "acceleration needs X Y Z";
     return {};
   }
+  if (a.kind == K::Wheel) {
+    if (w.size() != 4 || !readNumber(w[1], a.x) || !readNumber(w[2], a.y) || !readNumber(w[3], a.z))
+      return "wheel needs X Y NOTCHES";
+    return {};
+  }
+  if (a.kind == K::PadAxis) {
+    if (w.size() != 3 || !padAxisFromName(w[1]) || !readNumber(w[2], a.x) || a.x < -1 || a.x > 1)
+      return "pad-axis needs AXIS VALUE (-1 to 1)";
+    a.arg = w[1];
+    return {};
+  }
   if (a.kind == K::FrameTime) {
     if (w.size() != 2 || !readNumber(w[1], a.seconds) || a.seconds <= 0 || a.seconds > 1) return "dt needs SECONDS";
     return {};
@@ -110,6 +123,8 @@ std::string readAction(const std::vector<std::string>& w, const std::string& res
   if (w.size() != 2) return w[0] + " needs one word";
   a.arg = w[1];
   if ((a.kind == K::Key || a.kind == K::KeyDown || a.kind == K::KeyUp) && !keyFromName(a.arg)) return "no key named \"" + a.arg + "\"";
+  if ((a.kind == K::PadDown || a.kind == K::PadUp) && !padButtonFromName(a.arg))
+    return "no pad button named \"" + a.arg + "\"";
   if ((a.kind == K::Autopilot || a.kind == K::Network || a.kind == K::Sensor) && a.arg != "on" && a.arg != "off")
     return w[0] + " needs on or off";
   if (a.kind == K::Ads && a.arg != "ready" && a.arg != "none") return "ads needs ready, none or result R";
@@ -181,6 +196,8 @@ std::string formatReplayAction(const ReplayAction& a) {
   if (a.kind == ReplayAction::Kind::Cancel) return s;
   if (a.kind == ReplayAction::Kind::Acceleration) return s + " " + exact(a.x) + " " + exact(a.y) + " " + exact(a.z);
   if (a.kind == ReplayAction::Kind::FrameTime) return s + " " + exact(a.seconds);
+  if (a.kind == ReplayAction::Kind::Wheel) return s + " " + exact(a.x) + " " + exact(a.y) + " " + exact(a.z);
+  if (a.kind == ReplayAction::Kind::PadAxis) return s + " " + a.arg + " " + exact(a.x);
   s += " " + a.arg;
   if (!a.arg2.empty()) s += " " + a.arg2;
   return s;

@@ -9,26 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "engine/store/Value.h"
 
 namespace wh {
 
 /// One input fed to the run before a frame. Text form, one a line: "key NAME" (pressed), "key-down NAME",
 /// "key-up NAME" (held from / to), "click NAME", "tap X Y", "press X Y", "move X Y", "release X Y", "cancel"
-/// (the pointer's gesture dropped), "hold-down CONTROL", "hold-up CONTROL", "autopilot on|off",
-/// "network on|off", "ads ready|none", "ads result R", "dt SECONDS" (frame time from this frame on),
-/// "sensor on|off" (the device has a tilt sensor), "acceleration X Y Z" (its reading, m/s² along the screen).
-struct ReplayAction {
-  enum class Kind {
-    Key, KeyDown, KeyUp, Click, Tap, Press, Move, Release, Cancel, HoldDown, HoldUp, Autopilot, Network, Ads,
-    FrameTime, Sensor, Acceleration
-  };
-  Kind kind = Kind::Key;
-  std::string arg{}, arg2{};
-  float x = 0, y = 0;
-  float z = 0;  ///< Acceleration
-  double seconds = 0;  ///< FrameTime
-};
+/// (the pointer's gesture dropped), "wheel X Y NOTCHES", "hold-down CONTROL", "hold-up CONTROL",
+/// "pad-down BUTTON", "pad-up BUTTON", "pad-axis AXIS VALUE", "autopilot on|off", "network on|off",
+/// "ads ready|none", "ads result R", "dt SECONDS" (frame time from this frame on), "sensor on|off" (the device
+/// has a tilt sensor), "acceleration X Y Z" (its reading, m/s² along the screen).
+using ReplayAction = InputEvent;
 
 /// How the run was started: what the replay must start the same way.
 struct ReplayStart {

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/Engine.h"
+#include "engine/input/InputFeed.h"
 #include "engine/ui/Focus.h"
 
 namespace wh {
@@ -51,7 +53,7 @@ std::vector<KeyConsumer> buildConsumers() {
        .fixed = {key(Key::R), pad(PadButton::RightStick)},
        .contexts = {C::Driving},
        .buttons = {"WipersButton"}},
-      // The window's pad reader steps the gear lever itself.
+      // Its button steps the lever itself (addPadSteps).
       {.name = "gear lever", .fixed = {pad(PadButton::RightShoulder)}, .contexts = {C::Driving}},
       // A developer's key on no player's control: it runs the traffic backwards for the rest of the level.
       {.name = "traffic clock", .fixed = {key(Key::F2)}, .contexts = {C::Driving, C::Animal, C::Dialog}},
@@ -141,6 +143,18 @@ void addButtonShortcuts(FocusNavigator& focus) {
         focus.padShortcuts.emplace_back(static_cast<PadButton>(b.code), k.buttons.front());
     }
   }
+}
+
+void addPadSteps(InputFeed& feed, Engine& engine) {
+  feed.onPadPress(fixedPadButton("gear lever"), [&engine] {
+    Object* lever = engine.find("GearLever");
+    auto* bar = lever ? lever->getComponent<Scrollbar>() : nullptr;
+    if (!bar || !bar->interactable || !bar->isActiveAndEnabled()) return;
+    const int steps = std::max(2, bar->numberOfSteps);
+    const float step = 1.0f / static_cast<float>(steps - 1);
+    const float next = bar->value() + step > 1.0f + 1e-4f ? 0.0f : bar->value() + step;
+    engine.guarded(*bar, "onValueChanged", [&] { bar->setValue(next); });
+  });
 }
 
 }  // namespace wh

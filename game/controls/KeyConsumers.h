@@ -14,6 +14,8 @@
 namespace wh {
 
 class FocusNavigator;
+class Engine;
+class InputFeed;
 
 /// Where the player is, as far as keys go.
 enum class KeyContext {
@@ -48,6 +50,10 @@ const KeyConsumer& keyConsumer(std::string_view name);
 Key fixedKey(std::string_view consumer);
 /// The first fixed pad button of a consumer.
 PadButton fixedPadButton(std::string_view consumer);
+
+/// The pad buttons that step a control themselves when pressed (the gear lever's: drive, neutral, reverse and
+/// round, as a drag onto it would choose), on whatever feeds the pad to `engine`.
+void addPadSteps(InputFeed& feed, Engine& engine);
 
 /// The consumers that take `b` in context `c` when the actions are bound as in `map`.
 std::vector<const KeyConsumer*> consumersOf(const Binding& b, KeyContext c, const ActionMap& map);

@@ -108,9 +108,10 @@ namespace {
 TEST(AnimalLevelScript, APlayerWalksTheHorseInWithItsButtonsAndTakesTheTruck) {
   TempDir d;
   // The horse starts at (14, -48) facing 60 degrees left of north; the loading volume stands behind the truck at
-  // about (0, -4.3): a 42-degree turn to the right, then some 25 s of walking.
+  // about (0, -4.3): a 42-degree turn to the right, then some 25 s of walking, once the loading screen has lifted
+  // off the animal's buttons.
   writeFile(d.path / "walk.txt",
-            "wait 2\nhold AnimalRight 0.42\nhold AnimalForward 26\nclick LoadAnimal\nwait 0.5\n"
+            "wait 2.5\nhold AnimalRight 0.42\nhold AnimalForward 26\nclick LoadAnimal\nwait 0.5\n"
             "click ControlButtons\nclick Engine ON/OFF\nwait 0.5\nquit\n");
   auto r = runGame("--headless --data-dir " + d.str() + " --level 8 --vehicle 0 --script " + d.str() + "/walk.txt");
   ASSERT_EQ(r.status, 0) << r.output;

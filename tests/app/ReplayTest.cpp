@@ -2,6 +2,8 @@
 // recordings of another version or damaged ones are refused.
 #include <gtest/gtest.h>
 
+#include "engine/TextChecksum.h"
+
 #include "app/lib/Replay.h"
 #include "tests/support/Run.h"
 #include "tests/support/Unprivileged.h"
@@ -145,7 +147,11 @@ TEST(ReplayTest, EveryInputAndStoredValueReadsBackExactly) {
   r.entries = {{0, {.kind = K::FrameTime, .seconds = 0.016666666666666666}},
                {0, {.kind = K::Move, .x = 1.0f / 3.0f, .y = 479.99997f}},
                {2, {.kind = K::Ads, .arg = "result", .arg2 = "Skipped"}},
-               {2, {.kind = K::HoldDown, .arg = "gas"}}};
+               {2, {.kind = K::HoldDown, .arg = "gas"}},
+               {2, {.kind = K::Wheel, .x = 400.5f, .y = 230, .z = -1.0f / 3.0f}},
+               {3, {.kind = K::PadDown, .arg = "rightshoulder"}},
+               {3, {.kind = K::PadAxis, .arg = "lefttrigger", .x = 0.30000001f}},
+               {3, {.kind = K::PadUp, .arg = "start"}}};
   r.frames = 3;
   auto back = wh::parseReplay(wh::formatReplay(r));
   ASSERT_TRUE(std::holds_alternative<wh::Replay>(back)) << std::get<wh::ReplayError>(back).message;
@@ -159,6 +165,20 @@ TEST(ReplayTest, EveryInputAndStoredValueReadsBackExactly) {
   EXPECT_EQ(b.entries[0].action.seconds, r.entries[0].action.seconds);
   EXPECT_EQ(b.entries[1].action.x, r.entries[1].action.x);
   EXPECT_EQ(b.entries[1].action.y, r.entries[1].action.y);
+  EXPECT_EQ(b.entries[4].action.z, r.entries[4].action.z);
+  EXPECT_EQ(b.entries[6].action.x, r.entries[6].action.x);
+
+  // A pad or wheel line that names nothing the game knows is refused with the line.
+  for (const char* line : {"@3 pad-down trigger", "@3 pad-axis leftx 2", "@3 pad-axis stick 0.5", "@3 pad-up",
+                           "@3 wheel 400 230", "@3 wheel 400 230 nan"}) {
+    wh::Replay bad = r;
+    std::string text = wh::formatReplay(bad);
+    text = text.substr(0, text.rfind("checksum ")) + line + "\n";
+    const auto parsed = wh::parseReplay(text + "checksum " + wh::textChecksum(text) + "\n");
+    ASSERT_TRUE(std::holds_alternative<wh::ReplayError>(parsed)) << line;
+    EXPECT_NE(std::get<wh::ReplayError>(parsed).message.find("line 20"), std::string::npos)
+        << line << ": " << std::get<wh::ReplayError>(parsed).message;
+  }
 }
 
 }  // namespace
