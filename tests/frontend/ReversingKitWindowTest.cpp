@@ -189,6 +189,7 @@ void backingPastTheLake() {
   engine.step(0.02);
   auto* gc = engine.findObjectOfType<GameControllerScript>();
   ASSERT_NE(gc, nullptr);
+  gc->controlSelectionFunction();  // the objective goes as the control dialog comes, before any driving
   gc->controlSelectionOpt(0);
   gc->toggleEngine();
   Window window;
