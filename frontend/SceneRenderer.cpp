@@ -77,7 +77,8 @@ float capsuleAspect(const Vec3& scale) {
 }  // namespace
 
 struct SceneRenderer::Gpu {
-  GLuint lit = 0, depth = 0, sky = 0;
+  GLuint lit = 0, depth = 0, sky = 0, smooth = 0;
+  GLint smoothPicture = -1, smoothTexel = -1;
   LitUniforms litU{};
   GLint depthViewProjection = -1;
   SkyUniforms skyU{};
@@ -98,14 +99,17 @@ struct SceneRenderer::Gpu {
   bool shadows = false;
   ShadowMap shadowMap;
   SurfaceTextures surfaces;
-  RenderTarget multisampled, topView, inset;
+  RenderTarget multisampled, picture, topView, inset;
   bool multisampleRefused = false;
   bool offscreen = false;  // this frame draws into `multisampled`
+  bool smoothing = false;  // this frame draws into `picture`, smoothed into the window at the end of `render`
   int width = 0, height = 0;
 
   void bindFrame() {
     if (offscreen) {
       multisampled.bind();
+    } else if (smoothing) {
+      picture.bind();
     } else {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, width, height);
@@ -208,12 +212,14 @@ bool SceneRenderer::init(std::string& error) {
   gpu->lit = linkProgram(shaders::kLitVertex, shaders::kLitFragment, "lit", error);
   if (gpu->lit) gpu->depth = linkProgram(shaders::kDepthVertex, shaders::kDepthFragment, "shadow", error);
   if (gpu->depth) gpu->sky = linkProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky", error);
-  if (!gpu->sky || !gpu->water.init(error)) {
-    if (gpu->lit) glDeleteProgram(gpu->lit);
-    if (gpu->depth) glDeleteProgram(gpu->depth);
-    if (gpu->sky) glDeleteProgram(gpu->sky);
+  if (gpu->sky) gpu->smooth = linkProgram(shaders::kPictureVertex, shaders::kSmoothFragment, "smoothing", error);
+  if (!gpu->smooth || !gpu->water.init(error)) {
+    for (GLuint p : {gpu->lit, gpu->depth, gpu->sky, gpu->smooth})
+      if (p) glDeleteProgram(p);
     return false;
   }
+  gpu->smoothPicture = glGetUniformLocation(gpu->smooth, "uPicture");
+  gpu->smoothTexel = glGetUniformLocation(gpu->smooth, "uTexel");
   gpu->litU.find(gpu->lit);
   gpu->depthViewProjection = glGetUniformLocation(gpu->depth, "uViewProjection");
   gpu->skyU.find(gpu->sky);
@@ -300,6 +306,7 @@ void SceneRenderer::render() {
     g.multisampleRefused = !g.multisampled.ensure(g.width, g.height, 4);
     g.offscreen = !g.multisampleRefused;
   }
+  g.smoothing = !g.offscreen && q.smoothEdges && g.picture.ensure(g.width, g.height, 0);
   g.bindFrame();
   glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -311,6 +318,20 @@ void SceneRenderer::render() {
   g.drawSeeThrough(g.view);
 
   glDisable(GL_DEPTH_TEST);
+  if (g.smoothing) {
+    // The UI lands on the window after this, crisp.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, g.width, g.height);
+    glUseProgram(g.smooth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g.picture.texture());
+    glUniform1i(g.smoothPicture, 0);
+    glUniform2f(g.smoothTexel, 1.0f / static_cast<float>(g.width), 1.0f / static_cast<float>(g.height));
+    glBindVertexArray(g.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
   glBindVertexArray(0);
   glUseProgram(0);
   stats_.models = static_cast<int>(g.meshes.modelCount());
@@ -395,6 +416,7 @@ void SceneRenderer::shutdown() {
   g.shadowMap.release();
   g.surfaces.release();
   g.multisampled.release();
+  g.picture.release();
   g.topView.release();
   g.inset.release();
   glDeleteBuffers(1, &g.frameInstances.buffer);
@@ -404,6 +426,7 @@ void SceneRenderer::shutdown() {
   glDeleteProgram(g.lit);
   glDeleteProgram(g.depth);
   glDeleteProgram(g.sky);
+  glDeleteProgram(g.smooth);
   g.water.release();
   gpu_.reset();
 }

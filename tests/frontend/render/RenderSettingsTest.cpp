@@ -21,7 +21,8 @@ TEST(RenderSettingsTest, QualitiesDifferInWhatTheyDraw) {
   EXPECT_GT(medium.shadowMapSize, 0);
   EXPECT_GT(high.shadowMapSize, medium.shadowMapSize);
   EXPECT_GT(high.shadowTaps, medium.shadowTaps);
-  EXPECT_GT(high.msaaSamples, 0);
+  EXPECT_TRUE(high.smoothEdges || high.msaaSamples > 0) << "high anti-aliases";
+  EXPECT_FALSE(medium.smoothEdges || medium.msaaSamples > 0);
   EXPECT_LT(low.drawDistance, medium.drawDistance);
   EXPECT_LT(medium.drawDistance, high.drawDistance);
   EXPECT_STREQ(renderQuality(5).name, "high");
