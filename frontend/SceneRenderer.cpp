@@ -83,6 +83,10 @@ struct SceneRenderer::Gpu {
   GLint depthViewProjection = -1;
   SkyUniforms skyU{};
   GLuint emptyVao = 0;  // the sky's triangle comes from gl_VertexID
+  GLuint fragmentQuery[2] = {0, 0};  // the main view's samples, alternating so reading one never waits
+  bool queryBegun[2] = {false, false};
+  int nextQuery = 0;
+  long long lastFragments = 0;
   struct Instances {
     GLuint buffer = 0;
     size_t capacity = 0;
@@ -136,6 +140,7 @@ struct SceneRenderer::Gpu {
                             b.instanceCount);
     ++stats->drawCalls;
     stats->instances += b.instanceCount;
+    stats->vertices += static_cast<long long>(b.indexCount) * b.instanceCount;
   }
 
   void useLit(const glm::mat4& viewProjection, const Vec3& eye, const RenderQuality& q, float fogStart, float fogEnd,
@@ -224,7 +229,8 @@ bool SceneRenderer::init(std::string& error) {
   gpu->depthViewProjection = glGetUniformLocation(gpu->depth, "uViewProjection");
   gpu->skyU.find(gpu->sky);
   glGenVertexArrays(1, &gpu->emptyVao);
-  gpu->surfaces.upload();
+  glGenQueries(2, gpu->fragmentQuery);
+  gpu->surfaces.start();
   glGenBuffers(1, &gpu->frameInstances.buffer);
   glGenBuffers(1, &gpu->mapInstances.buffer);
   glGenBuffers(1, &gpu->insetInstances.buffer);
@@ -244,6 +250,10 @@ void SceneRenderer::gather(const Engine& engine) {
     if (r.mesh) return r.mesh->indices.empty() ? nullptr : &g.meshes.model(r.mesh);
     return &g.meshes.shape(r.shape, capsuleAspect(scale));
   });
+  // The ground's detail is computed while the window opens and the first scene loads; a frame that shows a
+  // surface waits for it rather than showing plain colours.
+  const auto& items = g.list.items();
+  g.surfaces.update(std::any_of(items.begin(), items.end(), [](const DrawItem& i) { return i.instance.params.y > 0; }));
   if (++g.frame % kCollectEvery == 0) g.meshes.collect();
 }
 
@@ -310,12 +320,26 @@ void SceneRenderer::render() {
   g.bindFrame();
   glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Last frame's count is ready by now; this frame's is read next frame.
+  const int counting = g.nextQuery, counted = 1 - g.nextQuery;
+  g.nextQuery = counted;
+  GLint available = 0;
+  if (g.queryBegun[counted]) glGetQueryObjectiv(g.fragmentQuery[counted], GL_QUERY_RESULT_AVAILABLE, &available);
+  if (available) {
+    GLuint64 samples = 0;
+    glGetQueryObjectui64v(g.fragmentQuery[counted], GL_QUERY_RESULT, &samples);
+    g.lastFragments = static_cast<long long>(samples);
+  }
+  stats_.fragments = g.lastFragments;
+  glBeginQuery(GL_SAMPLES_PASSED, g.fragmentQuery[counting]);
+  g.queryBegun[counting] = true;
   g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, g.shadowMatrix, g.shadows);
   g.drawPass(g.view);
   g.drawSky(viewProjection, view.eye, 1);
   g.drawWater(g.view, {viewProjection, view.eye, q.fogStart, q.drawDistance, g.seconds, q.waterRipples});
   glUseProgram(g.lit);
   g.drawSeeThrough(g.view);
+  glEndQuery(GL_SAMPLES_PASSED);
 
   glDisable(GL_DEPTH_TEST);
   if (g.smoothing) {
@@ -423,6 +447,7 @@ void SceneRenderer::shutdown() {
   glDeleteBuffers(1, &g.mapInstances.buffer);
   glDeleteBuffers(1, &g.insetInstances.buffer);
   glDeleteVertexArrays(1, &g.emptyVao);
+  glDeleteQueries(2, g.fragmentQuery);
   glDeleteProgram(g.lit);
   glDeleteProgram(g.depth);
   glDeleteProgram(g.sky);

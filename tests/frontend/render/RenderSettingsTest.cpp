@@ -116,3 +116,28 @@ TEST(FramePacerTest, TrustsTheDisplaysSyncOnlyWhenItWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ground's detail is mipmapped on the CPU (off the window's thread): every level keeps each layer's mean and
+// layers never bleed into each other.
+TEST(SurfaceTexturesTest, MipChainHalvesToOneTexelKeepingEachLayersMean) {
+  const int size = 8, layers = 2;
+  std::vector<uint8_t> pixels(static_cast<size_t>(size * size * layers * 4));
+  for (int l = 0; l < layers; ++l)
+    for (int i = 0; i < size * size; ++i)
+      for (int c = 0; c < 4; ++c)
+        pixels[static_cast<size_t>(((l * size * size) + i) * 4 + c)] =
+            static_cast<uint8_t>(l == 0 ? (i % 2 ? 200 : 100) : 40 + c);
+  const auto levels = mipChain(pixels, size, layers);
+  ASSERT_EQ(levels.size(), 4u) << "8, 4, 2, 1";
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const int side = size >> i;
+    ASSERT_EQ(levels[i].size(), static_cast<size_t>(side * side * layers * 4));
+  }
+  const auto& last = levels.back();
+  EXPECT_EQ(last[0], 150) << "the first layer's checker averages out";
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(last[static_cast<size_t>(4 + c)], 40 + c) << "the second layer is its own";
+}
+
+}  // namespace
