@@ -2,9 +2,12 @@
 // (draw calls, vertices, fragments). Needs an X display; Mesa's software renderer under Xvfb is what the figures
 // are for (run under xvfb-run -a -s '-screen 0 800x480x24'). Without one each benchmark skips itself.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -40,17 +43,25 @@ bool needsDisplay(benchmark::State& state) {
 
 // From opening the window to the first picture shown, as the program starts: the start-up scene (arg 0) or
 // straight into level 1 (arg 1, as --level 1), sound included (its device is SDL's disk writer into /dev/null).
-void BM_FirstWindowFrame(benchmark::State& state) {
-  if (!needsDisplay(state)) return;
-  setenv("SDL_AUDIODRIVER", "disk", 0);
-  setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
-  wh::Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
-  const int level = static_cast<int>(state.range(0));
+// Each start is a fresh process, as a player's is: SDL does not always come back after it is shut down in one.
+struct FirstFrame {
+  bool ok = false;
   double open = 0, scene = 0, draw = 0;
-  for (auto _ : state) {
+  char error[200] = {};
+};
+
+FirstFrame startOnce(int level) {
+  FirstFrame out;
+  int fds[2];
+  if (pipe(fds) != 0) return out;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    FirstFrame r;
     wh::Engine engine;
     engine.setStore(std::make_unique<wh::test::MemoryStore>());
     engine.log().setVerbose(false);
+    wh::Localization::instance().loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json");
     wh::PhysicsWorld physics(engine);
     wh::registerGameScenes(engine);
     if (level > 0) {
@@ -59,24 +70,46 @@ void BM_FirstWindowFrame(benchmark::State& state) {
     }
     wh::frontend::Window window;
     const auto t0 = Clock::now();
-    if (!window.open(engine)) {
-      state.SkipWithError(("the window does not open: " + window.error()).c_str());
+    if (window.open(engine)) {
+      const auto t1 = Clock::now();
+      engine.loadSceneNow(level > 0 ? level : wh::SceneIndex::StartUp);
+      engine.step(1.0 / 60);
+      const auto t2 = Clock::now();
+      window.pollEvents(engine);
+      window.draw(engine);
+      const auto t3 = Clock::now();
+      r = {true, ms(t1 - t0), ms(t2 - t1), ms(t3 - t2), {}};
+    } else {
+      std::snprintf(r.error, sizeof r.error, "%s", window.error().c_str());
+    }
+    if (write(fds[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) _exit(1);
+    _exit(0);  // the window and its threads go with the process
+  }
+  close(fds[1]);
+  if (child > 0) {
+    if (read(fds[0], &out, sizeof out) != static_cast<ssize_t>(sizeof out)) out = {};
+    waitpid(child, nullptr, 0);
+  }
+  close(fds[0]);
+  return out;
+}
+
+void BM_FirstWindowFrame(benchmark::State& state) {
+  if (!needsDisplay(state)) return;
+  setenv("SDL_AUDIODRIVER", "disk", 0);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+  const int level = static_cast<int>(state.range(0));
+  double open = 0, scene = 0, draw = 0;
+  for (auto _ : state) {
+    const FirstFrame r = startOnce(level);
+    if (!r.ok) {
+      state.SkipWithError((std::string("the window does not open: ") + r.error).c_str());
       return;
     }
-    const auto t1 = Clock::now();
-    engine.loadSceneNow(level > 0 ? level : wh::SceneIndex::StartUp);
-    engine.step(1.0 / 60);
-    const auto t2 = Clock::now();
-    window.pollEvents(engine);
-    window.draw(engine);
-    const auto t3 = Clock::now();
-    open += ms(t1 - t0);
-    scene += ms(t2 - t1);
-    draw += ms(t3 - t2);
-    state.SetIterationTime(std::chrono::duration<double>(t3 - t0).count());
-    state.PauseTiming();
-    window.close();
-    state.ResumeTiming();
+    open += r.open;
+    scene += r.scene;
+    draw += r.draw;
+    state.SetIterationTime((r.open + r.scene + r.draw) / 1e3);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["open_ms"] = open / n;
