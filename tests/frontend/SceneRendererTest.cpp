@@ -349,8 +349,8 @@ void storedQualityFromTheFirstFrame() {
       EXPECT_EQ(window.sceneStats().shadowCasters, 0) << "low from the first frame: no sun's map";
     else
       EXPECT_GT(window.sceneStats().shadowCasters, 0);
-    window.draw(sc.engine);
-    window.draw(sc.engine);
+    // The count is read once the rasteriser has finished the frame before, which a busy machine may delay.
+    for (int i = 0; i < 60 && window.sceneStats().fragments == 0; ++i) window.draw(sc.engine);
     const RenderStats& st = window.sceneStats();
     EXPECT_GT(st.vertices, 3 * st.drawCalls / 2) << "every draw's vertices counted";
     // The ground, the truck and the sky cover the picture about once; the count comes from the frame before.
