@@ -77,11 +77,16 @@ float capsuleAspect(const Vec3& scale) {
 }  // namespace
 
 struct SceneRenderer::Gpu {
-  GLuint lit = 0, depth = 0, sky = 0;
+  GLuint lit = 0, depth = 0, sky = 0, smooth = 0;
+  GLint smoothPicture = -1, smoothTexel = -1;
   LitUniforms litU{};
   GLint depthViewProjection = -1;
   SkyUniforms skyU{};
   GLuint emptyVao = 0;  // the sky's triangle comes from gl_VertexID
+  GLuint fragmentQuery[2] = {0, 0};  // the main view's samples, alternating so reading one never waits
+  bool queryBegun[2] = {false, false};
+  int nextQuery = 0;
+  long long lastFragments = 0;
   struct Instances {
     GLuint buffer = 0;
     size_t capacity = 0;
@@ -98,14 +103,17 @@ struct SceneRenderer::Gpu {
   bool shadows = false;
   ShadowMap shadowMap;
   SurfaceTextures surfaces;
-  RenderTarget multisampled, topView, inset;
+  RenderTarget multisampled, picture, topView, inset;
   bool multisampleRefused = false;
   bool offscreen = false;  // this frame draws into `multisampled`
+  bool smoothing = false;  // this frame draws into `picture`, smoothed into the window at the end of `render`
   int width = 0, height = 0;
 
   void bindFrame() {
     if (offscreen) {
       multisampled.bind();
+    } else if (smoothing) {
+      picture.bind();
     } else {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, width, height);
@@ -132,6 +140,7 @@ struct SceneRenderer::Gpu {
                             b.instanceCount);
     ++stats->drawCalls;
     stats->instances += b.instanceCount;
+    stats->vertices += static_cast<long long>(b.indexCount) * b.instanceCount;
   }
 
   void useLit(const glm::mat4& viewProjection, const Vec3& eye, const RenderQuality& q, float fogStart, float fogEnd,
@@ -208,17 +217,20 @@ bool SceneRenderer::init(std::string& error) {
   gpu->lit = linkProgram(shaders::kLitVertex, shaders::kLitFragment, "lit", error);
   if (gpu->lit) gpu->depth = linkProgram(shaders::kDepthVertex, shaders::kDepthFragment, "shadow", error);
   if (gpu->depth) gpu->sky = linkProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky", error);
-  if (!gpu->sky || !gpu->water.init(error)) {
-    if (gpu->lit) glDeleteProgram(gpu->lit);
-    if (gpu->depth) glDeleteProgram(gpu->depth);
-    if (gpu->sky) glDeleteProgram(gpu->sky);
+  if (gpu->sky) gpu->smooth = linkProgram(shaders::kPictureVertex, shaders::kSmoothFragment, "smoothing", error);
+  if (!gpu->smooth || !gpu->water.init(error)) {
+    for (GLuint p : {gpu->lit, gpu->depth, gpu->sky, gpu->smooth})
+      if (p) glDeleteProgram(p);
     return false;
   }
+  gpu->smoothPicture = glGetUniformLocation(gpu->smooth, "uPicture");
+  gpu->smoothTexel = glGetUniformLocation(gpu->smooth, "uTexel");
   gpu->litU.find(gpu->lit);
   gpu->depthViewProjection = glGetUniformLocation(gpu->depth, "uViewProjection");
   gpu->skyU.find(gpu->sky);
   glGenVertexArrays(1, &gpu->emptyVao);
-  gpu->surfaces.upload();
+  glGenQueries(2, gpu->fragmentQuery);
+  gpu->surfaces.start();
   glGenBuffers(1, &gpu->frameInstances.buffer);
   glGenBuffers(1, &gpu->mapInstances.buffer);
   glGenBuffers(1, &gpu->insetInstances.buffer);
@@ -238,6 +250,10 @@ void SceneRenderer::gather(const Engine& engine) {
     if (r.mesh) return r.mesh->indices.empty() ? nullptr : &g.meshes.model(r.mesh);
     return &g.meshes.shape(r.shape, capsuleAspect(scale));
   });
+  // The ground's detail is computed while the window opens and the first scene loads; a frame that shows a
+  // surface waits for it rather than showing plain colours.
+  const auto& items = g.list.items();
+  g.surfaces.update(std::any_of(items.begin(), items.end(), [](const DrawItem& i) { return i.instance.params.y > 0; }));
   if (++g.frame % kCollectEvery == 0) g.meshes.collect();
 }
 
@@ -300,9 +316,23 @@ void SceneRenderer::render() {
     g.multisampleRefused = !g.multisampled.ensure(g.width, g.height, 4);
     g.offscreen = !g.multisampleRefused;
   }
+  g.smoothing = !g.offscreen && q.smoothEdges && g.picture.ensure(g.width, g.height, 0);
   g.bindFrame();
   glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Last frame's count is ready by now; this frame's is read next frame.
+  const int counting = g.nextQuery, counted = 1 - g.nextQuery;
+  g.nextQuery = counted;
+  GLint available = 0;
+  if (g.queryBegun[counted]) glGetQueryObjectiv(g.fragmentQuery[counted], GL_QUERY_RESULT_AVAILABLE, &available);
+  if (available) {
+    GLuint64 samples = 0;
+    glGetQueryObjectui64v(g.fragmentQuery[counted], GL_QUERY_RESULT, &samples);
+    g.lastFragments = static_cast<long long>(samples);
+  }
+  stats_.fragments = g.lastFragments;
+  glBeginQuery(GL_SAMPLES_PASSED, g.fragmentQuery[counting]);
+  g.queryBegun[counting] = true;
   g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, g.shadowMatrix, g.shadows);
   g.drawPass(g.view);
   g.drawSky(viewProjection, view.eye, 1);
@@ -310,8 +340,23 @@ void SceneRenderer::render() {
                        g.shadowMatrix, g.shadows ? g.shadowMap.texture() : 0u});
   glUseProgram(g.lit);
   g.drawSeeThrough(g.view);
+  glEndQuery(GL_SAMPLES_PASSED);
 
   glDisable(GL_DEPTH_TEST);
+  if (g.smoothing) {
+    // The UI lands on the window after this, crisp.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, g.width, g.height);
+    glUseProgram(g.smooth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g.picture.texture());
+    glUniform1i(g.smoothPicture, 0);
+    glUniform2f(g.smoothTexel, 1.0f / static_cast<float>(g.width), 1.0f / static_cast<float>(g.height));
+    glBindVertexArray(g.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
   glBindVertexArray(0);
   glUseProgram(0);
   stats_.models = static_cast<int>(g.meshes.modelCount());
@@ -397,15 +442,18 @@ void SceneRenderer::shutdown() {
   g.shadowMap.release();
   g.surfaces.release();
   g.multisampled.release();
+  g.picture.release();
   g.topView.release();
   g.inset.release();
   glDeleteBuffers(1, &g.frameInstances.buffer);
   glDeleteBuffers(1, &g.mapInstances.buffer);
   glDeleteBuffers(1, &g.insetInstances.buffer);
   glDeleteVertexArrays(1, &g.emptyVao);
+  glDeleteQueries(2, g.fragmentQuery);
   glDeleteProgram(g.lit);
   glDeleteProgram(g.depth);
   glDeleteProgram(g.sky);
+  glDeleteProgram(g.smooth);
   g.water.release();
   gpu_.reset();
 }

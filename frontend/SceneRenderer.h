@@ -25,6 +25,8 @@ struct TopView {
 struct RenderStats {
   int drawCalls = 0;
   int instances = 0;
+  long long vertices = 0;   ///< vertices submitted by every pass (each instance's indices)
+  long long fragments = 0;  ///< samples of the main view that passed the depth test, counted a frame late
   int shadowCasters = 0;
   int models = 0;  ///< model meshes held on the GPU
 };

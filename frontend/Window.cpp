@@ -21,6 +21,7 @@
 #include "game/controls/KeyConsumers.h"
 #include "game/access/AccessSettings.h"
 #include "game/menu/DisplaySettings.h"
+#include "game/menu/GraphicsChoice.h"
 #include "game/vehicle/ReversingKit.h"
 #include "packages/minimap/MiniMap.h"
 #include "frontend/FontAtlas.h"
@@ -76,6 +77,8 @@ struct Window::Impl {
   Clock::duration refresh = std::chrono::nanoseconds(16'666'667);
   Clock::time_point lastShown{};
   FrameTimes times;
+  GraphicsChoice graphics;
+  Clock::time_point lastPresented{};
 
   // After the picture is shown: wait for the next deadline unless the display's sync does the waiting.
   void pace(Engine& engine) {
@@ -218,6 +221,7 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   restoreFullscreen(engine);
+  impl->graphics.start(engine, options.chooseGraphics);
   impl->fullscreen = engine.screen().windowFullscreen;
   impl->windowedWidth = options.width;
   impl->windowedHeight = options.height;
@@ -446,6 +450,9 @@ void Window::draw(Engine& engine, Pixels* capture) {
   SDL_GL_SwapWindow(w.window);
   const Clock::time_point presented = Clock::now();
   w.times = {millis(sceneDone - start), millis(uiDone - sceneDone), millis(presented - uiDone)};
+  if (w.lastPresented != Clock::time_point{})
+    w.graphics.frameShown(engine, std::chrono::duration<double>(presented - w.lastPresented).count());
+  w.lastPresented = presented;
   w.pace(engine);
 }
 

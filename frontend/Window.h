@@ -21,6 +21,8 @@ struct WindowOptions {
   int width = 800;    ///< the reference canvas size: the phone's landscape screen
   int height = 480;
   bool sound = true;  ///< open an audio device for the game's sound
+  /// With no stored "Graphics", find the highest quality this machine holds in the first seconds and store it.
+  bool chooseGraphics = false;
 };
 
 /// Where the last frame's time went on the game thread, in milliseconds.

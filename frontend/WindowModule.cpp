@@ -7,7 +7,11 @@ namespace {
 
 class LoadedWindow final : public GameWindow {
  public:
-  bool open(Engine& engine) override { return window_.open(engine); }
+  bool open(Engine& engine) override {
+    WindowOptions options;
+    options.chooseGraphics = true;  // the program's window; tests and benchmarks set their quality themselves
+    return window_.open(engine, options);
+  }
   bool isOpen() const override { return window_.isOpen(); }
   bool noDisplay() const override { return window_.noDisplay(); }
   std::string error() const override { return window_.error(); }

@@ -149,7 +149,8 @@ inline constexpr FloatKey SoundVolume{.name = "SoundVolume", .absent = 1, .min =
 inline constexpr IntKey Music{.name = "Music", .absent = 0, .min = 0, .max = 1, .fromOther = switchFromOther};
 /// Music volume, 0 to 1, in the menus and the levels: the settings slider; switching "Music" on brings it back.
 inline constexpr FloatKey MusicVolume{.name = "MusicVolume", .absent = 1, .min = 0, .max = 1};
-/// Quality level chosen in the first menu's settings: 0, 1 or 2 (places its slider; nothing applies it at start).
+/// Quality level chosen in the first menu's settings: 0, 1 or 2; applied when the window opens. With none stored the
+/// window picks the highest quality holding 55 fps in the first seconds and stores it.
 inline constexpr FloatKey Graphics{.name = "Graphics", .absent = 0, .min = 0, .max = 2};
 /// Steering mode: 0 buttons, 1 tilt, 2 steering wheel.
 inline constexpr IntKey ControlSelected{.name = "ControlSelected", .absent = 0, .min = 0, .max = 2};

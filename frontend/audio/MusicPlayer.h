@@ -2,6 +2,7 @@
 // The game's music: our tunes (note data) played through FluidSynth with a General-MIDI sound font.
 #include <array>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ namespace wh::frontend::audio {
 inline constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 /// Plays one tune at a time as a music stream. Load it before the mixer uses it; play and stop from the
-/// thread that renders (under the same lock as the mixer).
+/// thread that renders (under the same lock as the mixer). The sound font can load on a thread of its own while
+/// the window opens: a tune asked for meanwhile starts from its beginning when the font is in.
 class MusicPlayer : public MusicStream {
  public:
   MusicPlayer();
@@ -28,8 +30,13 @@ class MusicPlayer : public MusicStream {
   /// reason in `why`, when the font cannot be used; a tune that cannot be read is reported in `why` and stays
   /// silent while the others play.
   bool load(const std::filesystem::path& soundFont, const std::filesystem::path& tuneDir, std::string& why);
-  /// The font is loaded.
-  bool ready() const { return fluid_ != nullptr; }
+  /// As `load`, but the font is read on a thread of its own; false (and `why`) only when there is no font file.
+  /// A font that then cannot be read is reported once by `loadFailure`.
+  bool startLoading(const std::filesystem::path& soundFont, const std::filesystem::path& tuneDir, std::string& why);
+  /// Why the font read by `startLoading` could not be used, once, after it was found out.
+  std::optional<std::string> loadFailure();
+  /// The font is loaded (and in use).
+  bool ready();
 
   /// Starts `tune` from its beginning (looping back to it at the end when `loop`).
   void play(Tune tune, bool loop);
@@ -42,9 +49,16 @@ class MusicPlayer : public MusicStream {
 
  private:
   void silenceAll();
+  bool readTunes(const std::filesystem::path& tuneDir, std::string& why);
+  void takeLoaded();
+  struct Fluid;
+  static std::unique_ptr<Fluid> loadFont(const std::string& soundFont);
 
-  struct Fluid;  // the FluidSynth settings and synthesiser
+  // Fluid: the FluidSynth settings and synthesiser
   std::unique_ptr<Fluid> fluid_;
+  std::future<std::unique_ptr<Fluid>> loading_;  // the font on its way in
+  std::string failure_;                          // why the font did not come in, until reported
+  std::string fontPath_;
   std::array<std::optional<Score>, static_cast<size_t>(Tune::Count)> scores_;
   std::optional<Tune> current_;
   bool loop_ = false;

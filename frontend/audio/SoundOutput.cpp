@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "content/AssetsDir.h"
 #include "engine/Engine.h"
@@ -66,7 +68,7 @@ bool SoundOutput::open(Engine& engine) {
   // The device starts paused: the music is set up before the first callback can run.
   const char* font = std::getenv("WILDHAUL_SOUNDFONT");
   std::string why;
-  d->hasMusic = d->music.load(font && *font ? font : kDefaultSoundFont, assetsDir() / "music", why);
+  d->hasMusic = d->music.startLoading(font && *font ? font : kDefaultSoundFont, assetsDir() / "music", why);
   if (!d->hasMusic)
     engine.log().write("wildhaul: no music: " + why + "; the game plays on without it");
   else if (!why.empty())
@@ -82,7 +84,9 @@ void SoundOutput::update(Engine& engine) {
   const auto commands = device_->scene->update(engine);
   SDL_LockAudioDevice(device_->id);
   SceneSound::apply(commands, device_->mixer, device_->hasMusic ? &device_->music : nullptr);
+  std::optional<std::string> late = device_->hasMusic ? device_->music.loadFailure() : std::nullopt;
   SDL_UnlockAudioDevice(device_->id);
+  if (late) engine.log().write("wildhaul: no music: " + *late + "; the game plays on without it");
 }
 
 void SoundOutput::setHeld(bool held) {

@@ -136,8 +136,11 @@ void DrawList::planView(const glm::mat4& viewProjection, const Vec3& eye, float 
 void DrawList::planShadow(const Vec3& centre, float radius, Pass& out) {
   out.clear();
   scratch_.clear();
+  // The ground itself, far wider than the map, would fill it with its own gentle slopes at the cost of every one
+  // of its triangles; the lit pass already shades slopes turned from the sun.
   for (const DrawItem& item : items_)
-    if (item.castsShadow && item.mesh->opaqueCount > 0 && glm::length(item.centre - centre) < radius + item.radius)
+    if (item.castsShadow && item.mesh->opaqueCount > 0 && item.radius < 2 * radius &&
+        glm::length(item.centre - centre) < radius + item.radius)
       scratch_.emplace_back(0.0f, &item);
   batchOpaque(scratch_, out);
 }

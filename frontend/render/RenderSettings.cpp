@@ -8,10 +8,13 @@ namespace wh::frontend {
 
 RenderQuality renderQuality(int level) {
   // Multisampling and the sun's map cost most on a software rasteriser (which rounds any sample count up to
-  // four): medium keeps a coarser sun map without multisampling; low drops both and sees less far.
-  static constexpr RenderQuality kLow{"low", 0, 0, 0, 0, 170, 50, false};
-  static constexpr RenderQuality kMedium{"medium", 0, 1024, 1, 40, 250, 80, true};
-  static constexpr RenderQuality kHigh{"high", 4, 2048, 4, 60, 330, 110, true};
+  // four): high smooths its edges in one pass over the finished picture instead, for about half the work of
+  // four samples, and its sun's map is finer than medium's (6.5 cm a texel against 7.8) over more ground with
+  // softer edges, without the cost of clearing and filling a 2048-texel map every frame; medium leaves edges as
+  // drawn; low drops both and sees less far.
+  static constexpr RenderQuality kLow{"low", 0, 0, 0, 0, 170, 50, false, false};
+  static constexpr RenderQuality kMedium{"medium", 0, 1024, 1, 40, 250, 80, true, false};
+  static constexpr RenderQuality kHigh{"high", 0, 1536, 4, 50, 330, 110, true, true};
   return level <= 0 ? kLow : level == 1 ? kMedium : kHigh;
 }
 

@@ -14,6 +14,7 @@ struct RenderQuality {
   float drawDistance;    ///< metres; the fog is complete there, so nothing pops in
   float fogStart;        ///< metres from the eye where haze begins
   bool waterRipples;     ///< the water's ripples tilt its normals per pixel; without, only its swell does (per vertex)
+  bool smoothEdges;      ///< a pass over the finished picture softens stair-stepped edges (instead of multisampling)
 };
 
 /// The quality for the engine's level: 0 low, 1 medium, 2 and above high.

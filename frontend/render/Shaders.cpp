@@ -159,4 +159,48 @@ void main() {
 }
 )";
 
+// One triangle over the whole viewport, with the picture's coordinates.
+const char* const kPictureVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+// Softens stair-stepped edges after the fact: where the brightness around a pixel changes sharply, it blends a few
+// samples along the edge. Four diagonal lookups decide; flat areas (most of the picture) stop there, which is what
+// makes this far cheaper than multisampling on a software rasteriser.
+const char* const kSmoothFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 m = texture(uPicture, vUv).rgb;
+  float nw = luma(textureOffset(uPicture, vUv, ivec2(-1, 1)).rgb);
+  float ne = luma(textureOffset(uPicture, vUv, ivec2(1, 1)).rgb);
+  float sw = luma(textureOffset(uPicture, vUv, ivec2(-1, -1)).rgb);
+  float se = luma(textureOffset(uPicture, vUv, ivec2(1, -1)).rgb);
+  float lm = luma(m);
+  float lo = min(lm, min(min(nw, ne), min(sw, se)));
+  float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.04, hi * 0.12)) {
+    fragColor = vec4(m, 1.0);
+    return;
+  }
+  // Across the brightness gradient is along the edge.
+  vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 near = 0.5 * (texture(uPicture, vUv - dir * (1.0 / 6.0)).rgb + texture(uPicture, vUv + dir * (1.0 / 6.0)).rgb);
+  vec3 far = near * 0.5 + 0.25 * (texture(uPicture, vUv - dir * 0.5).rgb + texture(uPicture, vUv + dir * 0.5).rgb);
+  float lf = luma(far);
+  // The wide blend crossed into something else: keep the narrow one.
+  fragColor = vec4(lf < lo || lf > hi ? near : far, 1.0);
+}
+)";
+
 }  // namespace wh::frontend::shaders

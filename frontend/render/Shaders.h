@@ -22,5 +22,8 @@ extern const char* const kDepthFragment;
 /// The sky behind everything: gradient and sun disc, drawn where nothing else was.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+/// Edge smoothing of the finished picture (a texture) into the window.
+extern const char* const kPictureVertex;
+extern const char* const kSmoothFragment;
 
 }  // namespace wh::frontend::shaders

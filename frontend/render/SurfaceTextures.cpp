@@ -1,6 +1,7 @@
 #include "frontend/render/SurfaceTextures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace wh::frontend {
@@ -99,27 +100,91 @@ std::vector<uint8_t> surfacePixels(int layer, int size) {
   return out;
 }
 
-void SurfaceTextures::upload() {
-  if (texture_) return;
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  for (int layer = 1; layer <= 4; ++layer) {
-    const std::vector<uint8_t> pixels = surfacePixels(layer, kSize);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer - 1, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+std::vector<std::vector<uint8_t>> mipChain(const std::vector<uint8_t>& pixels, int size, int layers) {
+  std::vector<std::vector<uint8_t>> levels{pixels};
+  for (int from = size; from > 1; from /= 2) {
+    const std::vector<uint8_t>& above = levels.back();
+    const int to = from / 2;
+    std::vector<uint8_t> level(static_cast<size_t>(to) * static_cast<size_t>(to) * static_cast<size_t>(layers) * 4);
+    auto at = [](int layer, int x, int y, int side) {
+      return ((static_cast<size_t>(layer) * static_cast<size_t>(side) + static_cast<size_t>(y)) * static_cast<size_t>(side) +
+              static_cast<size_t>(x)) * 4;
+    };
+    for (int l = 0; l < layers; ++l)
+      for (int y = 0; y < to; ++y)
+        for (int x = 0; x < to; ++x)
+          for (size_t c = 0; c < 4; ++c) {
+            const unsigned sum = above[at(l, 2 * x, 2 * y, from) + c] + above[at(l, 2 * x + 1, 2 * y, from) + c] +
+                                 above[at(l, 2 * x, 2 * y + 1, from) + c] + above[at(l, 2 * x + 1, 2 * y + 1, from) + c];
+            level[at(l, x, y, to) + c] = static_cast<uint8_t>((sum + 2) / 4);
+          }
+    levels.push_back(std::move(level));
   }
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  return levels;
+}
+
+namespace {
+
+GLuint makeArray(const std::vector<std::vector<uint8_t>>& levels, int size, int layers) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const int side = std::max(size >> i, 1);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(i), GL_RGBA8, side, side, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 levels[i].data());
+  }
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
   // Nearest mip level: trilinear filtering costs a software rasteriser twice the lookups for little gain here.
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  return t;
+}
+
+std::vector<std::vector<uint8_t>> computeLayers() {
+  std::vector<uint8_t> all;
+  all.reserve(static_cast<size_t>(kSize) * kSize * 4 * 4);
+  for (int layer = 1; layer <= 4; ++layer) {
+    const std::vector<uint8_t> pixels = surfacePixels(layer, kSize);
+    all.insert(all.end(), pixels.begin(), pixels.end());
+  }
+  return mipChain(all, kSize, 4);
+}
+
+}  // namespace
+
+SurfaceTextures::~SurfaceTextures() {
+  if (computing_.valid()) computing_.wait();
+}
+
+void SurfaceTextures::start() {
+  if (texture_) return;
+  const std::vector<uint8_t> neutral(4 * 4, 128);
+  texture_ = makeArray({neutral}, 1, 4);
+  final_ = false;
+  computing_ = std::async(std::launch::async, computeLayers);
+}
+
+bool SurfaceTextures::update(bool wait) {
+  if (final_ || !computing_.valid()) return final_;
+  if (!wait && computing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  const auto levels = computing_.get();
+  if (texture_) glDeleteTextures(1, &texture_);
+  texture_ = makeArray(levels, kSize, 4);
+  final_ = true;
+  return true;
 }
 
 void SurfaceTextures::release() {
+  if (computing_.valid()) computing_.wait();
+  computing_ = {};
   if (texture_) glDeleteTextures(1, &texture_);
   texture_ = 0;
+  final_ = false;
 }
 
 }  // namespace wh::frontend

@@ -1,6 +1,7 @@
 #pragma once
 // Procedural ground surfaces (grass, dirt, sand, asphalt): tiling detail that modulates a material's colour.
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -18,20 +19,31 @@ int surfaceLayer(const std::string& name);
 /// the material's colour stays the surface's average.
 std::vector<uint8_t> surfacePixels(int layer, int size);
 
-/// The surfaces uploaded as one mipmapped texture array.
+/// Every mip level of `pixels` (RGBA, `size` square, `layers` deep, a power of two) down to 1x1, level 0 first,
+/// each texel the mean of the four below it.
+std::vector<std::vector<uint8_t>> mipChain(const std::vector<uint8_t>& pixels, int size, int layers);
+
+/// The surfaces uploaded as one mipmapped texture array. Computing them takes a while on a slow machine, so it
+/// runs on a thread of its own from `start`; until it is done the array is a neutral texel that leaves every
+/// colour as it is.
 class SurfaceTextures {
  public:
   SurfaceTextures() = default;
   SurfaceTextures(const SurfaceTextures&) = delete;
   SurfaceTextures& operator=(const SurfaceTextures&) = delete;
+  ~SurfaceTextures();
 
-  /// Builds and uploads every layer (done once).
-  void upload();
+  /// Uploads the neutral stand-in and starts computing the layers (done once).
+  void start();
+  /// Uploads the layers once they are computed; `wait` waits for them. True when the real layers are up.
+  bool update(bool wait = false);
   void release();
   GLuint texture() const { return texture_; }
 
  private:
   GLuint texture_ = 0;
+  bool final_ = false;
+  std::future<std::vector<std::vector<uint8_t>>> computing_;
 };
 
 }  // namespace wh::frontend

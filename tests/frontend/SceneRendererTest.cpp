@@ -16,6 +16,8 @@
 #include "frontend/render/RenderSettings.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/ChaseCamera.h"
+#include "game/PrefKeys.h"
+#include "tests/support/MemoryStore.h"
 #include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
@@ -364,6 +366,46 @@ TEST_F(SceneRendererTest, MinimapDrawsTheLevelFromAbove) {
   EXPECT_EXIT(
       {
         mapShowsTheLevel();
+        test::exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// The stored "Graphics" decides the very first frame the window draws; and what each frame asked of the rasteriser
+// is counted.
+void storedQualityFromTheFirstFrame() {
+  for (float stored : {0.0f, 2.0f}) {
+    SCOPED_TRACE(stored);
+    Scene sc;
+    sc.engine.setStore(std::make_unique<test::MemoryStore>());
+    prefs::Graphics.set(sc.engine.store(), stored);
+    sc.engine.app().setQualityLevel(1);  // what was live before the window opened does not count
+    Window window;
+    WindowOptions options;
+    options.sound = false;
+    ASSERT_TRUE(window.open(sc.engine, options)) << window.error();
+    window.setPaced(false);
+    sc.engine.step(0.02);
+    window.draw(sc.engine);
+    EXPECT_EQ(sc.engine.app().qualityLevel(), stored == 0 ? 0 : 2);
+    if (stored == 0)
+      EXPECT_EQ(window.sceneStats().shadowCasters, 0) << "low from the first frame: no sun's map";
+    else
+      EXPECT_GT(window.sceneStats().shadowCasters, 0);
+    // The count is read once the rasteriser has finished the frame before, which a busy machine may delay.
+    for (int i = 0; i < 60 && window.sceneStats().fragments == 0; ++i) window.draw(sc.engine);
+    const RenderStats& st = window.sceneStats();
+    EXPECT_GT(st.vertices, 3 * st.drawCalls / 2) << "every draw's vertices counted";
+    // The ground, the truck and the sky cover the picture about once; the count comes from the frame before.
+    EXPECT_GT(st.fragments, 800 * 480 / 2);
+    EXPECT_LT(st.fragments, 800 * 480 * 4);
+  }
+}
+
+TEST_F(SceneRendererTest, TheStoredGraphicsDrawsFromTheFirstFrameAndFramesAreCounted) {
+  EXPECT_EXIT(
+      {
+        storedQualityFromTheFirstFrame();
         test::exitWithFailures();
       },
       ::testing::ExitedWithCode(0), "");

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
 
 #include "tests/support/AudioAnalysis.h"
 
@@ -51,6 +55,49 @@ TEST(MusicPlayerTest, WithoutTheSoundFontThereIsNoMusicAndAReason) {
   p.play(Tune::Menu, true);
   float buf[64] = {};
   EXPECT_FALSE(p.render(buf, 32));
+}
+
+TEST(MusicPlayerTest, AFontLoadingInTheBackgroundPlaysTheTuneAskedForMeanwhileFromItsBeginning) {
+  if (!std::filesystem::exists(kDefaultSoundFont)) GTEST_SKIP() << "no General-MIDI sound font installed";
+  MusicPlayer p;
+  std::string why;
+  ASSERT_TRUE(p.startLoading(kDefaultSoundFont, kTunes, why)) << why;
+  p.play(Tune::Menu, true);  // at once, as the menu asks for its music on its first frame
+  EXPECT_EQ(p.current(), Tune::Menu);
+  for (int i = 0; i < 2000 && !p.ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(p.ready());
+  EXPECT_FALSE(p.loadFailure());
+  const auto s = listen(p, 2.0);
+  EXPECT_GT(wh::test::rms(s, 0, s.size()), 0.02) << "the menu tune plays once the font is in";
+}
+
+TEST(MusicPlayerTest, AFontThatCannotBeReadIsReportedOnceAndStaysSilent) {
+  const auto bad = std::filesystem::temp_directory_path() / "wildhaul-not-a-font.sf2";
+  { std::ofstream(bad) << "this is not a sound font"; }
+  for (bool background : {false, true}) {
+    SCOPED_TRACE(background);
+    MusicPlayer p;
+    std::string why;
+    if (!background) {
+      EXPECT_FALSE(p.load(bad, kTunes, why));
+      EXPECT_NE(why.find("cannot be read"), std::string::npos) << why;
+      continue;
+    }
+    ASSERT_TRUE(p.startLoading(bad, kTunes, why)) << why;
+    p.play(Tune::Menu, true);
+    std::optional<std::string> failure;
+    for (int i = 0; i < 2000 && !failure; ++i) {
+      failure = p.loadFailure();
+      if (!failure) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find(bad.string()), std::string::npos) << *failure;
+    EXPECT_FALSE(p.loadFailure()) << "said once";
+    EXPECT_FALSE(p.current()) << "nothing will play the tune";
+    float buf[64] = {};
+    EXPECT_FALSE(p.render(buf, 32));
+  }
+  std::filesystem::remove(bad);
 }
 
 }  // namespace

@@ -84,13 +84,15 @@ TEST(DrawListTest, FlatThingsCastNoShadowAndCastersComeFromAroundTheEye) {
   Object& road = placed(e, "road", {0, 0, 5}, {0.2f, 0.2f, 0.2f, 1});
   road.getComponent<Renderer>()->size = {8, 0.02f, 40};
   placed(e, "far crate", {500, 0.5f, 0}, {1, 1, 1, 1});
+  // The ground: hilly, so tall, but far wider than the sun's map.
+  placed(e, "ground", {0, 0, 0}, {0.4f, 0.6f, 0.3f, 1}).getComponent<Renderer>()->size = {600, 20, 600};
   DrawList list;
   list.gather(e, [&](const Renderer&, const Vec3&) { return &f.box; });
   Pass pass;
   list.clearInstances();
   list.planShadow({0, 0, 0}, 60, pass);
   ASSERT_EQ(pass.opaque.size(), 1u);
-  EXPECT_EQ(pass.opaque[0].instanceCount, 1);
+  EXPECT_EQ(pass.opaque[0].instanceCount, 1) << "the near crate alone";
 }
 
 // Water surfaces leave the lit passes for the water's own program: drawn whole, once, and never a shadow caster,

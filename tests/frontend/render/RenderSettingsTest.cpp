@@ -21,7 +21,8 @@ TEST(RenderSettingsTest, QualitiesDifferInWhatTheyDraw) {
   EXPECT_GT(medium.shadowMapSize, 0);
   EXPECT_GT(high.shadowMapSize, medium.shadowMapSize);
   EXPECT_GT(high.shadowTaps, medium.shadowTaps);
-  EXPECT_GT(high.msaaSamples, 0);
+  EXPECT_TRUE(high.smoothEdges || high.msaaSamples > 0) << "high anti-aliases";
+  EXPECT_FALSE(medium.smoothEdges || medium.msaaSamples > 0);
   EXPECT_LT(low.drawDistance, medium.drawDistance);
   EXPECT_LT(medium.drawDistance, high.drawDistance);
   EXPECT_STREQ(renderQuality(5).name, "high");
@@ -112,6 +113,31 @@ TEST(FramePacerTest, TrustsTheDisplaysSyncOnlyWhenItWaits) {
     EXPECT_FALSE(pacer.deciding());
     EXPECT_EQ(pacer.syncPaces(), c.syncPaces) << c.interval.count() << " ms";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The ground's detail is mipmapped on the CPU (off the window's thread): every level keeps each layer's mean and
+// layers never bleed into each other.
+TEST(SurfaceTexturesTest, MipChainHalvesToOneTexelKeepingEachLayersMean) {
+  const int size = 8, layers = 2;
+  std::vector<uint8_t> pixels(static_cast<size_t>(size * size * layers * 4));
+  for (int l = 0; l < layers; ++l)
+    for (int i = 0; i < size * size; ++i)
+      for (int c = 0; c < 4; ++c)
+        pixels[static_cast<size_t>(((l * size * size) + i) * 4 + c)] =
+            static_cast<uint8_t>(l == 0 ? (i % 2 ? 200 : 100) : 40 + c);
+  const auto levels = mipChain(pixels, size, layers);
+  ASSERT_EQ(levels.size(), 4u) << "8, 4, 2, 1";
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const int side = size >> i;
+    ASSERT_EQ(levels[i].size(), static_cast<size_t>(side * side * layers * 4));
+  }
+  const auto& last = levels.back();
+  EXPECT_EQ(last[0], 150) << "the first layer's checker averages out";
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(last[static_cast<size_t>(4 + c)], 40 + c) << "the second layer is its own";
 }
 
 }  // namespace
