@@ -34,8 +34,10 @@ FreeRoamMenu& buildFreeRoamScreen(Engine& e, Object& levelScreen, Ref<MainMenuSc
     const float x = 65.0f + 140.0f * static_cast<float>(n - kFirstBonusLevel);
     const std::string name = "Bonus" + std::to_string(n);
     Button& b = ui::button(e, &s, name, "", {x, 245, 120, 90}, [r, n] { r->playLevel(n); }, kButtonOrder);
-    ui::label(e, &b.gameObject(), "Caption", "menu2.bonus_level", {x, 252, 120, 30}, 16).order = kButtonOrder + 1;
-    ui::valueText(e, &b.gameObject(), "Number", std::to_string(n), {x + 40, 295, 40, 35}, 26).order =
+    // The level's own name (its file's, in every language), its number under it.
+    ui::label(e, &b.gameObject(), "Caption", "menu2.bonus_name_" + std::to_string(n), {x, 249, 120, 46}, 15).order =
+        kButtonOrder + 1;
+    ui::valueText(e, &b.gameObject(), "Number", std::to_string(n), {x + 40, 297, 40, 34}, 24).order =
         kButtonOrder + 1;
   }
   ui::button(e, &s, "FreeRoamBack", "common.back", {40, 400, 180, 55}, [r] { r->close(); }, kButtonOrder);

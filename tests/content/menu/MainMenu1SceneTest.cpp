@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content/GameScenes.h"
+#include "content/levels/LevelData.h"
+#include "content/menu/FreeRoamScreen.h"
 #include "content/menu/MainMenu1Scene.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
@@ -114,6 +116,23 @@ TEST_F(MainMenu1SceneTest, LockedTilesTakeNoTapsUntilTheirLevelIsUnlocked) {
   engine.loadSceneNow(SceneIndex::MainMenu1);
   engine.step(0.02);
   EXPECT_FALSE(engine.findObjectOfType<MainMenuScript1>()->lvl11->activeSelf());
+}
+
+// The free-roam tiles carry their levels' names, the English one the level file's own.
+TEST_F(MainMenu1SceneTest, BonusTilesAreNamedForTheirLevels) {
+  engine.loadSceneNow(SceneIndex::MainMenu1);
+  engine.step(0.02);
+  for (int n = kFirstBonusLevel; n <= kLastBonusLevel; ++n) {
+    Button* tile = button("Bonus" + std::to_string(n));
+    ASSERT_NE(tile, nullptr) << n;
+    const Object* caption = tile->gameObject().findChild("Caption");
+    ASSERT_NE(caption, nullptr) << n;
+    const auto* text = caption->getComponent<LocalizedText>();
+    ASSERT_NE(text, nullptr) << n;
+    const auto english = loc.phrases().find(text->term, "English");
+    ASSERT_TRUE(english) << text->term;
+    EXPECT_EQ(*english, levelName(n)) << "level " << n;
+  }
 }
 
 TEST_F(MainMenu1SceneTest, TheStartUpSceneOpensTheMenuNamedForIt) {
