@@ -5,11 +5,11 @@
 // Either fails (exit 1) when a level is lost, or cleared with less than kMinSecondsLeft on the clock.
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <CLI/CLI.hpp>
 
 #include "app/lib/series/LevelRun.h"
 #include "app/lib/series/LevelSeries.h"
@@ -110,8 +110,7 @@ int main(int argc, char** argv) {
   cli.require_subcommand(1);
   fs::path game = siblingGame();
   int jobs = defaultJobs();
-  cli.add_option("--game", game, "The game's binary (default: wildhaul beside this program)")
-      ->check(CLI::ExistingFile);
+  cli.add_option("--game", game, "The game's binary (default: wildhaul beside this program)")->check(CLI::ExistingFile);
   cli.add_option("--jobs", jobs, "Runs side by side (default: one per core, or $WILDHAUL_JOBS)")
       ->check(CLI::Range(1, 256));
   auto* rep = cli.add_subcommand("report", "One run per level; print the README's level table");

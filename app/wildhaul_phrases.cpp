@@ -84,8 +84,7 @@ int runShow(const std::string& tablePath, const std::string& language, std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Checks the phrase table of Wild Haul and previews what a localized label shows.",
-               "wildhaul-phrases"};
+  CLI::App app{"Checks the phrase table of Wild Haul and previews what a localized label shows.", "wildhaul-phrases"};
   app.require_subcommand(1, 1);
   app.fallthrough();
   std::string tablePath = WILDHAUL_ASSETS_DIR "/localization/phrases.json";

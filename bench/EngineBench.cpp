@@ -20,8 +20,7 @@ void BM_EngineFrame(benchmark::State& state) {
   std::vector<Spinner*> spinners;
   for (int i = 0; i < components; ++i) spinners.push_back(&engine.createObject("s").addComponent<Spinner>());
   // Pending calls far in the future: the frame must not pay for each of them.
-  for (int i = 0; i < calls; ++i)
-    spinners[static_cast<size_t>(i) % spinners.size()]->invoke("Tick", 1e6 + i);
+  for (int i = 0; i < calls; ++i) spinners[static_cast<size_t>(i) % spinners.size()]->invoke("Tick", 1e6 + i);
   engine.step(0.02);
   for (auto _ : state) engine.step(0.02);
   state.counters["components"] = components;

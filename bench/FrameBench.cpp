@@ -13,11 +13,11 @@
 #include <string>
 
 #include "app/lib/Autopilot.h"
+#include "content/GameScenes.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/Mesh.h"
 #include "engine/Render.h"
-#include "content/GameScenes.h"
-#include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Window.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kFrames = 600;          // ten seconds of play at 60 frames a second
+constexpr int kFrames = 600;  // ten seconds of play at 60 frames a second
 constexpr double kStep = 1.0 / 60;
 
 double cpuSeconds(clockid_t clock) {
@@ -66,8 +66,8 @@ struct WindowedLevel {
     start();
   }
   void start() {
-    engine.loadSceneNow(level);  // a level's scene is its number
-    engine.runFor(12);  // dialog answered, engine started, driving
+    engine.loadSceneNow(level);            // a level's scene is its number
+    engine.runFor(12);                     // dialog answered, engine started, driving
     for (int i = 0; i < 30; ++i) frame();  // models uploaded, targets sized
   }
   bool playing() {
@@ -123,8 +123,10 @@ void BM_LevelWindowedFrame(benchmark::State& state) {
   state.counters["instances"] = stats.instances;
   state.counters["shadow_casters"] = stats.shadowCasters;
   state.counters["objects"] = static_cast<double>(s.engine.objectCount());
-  state.SetLabel(std::string(state.range(0) <= 0 ? "low" : state.range(0) == 1 ? "medium" : "high") + ", level " +
-                 std::to_string(state.range(1)));
+  state.SetLabel(std::string(state.range(0) <= 0   ? "low"
+                             : state.range(0) == 1 ? "medium"
+                                                   : "high") +
+                 ", level " + std::to_string(state.range(1)));
 }
 // Level 1 on each quality; level 17 drives along a causeway between two long lakes, what the water costs.
 BENCHMARK(BM_LevelWindowedFrame)

@@ -1,9 +1,9 @@
 // Settings store costs: what one frame's writes cost the game thread, and opening a large save.
 // Each figure comes with an in-memory or raw-SQLite baseline from the same run, for ratios on a noisy machine.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -85,18 +85,10 @@ void BM_FrameOf32Writes(benchmark::State& state) {
     const auto t0 = Clock::now();
     for (size_t i = 0; i < keys.size(); ++i) {
       switch (i % 4) {
-        case 0:
-          store->setInt(keys[i], n);
-          break;
-        case 1:
-          store->setFloat(keys[i], float(n) * 0.5f);
-          break;
-        case 2:
-          store->setString(keys[i], "route-" + std::to_string(n));
-          break;
-        default:
-          store->setInt(keys[i], int32_t(i));
-          break;  // unchanged after the first frame
+        case 0: store->setInt(keys[i], n); break;
+        case 1: store->setFloat(keys[i], float(n) * 0.5f); break;
+        case 2: store->setString(keys[i], "route-" + std::to_string(n)); break;
+        default: store->setInt(keys[i], int32_t(i)); break;  // unchanged after the first frame
       }
     }
     store->endFrame();
@@ -150,15 +142,9 @@ const fs::path& bigSave() {
     for (int i = 0; i < kBigSave; ++i) {
       const std::string key = "career.delivery" + std::to_string(i);
       switch (i % 3) {
-        case 0:
-          store->setInt(key, i);
-          break;
-        case 1:
-          store->setFloat(key, float(i) / 7.0f);
-          break;
-        default:
-          store->setString(key, "cargo " + std::to_string(i) + " to the north depot");
-          break;
+        case 0: store->setInt(key, i); break;
+        case 1: store->setFloat(key, float(i) / 7.0f); break;
+        default: store->setString(key, "cargo " + std::to_string(i) + " to the north depot"); break;
       }
     }
     store->endFrame();

@@ -37,17 +37,18 @@ void registerGameScenes(Engine& engine) {
   registerMainMenu1Scene(engine);
   // The shared world: every level's roads, water and yards are cut into its one terrain.
   auto world = std::make_shared<EnvironmentData>(loadEnvironmentFile(environmentFilePath()));
-  engine.addScene("21_EnvironmentLevels", [world](Engine& e) { buildEnvironment(e, *world); },
-                  SceneIndex::Environment);
+  engine.addScene(
+      "21_EnvironmentLevels", [world](Engine& e) { buildEnvironment(e, *world); }, SceneIndex::Environment);
   // Every level file is read and checked now, so a bad one stops the game before any level starts.
   for (int n = 1; n < SceneIndex::MainMenu; ++n) {
     const auto file = levelFilePath(n);
     if (!std::filesystem::exists(file)) continue;
     auto data = std::make_shared<const LevelData>(loadLevelFile(file));
     addTerrainCuts(*data, world->terrain);
-    if (data->level != n) throw LevelFileError(file.string(), "level", "must be " + std::to_string(n) + " in this file");
-    engine.addScene("Level " + std::to_string(n),
-                    [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, n);
+    if (data->level != n)
+      throw LevelFileError(file.string(), "level", "must be " + std::to_string(n) + " in this file");
+    engine.addScene(
+        "Level " + std::to_string(n), [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, n);
   }
   // The tutorial has its own file and build index, so no level number is taken from the ordinary levels.
   const auto tutorialFile = levelFileOf(SceneIndex::Tutorial);
@@ -56,8 +57,8 @@ void registerGameScenes(Engine& engine) {
     throw LevelFileError(tutorialFile.string(), "level", "must be " + std::to_string(SceneIndex::Tutorial));
   if (!tutorial->tutorial) throw LevelFileError(tutorialFile.string(), "tutorial", "must be true in this file");
   addTerrainCuts(*tutorial, world->terrain);
-  engine.addScene("Tutorial", [tutorial](Engine& e) { buildLevelScene(e, *tutorial, vehicleTemplates()); },
-                  SceneIndex::Tutorial);
+  engine.addScene(
+      "Tutorial", [tutorial](Engine& e) { buildLevelScene(e, *tutorial, vehicleTemplates()); }, SceneIndex::Tutorial);
 }
 
 }  // namespace wh

@@ -30,8 +30,10 @@ constexpr int listOf(uint8_t phase) {
 // Clears `x` from `v`, where it was last seen at `at`; a whole-list search only should that ever be stale.
 template <class T>
 void unlist(std::vector<T*>& v, T* x, size_t at) {
-  if (at < v.size() && v[at] == x) v[at] = nullptr;
-  else std::replace(v.begin(), v.end(), x, static_cast<T*>(nullptr));
+  if (at < v.size() && v[at] == x)
+    v[at] = nullptr;
+  else
+    std::replace(v.begin(), v.end(), x, static_cast<T*>(nullptr));
 }
 }  // namespace
 
@@ -273,8 +275,8 @@ void Engine::reportError(const Component& c, const char* what, const char* messa
 
 void Engine::scheduleCall(Component& c, const std::string& method, double delay, double period) {
   Call call{nextCallId_++, Ref<Component>(&c), method, time_.time + std::max(0.0, delay), period};
-  auto pos = std::upper_bound(calls_.begin(), calls_.end(), call,
-                              [](const Call& a, const Call& b) { return a.due < b.due; });
+  auto pos =
+      std::upper_bound(calls_.begin(), calls_.end(), call, [](const Call& a, const Call& b) { return a.due < b.due; });
   calls_.insert(pos, std::move(call));
 }
 
@@ -504,14 +506,14 @@ void Engine::runStarts() {
 }
 
 void Engine::runPhase(uint8_t phase) {
-  std::vector<Component*>& list = phase == kPhaseUpdate       ? updaters_
-                                  : phase == kPhaseLateUpdate ? lateUpdaters_
+  std::vector<Component*>& list = phase == kPhaseUpdate        ? updaters_
+                                  : phase == kPhaseLateUpdate  ? lateUpdaters_
                                   : phase == kPhaseFixedUpdate ? fixedUpdaters_
-                                                              : guiUpdaters_;
-  RunnableIndex& runnable = runnable_[phase == kPhaseUpdate       ? 0
-                                      : phase == kPhaseLateUpdate ? 1
+                                                               : guiUpdaters_;
+  RunnableIndex& runnable = runnable_[phase == kPhaseUpdate        ? 0
+                                      : phase == kPhaseLateUpdate  ? 1
                                       : phase == kPhaseFixedUpdate ? 2
-                                                                  : 3];
+                                                                   : 3];
   const size_t n = list.size();  // components added now start next frame
   auto runs = [](const Component* c) {
     return c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy();

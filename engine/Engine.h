@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
 #include "engine/Scenes.h"

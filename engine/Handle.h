@@ -51,9 +51,7 @@ class Ref {
   Ref() = default;
   Ref(T* c);  // NOLINT: a raw component converts to its handle
   /// The component, or nullptr once it (or its object) is destroyed.
-  T* get() const {
-    return index_ ? static_cast<T*>(detail::resolveComponent(index_, gen_)) : nullptr;
-  }
+  T* get() const { return index_ ? static_cast<T*>(detail::resolveComponent(index_, gen_)) : nullptr; }
   T& operator*() const { return deref(); }
   T* operator->() const { return &deref(); }
   explicit operator bool() const { return get() != nullptr; }

@@ -7,11 +7,12 @@ namespace wh {
 
 namespace {
 constexpr const char* kNames[] = {
-    "escape", "space", "return", "up", "down", "left", "right", "w", "a", "s", "d", "h", "l", "c", "e", "p", "f1",
-    "f2", "b", "f", "g", "i", "j", "k", "m", "n", "o", "q", "r", "t", "u", "v", "x", "y", "z", "0", "1", "2", "3",
-    "4", "5", "6", "7", "8", "9", "tab", "backspace", "lshift", "rshift", "lctrl", "rctrl", "lalt", "ralt",
-    "insert", "delete", "home", "end", "pageup", "pagedown", "comma", "period", "slash", "semicolon", "minus",
-    "equals"};
+    "escape", "space", "return",    "up",       "down",   "left",   "right", "w",         "a",     "s",      "d",
+    "h",      "l",     "c",         "e",        "p",      "f1",     "f2",    "b",         "f",     "g",      "i",
+    "j",      "k",     "m",         "n",        "o",      "q",      "r",     "t",         "u",     "v",      "x",
+    "y",      "z",     "0",         "1",        "2",      "3",      "4",     "5",         "6",     "7",      "8",
+    "9",      "tab",   "backspace", "lshift",   "rshift", "lctrl",  "rctrl", "lalt",      "ralt",  "insert", "delete",
+    "home",   "end",   "pageup",    "pagedown", "comma",  "period", "slash", "semicolon", "minus", "equals"};
 static_assert(std::size(kNames) == static_cast<size_t>(Key::Count));
 }  // namespace
 

@@ -15,11 +15,13 @@ namespace wh {
 /// Keys the game knows about.
 /// Keys the game knows about; new keys go at the end (recordings store a key by its number).
 enum class Key {
+  // clang-format off
   Escape, Space, Return, Up, Down, Left, Right, W, A, S, D, H, L, C, E, P, F1, F2,
   B, F, G, I, J, K, M, N, O, Q, R, T, U, V, X, Y, Z,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
   Tab, Backspace, LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
   Insert, Delete, Home, End, PageUp, PageDown, Comma, Period, Slash, Semicolon, Minus, Equals,
+  // clang-format on
   Count
 };
 

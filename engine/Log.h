@@ -2,8 +2,8 @@
 // The debug log: plain text lines to a file, to standard error when verbose, and to an in-memory capture.
 #include <cstdio>
 #include <deque>
-#include <set>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>

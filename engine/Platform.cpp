@@ -21,8 +21,7 @@ void Application::openURL(const std::string& url) {
     // Reaped off the frame thread: xdg-open usually returns at once, but the frame must not wait even when it
     // does not, and an unreaped child would stay a zombie for the rest of the run.
     std::thread([pid] {
-      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
+      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
     }).detach();
   }
 }

@@ -7,8 +7,8 @@ namespace wh {
 
 /// Screen size and resolution.
 struct Screen {
-  int width = 1280;        ///< current width in pixels
-  int height = 720;        ///< current height in pixels
+  int width = 1280;         ///< current width in pixels
+  int height = 720;         ///< current height in pixels
   bool fullScreen = false;  ///< what the game asked for with setResolution (a desktop window ignores it)
   /// The desktop window fills the display (F11 or the settings panel); the window follows this flag.
   bool windowFullscreen = false;

@@ -17,9 +17,9 @@ enum class LoadMode { Single, Additive };
 
 /// A load in progress, polled once per frame by whoever asked for it.
 struct AsyncOperation {
-  float progress = 0;               ///< 0..0.9 while loading, 1 when done
+  float progress = 0;  ///< 0..0.9 while loading, 1 when done
   bool isDone = false;
-  bool allowSceneActivation = true; ///< false holds the load at 0.9
+  bool allowSceneActivation = true;  ///< false holds the load at 0.9
 };
 
 /// One entry of the build list.

@@ -32,9 +32,7 @@ class SlotTable {
     ++slots_[i].gen;
     free_.push_back(i);
   }
-  T* get(uint32_t i, uint32_t gen) const {
-    return i < slots_.size() && slots_[i].gen == gen ? slots_[i].ptr : nullptr;
-  }
+  T* get(uint32_t i, uint32_t gen) const { return i < slots_.size() && slots_[i].gen == gen ? slots_[i].ptr : nullptr; }
 
  private:
   struct Slot {

@@ -247,9 +247,7 @@ SqliteStore::SqliteStore(const fs::path& dir, Reporter report)
 void SqliteStore::openLocked() {
   std::string why;
   switch (lock_.acquire(lockPath_, why)) {
-    case LockResult::Held:
-      openOwned();
-      break;
+    case LockResult::Held: openOwned(); break;
     case LockResult::HeldByOther:
       neverSave(Problem::Locked, "Another copy of the game is using " + dir_.string() +
                                      "; settings changed in this copy will not be saved.");
@@ -400,8 +398,7 @@ void SqliteStore::neverSave(Problem p, const std::string& message) {
 void SqliteStore::setProblem(Problem p, const std::string& message) {
   // One trouble is said once: a failing disk that later also refuses to open the file is still the same trouble
   // to the player. Saving again, and another copy taking the directory, are news.
-  const bool changed =
-      p != problem_ && (p == Problem::None || problem_ == Problem::None || p == Problem::Locked);
+  const bool changed = p != problem_ && (p == Problem::None || problem_ == Problem::None || p == Problem::Locked);
   problem_ = p;
   refusing_ = p == Problem::ReadOnly || p == Problem::Locked;
   std::lock_guard lk(mu_);

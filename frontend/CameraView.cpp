@@ -13,8 +13,8 @@ constexpr Vec3 kDefaultEye{0, 6, -12};
 
 // World (+Z forward, +Y up, +X right) to OpenGL view space (-Z forward).
 glm::mat4 viewMatrix(const Vec3& eye, const Quat& rotation) {
-  const glm::mat4 worldToCamera = glm::mat4_cast(glm::conjugate(glm::normalize(rotation))) *
-                                  glm::translate(glm::mat4(1), -eye);
+  const glm::mat4 worldToCamera =
+      glm::mat4_cast(glm::conjugate(glm::normalize(rotation))) * glm::translate(glm::mat4(1), -eye);
   return glm::scale(glm::mat4(1), Vec3(1, 1, -1)) * worldToCamera;
 }
 
@@ -45,7 +45,8 @@ View makeView(const Camera* camera, float aspect, float farLimit) {
   const Transform& t = camera->gameObject().transform();
   v.eye = t.position();
   v.view = viewMatrix(v.eye, t.rotation());
-  v.projection = projection(camera->fieldOfView, aspect, camera->nearClipPlane, std::min(camera->farClipPlane, farLimit));
+  v.projection =
+      projection(camera->fieldOfView, aspect, camera->nearClipPlane, std::min(camera->farClipPlane, farLimit));
   v.background = camera->backgroundColor;
   return v;
 }

@@ -76,8 +76,8 @@ void FontAtlas::build(ImFontAtlas& atlas) {
     cfg.MergeMode = i > 0;             // later fonts only fill characters the earlier ones lack
     cfg.OversampleH = static_cast<int>(files_[i].oversample);
     cfg.OversampleV = 1;
-    ImFont* f = atlas.AddFontFromMemoryTTF(files_[i].bytes.data(), static_cast<int>(files_[i].bytes.size()),
-                                           kBakeSize, &cfg, reinterpret_cast<const ImWchar*>(ranges_.data()));
+    ImFont* f = atlas.AddFontFromMemoryTTF(files_[i].bytes.data(), static_cast<int>(files_[i].bytes.size()), kBakeSize,
+                                           &cfg, reinterpret_cast<const ImWchar*>(ranges_.data()));
     if (!font_) font_ = f;
   }
   if (!font_) {

@@ -14,16 +14,25 @@ namespace wh::frontend {
 namespace {
 
 // SDL's names for the game's pad axes and buttons, in the game's order.
-constexpr SDL_GameControllerAxis kAxes[] = {SDL_CONTROLLER_AXIS_LEFTX,  SDL_CONTROLLER_AXIS_LEFTY,
-                                            SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY,
+constexpr SDL_GameControllerAxis kAxes[] = {SDL_CONTROLLER_AXIS_LEFTX,       SDL_CONTROLLER_AXIS_LEFTY,
+                                            SDL_CONTROLLER_AXIS_RIGHTX,      SDL_CONTROLLER_AXIS_RIGHTY,
                                             SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
 static_assert(std::size(kAxes) == static_cast<size_t>(PadAxis::Count));
-constexpr SDL_GameControllerButton kButtons[] = {
-    SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,           SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_BACK,        SDL_CONTROLLER_BUTTON_GUIDE,
-    SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,   SDL_CONTROLLER_BUTTON_RIGHTSTICK,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_DPAD_UP,
-    SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_LEFT,   SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+constexpr SDL_GameControllerButton kButtons[] = {SDL_CONTROLLER_BUTTON_A,
+                                                 SDL_CONTROLLER_BUTTON_B,
+                                                 SDL_CONTROLLER_BUTTON_X,
+                                                 SDL_CONTROLLER_BUTTON_Y,
+                                                 SDL_CONTROLLER_BUTTON_BACK,
+                                                 SDL_CONTROLLER_BUTTON_GUIDE,
+                                                 SDL_CONTROLLER_BUTTON_START,
+                                                 SDL_CONTROLLER_BUTTON_LEFTSTICK,
+                                                 SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+                                                 SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                                 SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                                                 SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                                 SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                                 SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                                 SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
 static_assert(std::size(kButtons) == static_cast<size_t>(PadButton::Count));
 
 }  // namespace

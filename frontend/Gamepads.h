@@ -14,7 +14,7 @@ struct _SDL_GameController;
 namespace wh {
 class Engine;
 class InputFeed;
-}
+}  // namespace wh
 
 namespace wh::frontend {
 

@@ -112,12 +112,8 @@ MeshData buildShape(Shape shape, float capsuleAspect) {
       break;
     }
     case Shape::Cylinder: cylinder(b, m); break;
-    case Shape::Plane:
-      b.face({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {0, 1, 0});
-      break;
-    case Shape::Quad:
-      b.face({-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, -1});
-      break;
+    case Shape::Plane: b.face({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {0, 1, 0}); break;
+    case Shape::Quad: b.face({-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, -1}); break;
   }
   return m;
 }

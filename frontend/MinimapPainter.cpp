@@ -14,8 +14,8 @@ namespace wh::frontend {
 
 namespace {
 
-constexpr float kItemRadius = 4;    // canvas pixels
-constexpr float kPlayerSize = 7;    // canvas pixels from the marker's centre to its tip
+constexpr float kItemRadius = 4;  // canvas pixels
+constexpr float kPlayerSize = 7;  // canvas pixels from the marker's centre to its tip
 
 ImU32 rgba(const Color& c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)));

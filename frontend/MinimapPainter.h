@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/ui/UI.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/UI.h"
 
 struct ImDrawList;
 
@@ -20,10 +20,10 @@ namespace wh::frontend {
 
 /// Where the map is drawn and what part of the world it shows.
 struct MapFrame {
-  UIRect rect;           ///< canvas pixels the map fills
-  Vec2 centre{0, 0};     ///< world x/z at the rectangle's centre
-  float heading = 0;     ///< degrees of yaw that point straight up on the map
-  float mapSize = 120;   ///< world metres across the rectangle's width
+  UIRect rect;          ///< canvas pixels the map fills
+  Vec2 centre{0, 0};    ///< world x/z at the rectangle's centre
+  float heading = 0;    ///< degrees of yaw that point straight up on the map
+  float mapSize = 120;  ///< world metres across the rectangle's width
 };
 
 /// The frame of `map` drawn in `image`: the image's rectangle, or the whole canvas when the map is full-screen.

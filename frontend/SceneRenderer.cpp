@@ -11,8 +11,8 @@
 #include "frontend/render/MeshCache.h"
 #include "frontend/render/RenderSettings.h"
 #include "frontend/render/RenderTarget.h"
-#include "frontend/render/ShadowMap.h"
 #include "frontend/render/Shaders.h"
+#include "frontend/render/ShadowMap.h"
 #include "frontend/render/SurfaceTextures.h"
 #include "frontend/render/WaterProgram.h"
 
@@ -30,7 +30,7 @@ void opaqueDrawState() {
   glDepthMask(GL_TRUE);
 }
 
-constexpr int kCollectEvery = 300;  // frames between sweeps of models nobody holds
+constexpr int kCollectEvery = 300;     // frames between sweeps of models nobody holds
 constexpr float kTopViewHeight = 400;  // metres above the ground the map is seen from
 
 struct LitUniforms {
@@ -82,7 +82,7 @@ struct SceneRenderer::Gpu {
   LitUniforms litU{};
   GLint depthViewProjection = -1;
   SkyUniforms skyU{};
-  GLuint emptyVao = 0;  // the sky's triangle comes from gl_VertexID
+  GLuint emptyVao = 0;               // the sky's triangle comes from gl_VertexID
   GLuint fragmentQuery[2] = {0, 0};  // the main view's samples, alternating so reading one never waits
   bool queryBegun[2] = {false, false};
   int nextQuery = 0;
@@ -336,8 +336,8 @@ void SceneRenderer::render() {
   g.useLit(viewProjection, view.eye, q, q.fogStart, q.drawDistance, g.shadowMatrix, g.shadows);
   g.drawPass(g.view);
   g.drawSky(viewProjection, view.eye, 1);
-  g.drawWater(g.view, {viewProjection, view.eye, q.fogStart, q.drawDistance, g.seconds, q.waterRipples,
-                       g.shadowMatrix, g.shadows ? g.shadowMap.texture() : 0u});
+  g.drawWater(g.view, {viewProjection, view.eye, q.fogStart, q.drawDistance, g.seconds, q.waterRipples, g.shadowMatrix,
+                       g.shadows ? g.shadowMap.texture() : 0u});
   glUseProgram(g.lit);
   g.drawSeeThrough(g.view);
   glEndQuery(GL_SAMPLES_PASSED);

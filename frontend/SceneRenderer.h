@@ -15,10 +15,10 @@ namespace wh::frontend {
 
 /// A square of the level seen from straight above (the minimap's picture).
 struct TopView {
-  Vec2 centre{0, 0};  ///< world x/z at the picture's centre
-  float heading = 0;  ///< degrees of yaw that point up in the picture
-  float width = 120;  ///< world metres across the picture
-  float height = 120; ///< world metres from its bottom to its top
+  Vec2 centre{0, 0};   ///< world x/z at the picture's centre
+  float heading = 0;   ///< degrees of yaw that point up in the picture
+  float width = 120;   ///< world metres across the picture
+  float height = 120;  ///< world metres from its bottom to its top
 };
 
 /// What the last frame drew.

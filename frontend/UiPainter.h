@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/ui/Gui.h"
-#include "engine/ui/UI.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/UI.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -14,10 +14,10 @@ namespace wh::frontend {
 /// What the painter needs to know beyond the elements themselves.
 struct PaintState {
   CanvasMapping mapping;
-  Vec2 pointer{-1, -1};              ///< canvas position of the mouse, for hover highlights
-  const Button* pressed = nullptr;   ///< a button held down by the pointer
-  const Button* focused = nullptr;   ///< the button the keyboard or gamepad focus is on, drawn outlined
-  float textScale = 1;               ///< the player's text size (1, 1.25, 1.5): texts grow as far as they fit
+  Vec2 pointer{-1, -1};             ///< canvas position of the mouse, for hover highlights
+  const Button* pressed = nullptr;  ///< a button held down by the pointer
+  const Button* focused = nullptr;  ///< the button the keyboard or gamepad focus is on, drawn outlined
+  float textScale = 1;              ///< the player's text size (1, 1.25, 1.5): texts grow as far as they fit
 };
 
 /// Draws `drawn` (back to front) with `font`: the HUD into `list`, tips, dialogs and the loading screen into the

@@ -1,9 +1,9 @@
 #include "frontend/Window.h"
 
 #include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
@@ -18,24 +18,24 @@
 #include "engine/Engine.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/Focus.h"
-#include "game/controls/KeyConsumers.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Pointer.h"
+#include "frontend/FontAtlas.h"
+#include "frontend/FramePacer.h"
+#include "frontend/Gamepads.h"
+#include "frontend/InsetPainter.h"
+#include "frontend/MinimapPainter.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/SdlKeys.h"
+#include "frontend/TiltSensor.h"
+#include "frontend/UiPainter.h"
+#include "frontend/audio/SoundOutput.h"
 #include "game/access/AccessSettings.h"
+#include "game/controls/KeyConsumers.h"
 #include "game/menu/DisplaySettings.h"
 #include "game/menu/GraphicsChoice.h"
 #include "game/vehicle/ReversingKit.h"
 #include "packages/minimap/MiniMap.h"
-#include "frontend/FontAtlas.h"
-#include "frontend/FramePacer.h"
-#include "frontend/InsetPainter.h"
-#include "frontend/Gamepads.h"
-#include "frontend/SdlKeys.h"
-#include "frontend/TiltSensor.h"
-#include "frontend/MinimapPainter.h"
-#include "frontend/SceneRenderer.h"
-#include "engine/ui/HitTest.h"
-#include "engine/ui/Pointer.h"
-#include "frontend/UiPainter.h"
-#include "frontend/audio/SoundOutput.h"
 
 namespace wh::frontend {
 
@@ -47,7 +47,6 @@ double millis(Clock::duration d) { return std::chrono::duration<double, std::mil
 
 // Video drivers that show nothing on a screen.
 bool isStandIn(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
-
 
 }  // namespace
 
@@ -68,12 +67,12 @@ struct Window::Impl {
   Gamepads pads;
   TiltSensor tilt;
   std::array<bool, static_cast<size_t>(Key::Count)> keyboardHeld{};  // keys held on the keyboard itself
-  int screenWidth = 0, screenHeight = 0;  // the size last agreed between window and engine screen
-  bool fullscreen = false;                // what the window is now
+  int screenWidth = 0, screenHeight = 0;          // the size last agreed between window and engine screen
+  bool fullscreen = false;                        // what the window is now
   int windowedWidth = 800, windowedHeight = 480;  // the size to come back to from full screen
   FramePacer pacer;
   bool paced = true;
-  bool syncAccepted = false;            // the driver took a swap interval of 1 (it may still not wait)
+  bool syncAccepted = false;  // the driver took a swap interval of 1 (it may still not wait)
   Clock::duration refresh = std::chrono::nanoseconds(16'666'667);
   Clock::time_point lastShown{};
   FrameTimes times;
@@ -127,9 +126,7 @@ struct Window::Impl {
     SDL_GetWindowSize(window, &w, &h);
     return CanvasMapping::fit(static_cast<float>(w), static_cast<float>(h));
   }
-  Vec2 canvasPoint(int x, int y) const {
-    return mapping().toCanvas({static_cast<float>(x), static_cast<float>(y)});
-  }
+  Vec2 canvasPoint(int x, int y) const { return mapping().toCanvas({static_cast<float>(x), static_cast<float>(y)}); }
   // Follows the screen's full-screen flag (set by F11, the settings panel or the stored choice).
   void followFullscreen(Engine& engine) {
     const bool wanted = engine.screen().windowFullscreen;
@@ -225,8 +222,8 @@ bool Window::open(Engine& engine, const WindowOptions& options) {
   impl->fullscreen = engine.screen().windowFullscreen;
   impl->windowedWidth = options.width;
   impl->windowedHeight = options.height;
-  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height,
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                       (impl->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!impl->window) return fail("cannot create a window");
@@ -317,8 +314,8 @@ void Window::pollEvents(Engine& engine) {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         // Up (or left on a tilting wheel) goes toward the list's start.
-        const float steps = static_cast<float>(ev.wheel.y - ev.wheel.x) *
-                            (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        const float steps =
+            static_cast<float>(ev.wheel.y - ev.wheel.x) * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
         const Vec2 p = w.canvasPoint(x, y);
         feed.feed({.kind = K::Wheel, .x = p.x, .y = p.y, .z = steps});
         break;
@@ -389,8 +386,8 @@ void Window::draw(Engine& engine, Pixels* capture) {
   if (!maps.empty()) {
     const MapFrame& f = maps.front().frame;
     const float across = f.rect.w > 0 ? f.mapSize * f.rect.h / f.rect.w : f.mapSize;
-    mapTexture = w.scene.renderTopView({f.centre, f.heading, f.mapSize, across}, maps.front().width,
-                                       maps.front().height);
+    mapTexture =
+        w.scene.renderTopView({f.centre, f.heading, f.mapSize, across}, maps.front().width, maps.front().height);
     mapped = maps.front().map;
   }
   // The reversing kit's rear view, through its own camera, shown in its inset under the UI.

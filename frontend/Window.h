@@ -11,14 +11,14 @@
 namespace wh {
 class Engine;
 class InputFeed;
-}
+}  // namespace wh
 
 namespace wh::frontend {
 
 /// How the window opens.
 struct WindowOptions {
   std::string title = "Wild Haul";
-  int width = 800;    ///< the reference canvas size: the phone's landscape screen
+  int width = 800;  ///< the reference canvas size: the phone's landscape screen
   int height = 480;
   bool sound = true;  ///< open an audio device for the game's sound
   /// With no stored "Graphics", find the highest quality this machine holds in the first seconds and store it.

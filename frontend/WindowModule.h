@@ -6,7 +6,7 @@
 namespace wh {
 class Engine;
 class InputFeed;
-}
+}  // namespace wh
 
 namespace wh::frontend {
 

@@ -39,9 +39,9 @@ void sayConverted(std::string_view name, StoreKind was, StoreKind declared, cons
   Engine* e = Engine::currentOrNull();
   if (!e) return;
   const std::string key(name);
-  e->log().writeOnce("stored setting " + key,
-                     "Stored setting \"" + key + "\" holds " + kindWords(was) + " (" + value + ") where the game keeps " +
-                         kindWords(declared) + "; read as " + readAs);
+  e->log().writeOnce("stored setting " + key, "Stored setting \"" + key + "\" holds " + kindWords(was) + " (" + value +
+                                                  ") where the game keeps " + kindWords(declared) + "; read as " +
+                                                  readAs);
 }
 
 // A value of the right kind outside the key's range (a hand-edited save, a damaged one) is read as stored: each
@@ -56,8 +56,8 @@ T noticedIfOutOfRange(std::string_view name, T v, T lo, T hi) {
     std::snprintf(was, sizeof was, "%g", static_cast<double>(v));
     std::snprintf(from, sizeof from, "%g", static_cast<double>(lo));
     std::snprintf(to, sizeof to, "%g", static_cast<double>(hi));
-    e->log().writeOnce("stored setting range " + key, "Stored setting \"" + key + "\" holds " + was +
-                                                          ", outside " + from + " to " + to + "; read as it is");
+    e->log().writeOnce("stored setting range " + key, "Stored setting \"" + key + "\" holds " + was + ", outside " +
+                                                          from + " to " + to + "; read as it is");
   }
   return v;
 }
@@ -160,6 +160,7 @@ bool TextKey::exists() const { return running().hasKey(name); }
 // The catalogue as lists -----------------------------------------------------------------------------------------
 
 namespace {
+// clang-format off
 constexpr std::array kInts{&LevelsCleared, &LoadLevel, &Cash, &Score, &SelectedVehicle, &Sound, &Music,
                            &ControlSelected, &Language, &WindowFullscreen, &Ghost, &KitAids, &KitRearView,
                            &AccessTextSize, &AccessPalette, &AccessNoShake, &AccessCaptions, &AssistAutoBrake,
@@ -167,9 +168,10 @@ constexpr std::array kInts{&LevelsCleared, &LoadLevel, &Cash, &Score, &SelectedV
                            &ScreenHeight, &ScreenWidth, &Tutorial, &AlreadyRated, &Freeroam, &Pause, &GameOver,
                            &LevelClear, &Finished, &AdssClear, &AdssPause, &AdssGameOver, &AdssRewardVideo,
                            &Controls, &Metrics, &VeloraGraphicsQuality, &Sensitivity, &DriveMode, &Stars,
+                           // clang-format on
                            &SelectedVehicleOfManager};
-constexpr std::array kFloats{&SoundVolume, &MusicVolume, &Graphics, &AssistKeyboardSteer, &MasterVolume, &TimePlayed,
-                             &DistanceTotal};
+constexpr std::array kFloats{&SoundVolume,  &MusicVolume, &Graphics,     &AssistKeyboardSteer,
+                             &MasterVolume, &TimePlayed,  &DistanceTotal};
 constexpr std::array kTexts{&Banner, &Inter, &Reward};
 }  // namespace
 

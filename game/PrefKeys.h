@@ -83,7 +83,9 @@ struct Named {
   auto get() const { return withName().get(); }
   auto get(const Store& s) const { return withName().get(s); }
   template <class V>
-  bool set(V v) const { return withName().set(v); }
+  bool set(V v) const {
+    return withName().set(v);
+  }
   bool exists() const { return withName().exists(); }
   /// The declaration under the built name (valid while this lives).
   Key withName() const {
@@ -103,9 +105,7 @@ struct Family {
   /// The member of number n.
   Named<Key> at(int n) const { return {name(n), each}; }
   /// The member named `before` + `middle` + `after` (names made of more than one number).
-  Named<Key> at(std::string_view middle) const {
-    return {each.name + std::string(middle) + std::string(after), each};
-  }
+  Named<Key> at(std::string_view middle) const { return {each.name + std::string(middle) + std::string(after), each}; }
 };
 
 /// A key whose name comes from a scene setting (a button's `playerPrefsKey`, `Unlockingfreeroam`'s `unlock`): the
@@ -244,7 +244,8 @@ inline constexpr IntKey SelectedVehicleOfManager{.name = "Selected_Vehicle", .ab
 /// "Vehicle_Unlocked_" + n: 1 once unlocked (distinct from "Vehicle " + n).
 inline constexpr Family<IntKey> VehicleUnlocked{.each = {.name = "Vehicle_Unlocked_", .absent = 0, .min = 0, .max = 1}};
 /// "Mission_Completed_" + level: 1 once completed.
-inline constexpr Family<IntKey> MissionCompleted{.each = {.name = "Mission_Completed_", .absent = 0, .min = 0, .max = 1}};
+inline constexpr Family<IntKey> MissionCompleted{
+    .each = {.name = "Mission_Completed_", .absent = 0, .min = 0, .max = 1}};
 /// "Mission_Stars_" + level: the best stars awarded.
 inline constexpr Family<IntKey> MissionStars{.each = {.name = "Mission_Stars_", .absent = 0, .min = 0}};
 /// "Vehicle_" + v + a modification ("_Engine_", "_Wheels_", "_Paint_", "_Spoilers_") + index: 1 once unlocked.

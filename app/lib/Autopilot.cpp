@@ -24,7 +24,7 @@ namespace wh {
 namespace {
 constexpr double kTapSpacing = 0.5;  // a player taps about once every half second, not every frame
 constexpr float kLongestStep = 5;    // metres in one frame: anything longer is the vehicle being put back
-}
+}  // namespace
 
 Autopilot::Autopilot()
     : pad_(std::make_unique<autopilot::DrivingPad>()),
@@ -138,7 +138,8 @@ void Autopilot::traceDrive(const Vec3& aim, float bearing) {
   const auto v = vehicle();
   if (!v) return;
   char line[200];
-  std::snprintf(line, sizeof line, "Autopilot trace: t=%.1f pos=(%.1f,%.1f,%.1f) v=%.1f bearing=%.0f steer=%.2f aim=(%.1f,%.1f)",
+  std::snprintf(line, sizeof line,
+                "Autopilot trace: t=%.1f pos=(%.1f,%.1f,%.1f) v=%.1f bearing=%.0f steer=%.2f aim=(%.1f,%.1f)",
                 engine().time().time, v->reference.x, v->reference.y, v->reference.z, v->speed, bearing,
                 v->car->steerInput(), aim.x, aim.z);
   engine().log().write(line);
@@ -211,7 +212,7 @@ void Autopilot::act() {
   levelKnown_ = true;
   measureDrive();
   using State = GameControllerScript::GameState;
-  const uint8_t moment = !levelNow_                                   ? autopilot::kInMenu
+  const uint8_t moment = !levelNow_                                      ? autopilot::kInMenu
                          : levelNow_->currentState == State::isObjective ? autopilot::kObjective
                          : levelNow_->currentState == State::isGamePlay  ? autopilot::kPlaying
                                                                          : autopilot::kOtherLevelState;

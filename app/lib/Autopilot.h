@@ -24,7 +24,7 @@ class Transform;
 namespace vehicle {
 class CarController;
 class VehicleInputControl;
-}
+}  // namespace vehicle
 namespace autopilot {
 class Task;
 class Hazard;
@@ -57,8 +57,8 @@ class Autopilot : public Component {
   bool goHome = false;
   /// How the whole-game run has gone so far; the menu side reads it to know when the run is over.
   struct Journey {
-    int lastLevel = 0;         ///< the level that ended last
-    int lossesInARow = 0;      ///< of that level
+    int lastLevel = 0;           ///< the level that ended last
+    int lossesInARow = 0;        ///< of that level
     bool gameCompleted = false;  ///< a level without a next level has been cleared
   } journey;
   /// Plays the whole game from the start: menus, the highest unlocked level, home, and round again until the

@@ -1,6 +1,5 @@
 #include "app/lib/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <CLI/CLI.hpp>
 
 #include "content/AssetsDir.h"
 
@@ -36,7 +36,8 @@ std::string readScriptFile(const std::string& path, std::string& text) {
 std::optional<int> readCommandLine(int argc, char** argv, CommandLine& out) {
   Options& opt = out.options;
   CLI::App cli{"Wild Haul: a heavy truck, caged animals, a countdown and a parking bay."};
-  cli.set_version_flag("--version", std::string("wildhaul ") + replayGameVersion(), "Print the game's version and exit");
+  cli.set_version_flag("--version", std::string("wildhaul ") + replayGameVersion(),
+                       "Print the game's version and exit");
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed frame time, as fast as possible");
   // An empty path would mean the default save (or no recording at all) without saying so.
   const CLI::Validator notEmpty(

@@ -1,7 +1,5 @@
 #include "app/lib/Replay.h"
 
-
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,9 +10,9 @@
 #include <bit>
 #include <nlohmann/json.hpp>
 
+#include "engine/Input.h"
 #include "engine/PrivateFile.h"
 #include "engine/TextChecksum.h"
-#include "engine/Input.h"
 #include "engine/store/Db.h"
 
 #ifndef WILDHAUL_VERSION
@@ -55,17 +53,27 @@ struct Name {
   const char* word;
 };
 constexpr Name kNames[] = {
-    {ReplayAction::Kind::Key, "key"},           {ReplayAction::Kind::KeyDown, "key-down"},
-    {ReplayAction::Kind::KeyUp, "key-up"},      {ReplayAction::Kind::Cancel, "cancel"},
+    {ReplayAction::Kind::Key, "key"},
+    {ReplayAction::Kind::KeyDown, "key-down"},
+    {ReplayAction::Kind::KeyUp, "key-up"},
+    {ReplayAction::Kind::Cancel, "cancel"},
     {ReplayAction::Kind::Click, "click"},
-    {ReplayAction::Kind::Tap, "tap"},           {ReplayAction::Kind::Press, "press"},
-    {ReplayAction::Kind::Move, "move"},         {ReplayAction::Kind::Release, "release"},
-    {ReplayAction::Kind::HoldDown, "hold-down"}, {ReplayAction::Kind::HoldUp, "hold-up"},
-    {ReplayAction::Kind::Autopilot, "autopilot"}, {ReplayAction::Kind::Network, "network"},
-    {ReplayAction::Kind::Ads, "ads"},           {ReplayAction::Kind::FrameTime, "dt"},
-    {ReplayAction::Kind::Sensor, "sensor"},     {ReplayAction::Kind::Acceleration, "acceleration"},
-    {ReplayAction::Kind::Wheel, "wheel"},       {ReplayAction::Kind::PadDown, "pad-down"},
-    {ReplayAction::Kind::PadUp, "pad-up"},      {ReplayAction::Kind::PadAxis, "pad-axis"},
+    {ReplayAction::Kind::Tap, "tap"},
+    {ReplayAction::Kind::Press, "press"},
+    {ReplayAction::Kind::Move, "move"},
+    {ReplayAction::Kind::Release, "release"},
+    {ReplayAction::Kind::HoldDown, "hold-down"},
+    {ReplayAction::Kind::HoldUp, "hold-up"},
+    {ReplayAction::Kind::Autopilot, "autopilot"},
+    {ReplayAction::Kind::Network, "network"},
+    {ReplayAction::Kind::Ads, "ads"},
+    {ReplayAction::Kind::FrameTime, "dt"},
+    {ReplayAction::Kind::Sensor, "sensor"},
+    {ReplayAction::Kind::Acceleration, "acceleration"},
+    {ReplayAction::Kind::Wheel, "wheel"},
+    {ReplayAction::Kind::PadDown, "pad-down"},
+    {ReplayAction::Kind::PadUp, "pad-up"},
+    {ReplayAction::Kind::PadAxis, "pad-axis"},
 };
 
 const char* wordOf(ReplayAction::Kind k) {
@@ -122,7 +130,8 @@ std::string readAction(const std::vector<std::string>& w, const std::string& res
   }
   if (w.size() != 2) return w[0] + " needs one word";
   a.arg = w[1];
-  if ((a.kind == K::Key || a.kind == K::KeyDown || a.kind == K::KeyUp) && !keyFromName(a.arg)) return "no key named \"" + a.arg + "\"";
+  if ((a.kind == K::Key || a.kind == K::KeyDown || a.kind == K::KeyUp) && !keyFromName(a.arg))
+    return "no key named \"" + a.arg + "\"";
   if ((a.kind == K::PadDown || a.kind == K::PadUp) && !padButtonFromName(a.arg))
     return "no pad button named \"" + a.arg + "\"";
   if ((a.kind == K::Autopilot || a.kind == K::Network || a.kind == K::Sensor) && a.arg != "on" && a.arg != "off")
@@ -181,8 +190,8 @@ std::vector<std::pair<std::string, store::Value>> readSave(const std::filesystem
   store::DbError err;
   size_t skipped = 0;
   if (!db.open(file, store::Db::Mode::Read, err) ||
-      !db.load([&](std::string_view k, store::Value&& v) { out.emplace_back(std::string(k), std::move(v)); },
-               skipped, err))
+      !db.load([&](std::string_view k, store::Value&& v) { out.emplace_back(std::string(k), std::move(v)); }, skipped,
+               err))
     out.clear();
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return out;
@@ -222,9 +231,9 @@ std::string formatReplay(const Replay& r) {
 std::variant<Replay, ReplayError> parseReplay(const std::string& text) {
   auto fail = [](const std::string& m) { return ReplayError{m}; };
   if (text.rfind(std::string(kMagic) + "\n", 0) != 0) {
-    if (text.rfind("wildhaul-replay ", 0) == 0) return fail("a recording of another format (" +
-                                                            text.substr(0, text.find('\n')) + "); this game reads \"" +
-                                                            kMagic + "\"");
+    if (text.rfind("wildhaul-replay ", 0) == 0)
+      return fail("a recording of another format (" + text.substr(0, text.find('\n')) + "); this game reads \"" +
+                  kMagic + "\"");
     return fail("not a wildhaul recording");
   }
   // The version first: another version's file is whole but must not be played here.
@@ -237,9 +246,8 @@ std::variant<Replay, ReplayError> parseReplay(const std::string& text) {
   // The checksum covers everything before its line, so any change or cut is caught before a word is trusted.
   const size_t at = text.rfind("checksum ");
   if (at == std::string::npos || (at > 0 && text[at - 1] != '\n')) return fail("damaged: the checksum line is missing");
-  const std::string stored = text.substr(at + 9, text.find('\n', at) == std::string::npos
-                                                     ? std::string::npos
-                                                     : text.find('\n', at) - at - 9);
+  const std::string stored =
+      text.substr(at + 9, text.find('\n', at) == std::string::npos ? std::string::npos : text.find('\n', at) - at - 9);
   const std::string want = textChecksum(std::string_view(text).substr(0, at));
   if (stored != want || text.find('\n', at) == std::string::npos || text.find('\n', at) + 1 != text.size())
     return fail("damaged: the checksum does not match the contents");
@@ -269,8 +277,7 @@ std::variant<Replay, ReplayError> parseReplay(const std::string& text) {
   // A day of play even at 240 frames a second: a hand-edited count beyond it would replay without end.
   constexpr uint64_t kMaxFrames = 86400ull * 240;
   if (!header("frames", v) || !readNumber(v, r.frames)) return fail("damaged: line 8: frames");
-  if (uint64_t(r.frames) > kMaxFrames)
-    return fail("damaged: line 8: " + v + " frames is more than a day of play");
+  if (uint64_t(r.frames) > kMaxFrames) return fail("damaged: line 8: " + v + " frames is more than a day of play");
   r.start.menu2 = menu2 == 1;
   r.start.autoplay = autoplay == 1;
   while (std::getline(in, line)) {

@@ -41,18 +41,20 @@ ReplayViewer::ReplayViewer(Engine& overlay, double totalSeconds) : overlay_(over
   bar.addComponent<ReplayKeys>(*this);
   ui::label(overlay, &bar, "ReplayTitle", "replay.title", {212, 406, 120, 26}, 16);
   progress_ = &ui::valueText(overlay, &bar, "ReplayProgress", "", {340, 406, 240, 26}, 16);
-  Button& pause = ui::button(overlay, &bar, "ReplayPause", "replay.pause", {212, kTop, 68, kHigh},
-                             [this] { setPaused(!paused_); }, 102);
+  Button& pause = ui::button(
+      overlay, &bar, "ReplayPause", "replay.pause", {212, kTop, 68, kHigh}, [this] { setPaused(!paused_); }, 102);
   pauseLabel_ = pause.gameObject().findChild("Label")->getComponent<LocalizedText>();
   static const char* const terms[kSpeedCount] = {"replay.speed_quarter", "replay.speed_half", "replay.speed_normal",
                                                  "replay.speed_double", "replay.speed_quadruple"};
   for (int i = 0; i < kSpeedCount; ++i) {
     const float x = 284.0f + 44.0f * static_cast<float>(i);
-    Button& b = ui::button(overlay, &bar, "ReplaySpeed" + std::to_string(i), terms[i], {x, kTop, 40, kHigh},
-                           [this, i] { setSpeedIndex(i); }, 102);
+    Button& b = ui::button(
+        overlay, &bar, "ReplaySpeed" + std::to_string(i), terms[i], {x, kTop, 40, kHigh},
+        [this, i] { setSpeedIndex(i); }, 102);
     speedImages_[i] = b.gameObject().getComponent<Image>();
   }
-  ui::button(overlay, &bar, "ReplayRestart", "replay.restart", {504, kTop, 76, kHigh}, [this] { restart(); }, 102);
+  ui::button(
+      overlay, &bar, "ReplayRestart", "replay.restart", {504, kTop, 76, kHigh}, [this] { restart(); }, 102);
   refresh();
   showProgress(0);
 }

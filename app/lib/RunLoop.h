@@ -46,9 +46,9 @@ class RunLoop {
   Engine& e_;
   InputFeed& feed_;
   frontend::GameWindow* window_;
-  Replay* rec_ = nullptr;     // the recording being made, if any
-  uint64_t frames_ = 0;       // frames run so far
-  double fixedFrame_ = 0;     // a recording's frame time; 0 for a live run in the window
+  Replay* rec_ = nullptr;  // the recording being made, if any
+  uint64_t frames_ = 0;    // frames run so far
+  double fixedFrame_ = 0;  // a recording's frame time; 0 for a live run in the window
   bool timedBySource_ = false;
   double recordedFrame_ = 0;  // the frame time last noted in a windowed recording
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();

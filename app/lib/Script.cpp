@@ -100,8 +100,8 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       std::optional<float> x1, y1, x2, y2;
       std::optional<double> s;
       if (w.size() == 5)
-        x1 = coordinate(w[0], 800), y1 = coordinate(w[1], 480), x2 = coordinate(w[2], 800),
-        y2 = coordinate(w[3], 480), s = seconds(w[4]);
+        x1 = coordinate(w[0], 800), y1 = coordinate(w[1], 480), x2 = coordinate(w[2], 800), y2 = coordinate(w[3], 480),
+        s = seconds(w[4]);
       if (!x1 || !y1 || !x2 || !y2 || !s)
         return fail("drag needs X1 Y1 X2 Y2 of the 800x480 canvas and 0 to 86400 seconds, got " + inQuotes(rest));
       c.kind = ScriptCommand::Kind::Drag;
@@ -115,7 +115,8 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       c.kind = ScriptCommand::Kind::Network;
       c.arg = rest;
     } else if (cmd == "sensor") {
-      if (rest != "on" && rest != "off") return fail("sensor needs 'on' or 'off' (the device has a tilt sensor or not)");
+      if (rest != "on" && rest != "off")
+        return fail("sensor needs 'on' or 'off' (the device has a tilt sensor or not)");
       c.kind = ScriptCommand::Kind::Sensor;
       c.arg = rest;
     } else if (cmd == "tilt") {
@@ -129,14 +130,15 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       std::istringstream words(rest);
       std::string control, secs, extra;
       words >> control >> secs >> extra;
-      static const char* const kControls[] = {"gas",        "brake",         "left",       "right",
-                                              "AnimalForward", "AnimalBack", "AnimalLeft", "AnimalRight",
-                                              "AnimalRun"};
+      static const char* const kControls[] = {"gas",        "brake",      "left",        "right",    "AnimalForward",
+                                              "AnimalBack", "AnimalLeft", "AnimalRight", "AnimalRun"};
       if (std::find(std::begin(kControls), std::end(kControls), control) == std::end(kControls))
-        return fail("hold needs a control: gas, brake, left, right, or the animal's AnimalForward, AnimalBack, "
-                    "AnimalLeft, AnimalRight, AnimalRun");
+        return fail(
+            "hold needs a control: gas, brake, left, right, or the animal's AnimalForward, AnimalBack, "
+            "AnimalLeft, AnimalRight, AnimalRun");
       auto s = seconds(secs);
-      if (!s || !extra.empty()) return fail("hold needs a number of seconds from 0 to 86400 (one day) after the control");
+      if (!s || !extra.empty())
+        return fail("hold needs a number of seconds from 0 to 86400 (one day) after the control");
       c.kind = ScriptCommand::Kind::Hold;
       c.arg = control;
       c.seconds = *s;
@@ -148,9 +150,9 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
       std::istringstream words(rest);
       std::string what, result, extra;
       words >> what >> result >> extra;
-      const bool ok = ((what == "ready" || what == "none") && result.empty()) ||
-                      (what == "result" && (result == "finished" || result == "skipped" || result == "failed") &&
-                       extra.empty());
+      const bool ok =
+          ((what == "ready" || what == "none") && result.empty()) ||
+          (what == "result" && (result == "finished" || result == "skipped" || result == "failed") && extra.empty());
       if (!ok) return fail("ads needs 'ready', 'none' or 'result finished|skipped|failed'");
       c.kind = ScriptCommand::Kind::Ads;
       c.arg = what;

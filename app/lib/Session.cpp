@@ -64,7 +64,7 @@ std::string prepareDataDir(const fs::path& dir) {
     if (ec) return "cannot create " + dir.string() + ": " + ec.message();
     if (::mkdir(dir.c_str(), 0700) == 0)
       ::chmod(dir.c_str(), 0700);  // ours: owner-only whatever the umask
-    else if (errno != EEXIST)  // made by someone else meanwhile: theirs, left as it is
+    else if (errno != EEXIST)      // made by someone else meanwhile: theirs, left as it is
       return "cannot create " + dir.string() + ": " + std::strerror(errno);
   }
   if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | X_OK, AT_EACCESS) != 0)
@@ -150,7 +150,6 @@ void addFocus(Engine& engine) {
   addButtonShortcuts(f);
 }
 
-
 // True when `file` is, or would replace, one of the files the game keeps in `dataDir` (a recording renamed over
 // the save would destroy it).
 bool isGameFile(const fs::path& file, const fs::path& dataDir) {
@@ -223,7 +222,8 @@ std::optional<int> Session::prepare() {
     return 1;
   }
   if (!opt.replay.empty() && !readSave(dataDir).empty()) {
-    std::cerr << "wildhaul: " << dataDir.string() << " holds a save; a replay starts from the recorded one and "
+    std::cerr << "wildhaul: " << dataDir.string()
+              << " holds a save; a replay starts from the recorded one and "
                  "would overwrite it: give --data-dir a new directory\n";
     return 2;
   }
@@ -283,7 +283,7 @@ std::optional<int> Session::start() {
     frontend::GameWindow* window = window_.get();
     if (!window || !window->open(engine)) {
       // A menu nobody sees would wait for taps for ever: say what to do instead.
-      const std::string what = !window                ? "cannot load the window (" + why + ")"
+      const std::string what = !window               ? "cannot load the window (" + why + ")"
                                : window->noDisplay() ? std::string("no display")
                                                      : "cannot open a window (" + window->error() + ")";
       std::cerr << "wildhaul: " << what << ": run with --headless to play without a window\n";
@@ -325,7 +325,8 @@ std::optional<int> Session::start() {
   feed_ = std::make_unique<InputFeed>(engine);
   InputFeed& feed = *feed_;
   addPadSteps(feed, engine);
-  feed.setHandler(ReplayAction::Kind::Autopilot, [&engine](const ReplayAction& a) { setAutopilot(engine, a.arg == "on"); });
+  feed.setHandler(ReplayAction::Kind::Autopilot,
+                  [&engine](const ReplayAction& a) { setAutopilot(engine, a.arg == "on"); });
   feed.setHandler(ReplayAction::Kind::Ads, [](const ReplayAction& a) {
     auto& ads = ads::SimulatedAds::instance();
     if (a.arg == "result") {

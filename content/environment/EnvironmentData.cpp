@@ -1,8 +1,8 @@
 #include "content/environment/EnvironmentData.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "content/levels/LevelReader.h"
 

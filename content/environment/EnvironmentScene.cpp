@@ -22,7 +22,8 @@ namespace {
 void plantForest(Engine& e, Object& parent, const ForestSpec& f, const terrain::TerrainBuilder& ground,
                  const terrain::TerrainSpec& desc, float clearance, std::mt19937_64& rng) {
   const MaterialRef bark = material("bark", {0.35f, 0.24f, 0.14f, 1});
-  const MaterialRef leaves[] = {material("leaves_dark", {0.16f, 0.36f, 0.14f, 1}), material("leaves", {0.24f, 0.46f, 0.18f, 1})};
+  const MaterialRef leaves[] = {material("leaves_dark", {0.16f, 0.36f, 0.14f, 1}),
+                                material("leaves", {0.24f, 0.46f, 0.18f, 1})};
   std::uniform_real_distribution<float> ux(f.min.x, f.max.x), uz(f.min.y, f.max.y), uh(0.8f, 1.3f);
   int planted = 0;
   for (int tries = 0; planted < f.count && tries < f.count * 8; ++tries) {

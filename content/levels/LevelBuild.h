@@ -10,16 +10,16 @@ namespace wh {
 
 /// The state one level scene's builders share, filled in the order LevelScene.cpp runs them.
 struct LevelBuild {
-  Engine& e;                          ///< the engine the scene is built into
-  const LevelData& level;             ///< the checked level file
-  GameControllerScript& gc;           ///< the level controller (its object inactive until the end)
-  Ref<GameControllerScript> g;        ///< `gc` as the buttons' callbacks hold it
-  Object* hud = nullptr;              ///< the driving interface canvas (set by the HUD builder)
-  Object* map = nullptr;              ///< the minimap panel on the HUD (set by the HUD builder)
-  Object* destination = nullptr;      ///< the bay's zone (set by the destination builder)
-  Object* arrows = nullptr;           ///< the guide arrows' parent (set by the markers builder)
-  Object* chain = nullptr;            ///< the checkpoint chain, its gates as children (set by the checkpoint builder)
-  Object* luggage = nullptr;          ///< the luggage controller's object (set by the luggage builder)
+  Engine& e;                      ///< the engine the scene is built into
+  const LevelData& level;         ///< the checked level file
+  GameControllerScript& gc;       ///< the level controller (its object inactive until the end)
+  Ref<GameControllerScript> g;    ///< `gc` as the buttons' callbacks hold it
+  Object* hud = nullptr;          ///< the driving interface canvas (set by the HUD builder)
+  Object* map = nullptr;          ///< the minimap panel on the HUD (set by the HUD builder)
+  Object* destination = nullptr;  ///< the bay's zone (set by the destination builder)
+  Object* arrows = nullptr;       ///< the guide arrows' parent (set by the markers builder)
+  Object* chain = nullptr;        ///< the checkpoint chain, its gates as children (set by the checkpoint builder)
+  Object* luggage = nullptr;      ///< the luggage controller's object (set by the luggage builder)
 };
 
 }  // namespace wh

@@ -105,9 +105,7 @@ LevelData loadLevelFile(const std::filesystem::path& file) {
   return parseLevel(text, file.string());
 }
 
-std::filesystem::path levelFilePath(int n) {
-  return assetsDir() / "levels" / ("level" + std::to_string(n) + ".json");
-}
+std::filesystem::path levelFilePath(int n) { return assetsDir() / "levels" / ("level" + std::to_string(n) + ".json"); }
 
 std::string levelName(int n) {
   std::ifstream in(levelFilePath(n), std::ios::binary);

@@ -16,17 +16,17 @@
 #include "content/levels/fleet/Fleet.h"
 #include "content/levels/ground/GroundReader.h"
 #include "content/levels/luggage/LuggageReader.h"
+#include "content/levels/objective/ObjectiveReader.h"
 #include "content/levels/obstacles/ObstaclesReader.h"
 #include "content/levels/roads/RoadsReader.h"
+#include "content/levels/scenery/SceneryReader.h"
 #include "content/levels/spawn/SpawnReader.h"
 #include "content/levels/stops/BusStops.h"
 #include "content/levels/stops/CheckStops.h"
-#include "content/levels/scenery/SceneryReader.h"
 #include "content/levels/terrain/TerrainCutsReader.h"
 #include "content/levels/traffic/TrafficReader.h"
 #include "content/levels/water/WaterReader.h"
 #include "content/levels/zones/ZonesReader.h"
-#include "content/levels/objective/ObjectiveReader.h"
 
 namespace wh {
 

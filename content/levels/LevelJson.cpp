@@ -36,16 +36,17 @@ class PathTrackingBuilder {
   bool parse_error(size_t byte, const std::string& token, const json::exception& ex) {
     // 406: a number that does not fit a double (1e400).
     if (ex.id == 406) r_.fail(here(), "number out of range: " + token);
-    const std::string near = frames_.empty() ? "" : " in " + (frames_.back().path.empty() ? "the top level" : frames_.back().path);
+    const std::string near =
+        frames_.empty() ? "" : " in " + (frames_.back().path.empty() ? "the top level" : frames_.back().path);
     r_.fail("(file)", "not valid JSON at byte " + std::to_string(byte) + near + ": " + ex.what());
   }
 
  private:
   struct Frame {
-    json* node;            ///< the object or list being filled
-    std::string path;      ///< its field path
-    std::string key;       ///< objects: the key of the value being read
-    size_t next = 0;       ///< lists: the index of the value being read
+    json* node;        ///< the object or list being filled
+    std::string path;  ///< its field path
+    std::string key;   ///< objects: the key of the value being read
+    size_t next = 0;   ///< lists: the index of the value being read
   };
 
   // The field path of the value being read now.

@@ -1,8 +1,8 @@
 #pragma once
 // Parses a level file's text into JSON while tracking where it is, so that even the parser's own failures (a
 // number out of range such as 1e400, a syntax error, a key given twice, nesting too deep) name the field.
-#include <nlohmann/json.hpp>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "content/levels/LevelReader.h"
 

@@ -1,8 +1,8 @@
 #include "content/levels/LevelReader.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 namespace wh {
 
@@ -44,8 +44,8 @@ int LevelReader::integer(const json& v, const std::string& path, int lo, int hi)
   return static_cast<int>(d);
 }
 
-const LevelReader::json* LevelReader::list(const json& obj, const std::string& key, const std::string& path,
-                                           size_t min, size_t max) const {
+const LevelReader::json* LevelReader::list(const json& obj, const std::string& key, const std::string& path, size_t min,
+                                           size_t max) const {
   const std::string field = join(path, key);
   if (!obj.is_object()) fail(path.empty() ? "(file)" : path, "expected an object");
   auto it = obj.find(key);
@@ -56,8 +56,8 @@ const LevelReader::json* LevelReader::list(const json& obj, const std::string& k
   if (!it->is_array()) fail(field, "expected a list");
   if (it->size() < min || it->size() > max) {
     const std::string want = min == max ? "exactly " + std::to_string(min)
-                                        : min > 0 ? std::to_string(min) + " to " + std::to_string(max)
-                                                  : "at most " + std::to_string(max);
+                             : min > 0  ? std::to_string(min) + " to " + std::to_string(max)
+                                        : "at most " + std::to_string(max);
     fail(field, "expected " + want + " entries, got " + std::to_string(it->size()));
   }
   return &*it;

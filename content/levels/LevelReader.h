@@ -1,8 +1,8 @@
 #pragma once
 // The one way level files are read: every value is fetched with its field path ("checkpoints.points[2].position")
 // so a bad file names the file, the field and the reason. Each feature family's reader uses it.
-#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/levels/LevelFileError.h"
 #include "engine/Math.h"

@@ -10,11 +10,6 @@
 #include "content/levels/checkpoints/CheckpointsBuilder.h"
 #include "content/levels/cutscenes/OpeningCutscene.h"
 #include "content/levels/destination/DestinationBuilder.h"
-#include "content/levels/effects/EffectsBuilder.h"
-#include "content/levels/luggage/LuggageBuilder.h"
-#include "content/levels/traffic/TrafficBuilder.h"
-#include "content/levels/water/WaterBuilder.h"
-#include "content/levels/zones/ZonesBuilder.h"
 #include "content/levels/dialogs/ControlDialogBuilder.h"
 #include "content/levels/dialogs/GameOverDialogBuilder.h"
 #include "content/levels/dialogs/LevelClearDialogBuilder.h"
@@ -22,11 +17,13 @@
 #include "content/levels/dialogs/NoInternetBuilder.h"
 #include "content/levels/dialogs/ObjectivePanelBuilder.h"
 #include "content/levels/dialogs/PauseDialogBuilder.h"
+#include "content/levels/effects/EffectsBuilder.h"
 #include "content/levels/ground/EnvironmentBuilder.h"
 #include "content/levels/ground/GroundBuilder.h"
 #include "content/levels/hud/DashboardBuilder.h"
 #include "content/levels/hud/HudBuilder.h"
 #include "content/levels/hud/ReversingKitBuilder.h"
+#include "content/levels/luggage/LuggageBuilder.h"
 #include "content/levels/markers/MarkersBuilder.h"
 #include "content/levels/objective/ObjectiveBuilder.h"
 #include "content/levels/obstacles/ObstaclesBuilder.h"
@@ -36,8 +33,11 @@
 #include "content/levels/spawn/SpawnBuilder.h"
 #include "content/levels/stops/BusStops.h"
 #include "content/levels/stops/CheckStops.h"
+#include "content/levels/traffic/TrafficBuilder.h"
 #include "content/levels/tutorial/TutorialPanelsBuilder.h"
 #include "content/levels/tutorial/WalkthroughBuilder.h"
+#include "content/levels/water/WaterBuilder.h"
+#include "content/levels/zones/ZonesBuilder.h"
 
 namespace wh {
 
@@ -54,7 +54,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildTraffic,
     buildEffects,
     buildSpawn,
-    buildHud,  // sets the HUD and the minimap
+    buildHud,      // sets the HUD and the minimap
     buildLuggage,  // after the HUD: the count of dropped bags shows on it
     buildDashboard,
     buildObjectivePanel,
@@ -69,10 +69,10 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildLevelAudio,
     buildDestination,  // sets the bay, which the checkpoint chain leads to
     buildCheckpoints,
-    buildAnimals,  // after the chain: a release level leads it to the release point
-    buildZones,  // the cube arena takes the chain's last step and opens the bay
+    buildAnimals,         // after the chain: a release level leads it to the release point
+    buildZones,           // the cube arena takes the chain's last step and opens the bay
     buildLevelObjective,  // after the animals: the level's own words replace the panel's generic ones
-    buildGauges,  // after the zones: a clearance gauge counts the arena's cubes
+    buildGauges,          // after the zones: a clearance gauge counts the arena's cubes
     buildGoalPointer,
     buildMarkers,  // over the chain's gates and the bay
     buildOpeningCutscene,
@@ -81,7 +81,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildAccessMarkers,  // after every builder that places a marker
     buildCaptions,
     buildRecovery,
-    buildWalkthrough,  // it points at the controls and the chain built above
+    buildWalkthrough,   // it points at the controls and the chain built above
     buildReversingKit,  // after all the level's own parts: a driver's aid none of them uses
     buildDrivingAids,
 };

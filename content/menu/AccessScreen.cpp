@@ -26,9 +26,16 @@ struct Row {
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> r = {
-      {"AccessTextSize", "access.text_size", &prefs::AccessTextSize, {100, 125, 150},
+      {"AccessTextSize",
+       "access.text_size",
+       &prefs::AccessTextSize,
+       {100, 125, 150},
        {"access.size_100", "access.size_125", "access.size_150"}},
-      {"AccessPalette", "access.palette", &prefs::AccessPalette, {0, 1}, {"access.palette_usual", "access.palette_safe"}},
+      {"AccessPalette",
+       "access.palette",
+       &prefs::AccessPalette,
+       {0, 1},
+       {"access.palette_usual", "access.palette_safe"}},
       {"AccessShake", "access.shake", &prefs::AccessNoShake, {0, 1}, {"common.on", "common.off"}},
       {"AccessCaptions", "access.captions", &prefs::AccessCaptions, {0, 1}, {"common.off", "common.on"}},
   };
@@ -63,8 +70,8 @@ void buildAccessScreen(Engine& e, Object& settings, UIRect buttonRect) {
     y += 65;
   }
   ObjectRef screen(&s);
-  ui::button(e, &s, "AccessBack", "common.back", {120, 385, 160, 50}, [screen] { screen->setActive(false); },
-             kOrder + 2);
+  ui::button(
+      e, &s, "AccessBack", "common.back", {120, 385, 160, 50}, [screen] { screen->setActive(false); }, kOrder + 2);
   s.addComponent<CloseWithSettings>();
   s.setActive(false);
   ui::button(e, &settings, "AccessButton", "access.title", buttonRect, [screen] { screen->setActive(true); });

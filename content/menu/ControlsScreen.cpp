@@ -56,8 +56,9 @@ void bindingPage(Engine& e, Object& page, ControlsMenu& m, Ref<ControlsMenu> g, 
     m.bars.push_back({action, Ref<Image>(&bar(e, page, name + "Live", {25, y + 25, 180, 3}))});
     for (int s = 0; s < ActionMap::kSlots; ++s) {
       const std::string slotName = "Bind" + name + std::to_string(s);
-      Button& b = button(e, &page, slotName, "", {kSlotX[s], y, kSlotW - 5, 29},
-                         [g, action, s] { g->slotPressed(action, s); }, kOrder + 2);
+      Button& b = button(
+          e, &page, slotName, "", {kSlotX[s], y, kSlotW - 5, 29}, [g, action, s] { g->slotPressed(action, s); },
+          kOrder + 2);
       Text& t = valueText(e, &b.gameObject(), "Caption", "", {kSlotX[s], y, kSlotW - 5, 29}, 14);
       m.slots.push_back({action, s, Ref<Text>(&t), Ref<Image>(b.gameObject().getComponent<Image>())});
     }
@@ -68,7 +69,8 @@ void padPage(Engine& e, Object& page, ControlsMenu& m, Ref<ControlsMenu> g) {
   const char* heads[] = {"controls.dead_zone", "controls.curve", "controls.invert", "controls.live"};
   const float headX[] = {215, 375, 535, 665};
   const float headW[] = {150, 150, 120, 120};
-  for (int i = 0; i < 4; ++i) label(e, &page, std::string("PadHead") + std::to_string(i), heads[i], {headX[i], 90, headW[i], 22}, 14);
+  for (int i = 0; i < 4; ++i)
+    label(e, &page, std::string("PadHead") + std::to_string(i), heads[i], {headX[i], 90, headW[i], 22}, 14);
   const char* axisTerms[] = {"controls.axis.leftx",  "controls.axis.lefty",       "controls.axis.rightx",
                              "controls.axis.righty", "controls.axis.lefttrigger", "controls.axis.righttrigger"};
   float y = 116;
@@ -77,11 +79,14 @@ void padPage(Engine& e, Object& page, ControlsMenu& m, Ref<ControlsMenu> g) {
     const std::string name = std::string("Axis") + padAxisName(axis);
     label(e, &page, name + "Caption", axisTerms[i], {20, y, 190, 32}, 15);
     ControlsMenu::AxisView v{axis, {}, {}, {}, {}, {}, {}};
-    Button& dz = button(e, &page, name + "DeadZone", "", {215, y, 150, 32}, [g, axis] { g->stepDeadZone(axis); }, kOrder + 2);
+    Button& dz = button(
+        e, &page, name + "DeadZone", "", {215, y, 150, 32}, [g, axis] { g->stepDeadZone(axis); }, kOrder + 2);
     v.deadZone = Ref<Text>(&valueText(e, &dz.gameObject(), "Value", "", {215, y, 150, 32}, 15));
-    Button& curve = button(e, &page, name + "Curve", "", {375, y, 150, 32}, [g, axis] { g->stepCurve(axis); }, kOrder + 2);
+    Button& curve = button(
+        e, &page, name + "Curve", "", {375, y, 150, 32}, [g, axis] { g->stepCurve(axis); }, kOrder + 2);
     v.curve = Ref<Text>(&valueText(e, &curve.gameObject(), "Value", "", {375, y, 150, 32}, 15));
-    Button& inv = button(e, &page, name + "Invert", "", {535, y, 120, 32}, [g, axis] { g->toggleInvert(axis); }, kOrder + 2);
+    Button& inv = button(
+        e, &page, name + "Invert", "", {535, y, 120, 32}, [g, axis] { g->toggleInvert(axis); }, kOrder + 2);
     onOff(e, inv.gameObject(), name + "Invert", {545, y + 4, 100, 24}, v.invertOn, v.invertOff);
     v.raw = Ref<Image>(&bar(e, page, name + "Raw", {665, y + 6, 115, 8}));
     v.shaped = Ref<Image>(&bar(e, page, name + "Shaped", {665, y + 18, 115, 8}));
@@ -105,7 +110,8 @@ void assistsPage(Engine& e, Object& page, ControlsMenu& m, Ref<ControlsMenu> g) 
     label(e, &page, std::string(r.name) + "Caption", r.term, {20, y, 440, 40}, 17);
     const UIRect at{480, y, 200, 40};
     auto press = r.press;
-    Button& b = button(e, &page, r.name, "", at, [g, press] { (g.get()->*press)(); }, kOrder + 2);
+    Button& b = button(
+        e, &page, r.name, "", at, [g, press] { (g.get()->*press)(); }, kOrder + 2);
     const UIRect mark{at.x + 50, at.y + 6, 100, 28};
     const std::string n = r.name;
     if (n == "AutoBrake") onOff(e, b.gameObject(), n, mark, m.autoBrake.on, m.autoBrake.off);
@@ -115,19 +121,22 @@ void assistsPage(Engine& e, Object& page, ControlsMenu& m, Ref<ControlsMenu> g) 
     if (n == "KeyboardSteer") m.steerText = Ref<Text>(&valueText(e, &b.gameObject(), "Value", "", at, 16));
     y += 50;
   }
-  button(e, &page, "EasyPreset", "controls.assist.easy", {480, y, 200, 40}, [g] { g->easyPreset(); }, kOrder + 2);
+  button(
+      e, &page, "EasyPreset", "controls.assist.easy", {480, y, 200, 40}, [g] { g->easyPreset(); }, kOrder + 2);
 }
 
 void buildScreen(Engine& e, Object& settings, ControlsMenu& m, Ref<ControlsMenu> g) {
   Object& s = panel(e, &settings, "ControlsScreen", {0, 0, 800, 480}, kScreen, kOrder);
   m.screen = &s;
   label(e, &s, "ControlsTitle", "controls.title", {20, 8, 400, 34}, 24);
-  button(e, &s, "ControlsBack", "common.back", {640, 8, 140, 36}, [g] { g->close(); }, kOrder + 2);
+  button(
+      e, &s, "ControlsBack", "common.back", {640, 8, 140, 36}, [g] { g->close(); }, kOrder + 2);
   const char* tabs[] = {"controls.tab.driving", "controls.tab.dialogs", "controls.tab.pad", "controls.tab.assists"};
   const char* tabNames[] = {"DrivingTab", "DialogsTab", "PadTab", "AssistsTab"};
   for (int i = 0; i < ControlsMenu::PageCount; ++i) {
-    button(e, &s, tabNames[i], tabs[i], {20 + 190.0f * static_cast<float>(i), 48, 180, 34},
-           [g, i] { g->showPage(i); }, kOrder + 2);
+    button(
+        e, &s, tabNames[i], tabs[i], {20 + 190.0f * static_cast<float>(i), 48, 180, 34}, [g, i] { g->showPage(i); },
+        kOrder + 2);
     Object& page = e.createObject(std::string(tabNames[i]) + "Page", &s);
     m.pages[static_cast<size_t>(i)] = &page;
   }
@@ -135,8 +144,12 @@ void buildScreen(Engine& e, Object& settings, ControlsMenu& m, Ref<ControlsMenu>
   bindingPage(e, *m.pages[1].get(), m, g, Action::FocusUp, Action::Back);
   padPage(e, *m.pages[2].get(), m, g);
   assistsPage(e, *m.pages[3].get(), m, g);
-  button(e, m.pages[0].get(), "RestoreDefaults", "controls.restore", {20, 436, 260, 36}, [g] { g->restoreDefaults(); }, kOrder + 2);
-  button(e, m.pages[1].get(), "RestoreDialogDefaults", "controls.restore", {20, 436, 260, 36}, [g] { g->restoreDefaults(); }, kOrder + 2);
+  button(
+      e, m.pages[0].get(), "RestoreDefaults", "controls.restore", {20, 436, 260, 36}, [g] { g->restoreDefaults(); },
+      kOrder + 2);
+  button(
+      e, m.pages[1].get(), "RestoreDialogDefaults", "controls.restore", {20, 436, 260, 36},
+      [g] { g->restoreDefaults(); }, kOrder + 2);
   m.status = Ref<Text>(&valueText(e, &s, "ControlsStatus", "", {290, 436, 490, 36}, 15));
   s.setActive(false);
 }

@@ -4,10 +4,10 @@
 
 #include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
-#include "engine/Object.h"
 #include "engine/Engine.h"
-#include "game/PrefKeys.h"
+#include "engine/Object.h"
 #include "engine/ui/UI.h"
+#include "game/PrefKeys.h"
 #include "packages/localization/LocalizedText.h"
 
 namespace wh {

@@ -26,21 +26,23 @@ FreeRoamMenu& buildFreeRoamScreen(Engine& e, Object& levelScreen, Ref<MainMenuSc
 
   ui::label(e, &s, "FreeRoamTitle", "menu2.bonus_title", {20, 15, 560, 40}, 26);
   Object& tour = ui::panel(e, &s, "FreeRoamTour", {150, 70, 500, 150}, kTour, kScreenOrder + 1);
-  ui::button(e, &tour, "FreeRoam" + std::to_string(kFreeRoamLevel), "menu2.free_roam_play", {250, 80, 300, 60},
-             [r] { r->playLevel(kFreeRoamLevel); }, kButtonOrder);
+  ui::button(
+      e, &tour, "FreeRoam" + std::to_string(kFreeRoamLevel), "menu2.free_roam_play", {250, 80, 300, 60},
+      [r] { r->playLevel(kFreeRoamLevel); }, kButtonOrder);
   ui::label(e, &tour, "FreeRoamMission", "menu2.mission_" + std::to_string(kFreeRoamLevel), {165, 150, 470, 60}, 16);
 
   for (int n = kFirstBonusLevel; n <= kLastBonusLevel; ++n) {
     const float x = 65.0f + 140.0f * static_cast<float>(n - kFirstBonusLevel);
     const std::string name = "Bonus" + std::to_string(n);
-    Button& b = ui::button(e, &s, name, "", {x, 245, 120, 90}, [r, n] { r->playLevel(n); }, kButtonOrder);
+    Button& b = ui::button(
+        e, &s, name, "", {x, 245, 120, 90}, [r, n] { r->playLevel(n); }, kButtonOrder);
     // The level's own name (its file's, in every language), its number under it.
     ui::label(e, &b.gameObject(), "Caption", "menu2.bonus_name_" + std::to_string(n), {x, 249, 120, 46}, 15).order =
         kButtonOrder + 1;
-    ui::valueText(e, &b.gameObject(), "Number", std::to_string(n), {x + 40, 297, 40, 34}, 24).order =
-        kButtonOrder + 1;
+    ui::valueText(e, &b.gameObject(), "Number", std::to_string(n), {x + 40, 297, 40, 34}, 24).order = kButtonOrder + 1;
   }
-  ui::button(e, &s, "FreeRoamBack", "common.back", {40, 400, 180, 55}, [r] { r->close(); }, kButtonOrder);
+  ui::button(
+      e, &s, "FreeRoamBack", "common.back", {40, 400, 180, 55}, [r] { r->close(); }, kButtonOrder);
   s.setActive(false);
   return roam;
 }

@@ -109,7 +109,8 @@ void buildPaintBus(Engine& e, Menu& m) {
   };
   for (size_t i = 0; i < looks.model->paintParts.size() && i < m.busMaterial.size(); ++i)
     meshPart(looks.model->paintParts[i], m.busMaterial[i]);
-  meshPart({"BusWindscreen", looks.model->windows.at, looks.model->windows.mesh}, material("bus_glass", {0.55f, 0.75f, 0.9f, 0.85f}));
+  meshPart({"BusWindscreen", looks.model->windows.at, looks.model->windows.mesh},
+           material("bus_glass", {0.55f, 0.75f, 0.9f, 0.85f}));
   meshPart(looks.model->chassis, material("bus_chassis", {0.3f, 0.3f, 0.32f, 1}));
   for (const models::PlacedMesh& d : looks.model->doors) meshPart(d, m.busMaterial[0]);
   for (const WheelPlace& w : looks.wheels) {
@@ -130,8 +131,7 @@ void buildVehicleStand(Engine& e, Menu& m) {
   Object& stand = e.createObject("VehicleStand");
   stand.transform().setPosition(kStand);
   stand.addComponent<RotateVehicle>();
-  part(e, stand, "StandPlatform", {0, 0, 0}, {9, 0.2f, 14}, material("stand", {0.25f, 0.25f, 0.3f, 1}),
-       Shape::Cylinder)
+  part(e, stand, "StandPlatform", {0, 0, 0}, {9, 0.2f, 14}, material("stand", {0.25f, 0.25f, 0.3f, 1}), Shape::Cylinder)
       .getComponent<Renderer>()
       ->mesh = models::stageMesh(7.5f, 0.1f);
   const std::vector<Template> templates = vehicleTemplates();
@@ -172,10 +172,13 @@ void buildPlayScreen(Engine& e, Menu& m, Ref<Menu> g) {
   });
   // This menu's play-screen actions have no quit: its exit button asks the platform directly. Drawn under the
   // other buttons, so the keyboard's first focus (the top-most of them) is Play and not Exit.
-  button(e, &s, "ExitButton", "menu.exit", {640, 30, 140, 45}, [g] {
-    g->buttonClick();
-    g->ExitGame();
-  }, 9);
+  button(
+      e, &s, "ExitButton", "menu.exit", {640, 30, 140, 45},
+      [g] {
+        g->buttonClick();
+        g->ExitGame();
+      },
+      9);
 }
 
 // An on/off switch: its picture follows the stored integer, and its off marker (element 1) shows while off.
@@ -210,8 +213,8 @@ void buildQualityButtons(Engine& e, Object& s, Menu& m, Ref<Menu> g, float y) {
                               &m.highQualityActiveIndicator};
   for (int q = 0; q < 3; ++q) {
     const float x = 300.0f + 130.0f * static_cast<float>(q);
-    Button& b = button(e, &s, std::string(names[q]) + "Button", terms[q], {x, y, 120, 40},
-                       [g, q] { g->QualityElements(q); });
+    Button& b =
+        button(e, &s, std::string(names[q]) + "Button", terms[q], {x, y, 120, 40}, [g, q] { g->QualityElements(q); });
     Object& mark = panel(e, &b.gameObject(), std::string(names[q]) + "Indicator", {x, y + 42, 120, 6}, kMarker, 11);
     mark.setActive(e.app().qualityLevel() == q);
     *indicators[q] = &mark;
@@ -271,16 +274,20 @@ void buildLevelScreen(Engine& e, Menu& m, Ref<Menu> g) {
   m.freeRoamScreen = freeRoam.screen;
   m.highestLevel = kFreeRoamLevel;
   Ref<FreeRoamMenu> fr(&freeRoam);
-  button(e, &s, "FreeRoamTile", "menu.free_roam", {40, 280, 200, 50}, [fr] { fr->open(); }, 5);
+  button(
+      e, &s, "FreeRoamTile", "menu.free_roam", {40, 280, 200, 50}, [fr] { fr->open(); }, 5);
   Object& roamCover = panel(e, &s, "FreeRoamCover", {40, 280, 200, 50}, kLock, 15);
   auto& unlocker = roamCover.addComponent<Unlockingfreeroam>();
   unlocker.unlock = "freeroam";
   Ref<Unlockingfreeroam> u(&unlocker);
   ObjectRef coverRef(&roamCover);
-  button(e, &roamCover, "FreeRoamUnlock", "menu2.unlock", {250, 285, 120, 40}, [u, coverRef] {
-    u->UnLocking();
-    coverRef->setActive(false);
-  }, 16);
+  button(
+      e, &roamCover, "FreeRoamUnlock", "menu2.unlock", {250, 285, 120, 40},
+      [u, coverRef] {
+        u->UnLocking();
+        coverRef->setActive(false);
+      },
+      16);
   m.lvl11 = &roamCover;
 
   label(e, &s, "MissionCaption", "levels.mission", {400, 280, 120, 30});
@@ -306,7 +313,8 @@ void buildShowroom(Engine& e, Menu& m) {
 void buildCovers(Engine& e, Menu& m) {
   Object& added = menu::buildCoversAndNotices(e, m, kKind);
   ObjectRef addedRef(&added);
-  button(e, &added, "CashAddedOk", "common.ok", {330, 250, 140, 40}, [addedRef] { addedRef->setActive(false); }, 87);
+  button(
+      e, &added, "CashAddedOk", "common.ok", {330, 250, 140, 40}, [addedRef] { addedRef->setActive(false); }, 87);
   Object& icon = panel(e, m.loadingScrenCanvas.get(), "LoadingIcon", {380, 290, 40, 40}, {1, 1, 1, 1}, 101);
   icon.getComponent<Image>()->sprite = makeSprite("loading_icon");
   icon.addComponent<LoadinIconRotate>();

@@ -169,16 +169,13 @@ void buildMainMenuScene(Engine& e) {
   buildVehicleRow(e);
 
   menu::buildPlayScreen(e, m, kKind);
-  menu::buildSettingsScreen(
-      e, m, language, kKind, [&](Object& s, float y) { buildGraphicsSlider(e, s, m, g, y); });
+  menu::buildSettingsScreen(e, m, language, kKind, [&](Object& s, float y) { buildGraphicsSlider(e, s, m, g, y); });
   buildLevelScreen(e, m, g);
   m.truckPrice = &menu::buildShowroom(e, m, kKind);
   buildCovers(e, m);
   menu::finishMenu(e, m, root, menu_ads::AdCompany::AdmobInter);
 }
 
-void registerMainMenuScene(Engine& engine) {
-  engine.addScene("MainMenu", buildMainMenuScene, SceneIndex::MainMenu);
-}
+void registerMainMenuScene(Engine& engine) { engine.addScene("MainMenu", buildMainMenuScene, SceneIndex::MainMenu); }
 
 }  // namespace wh

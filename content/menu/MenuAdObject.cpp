@@ -26,7 +26,8 @@ void buildMenuAdObject(Engine& e, menu_ads::AdCompany menuAd) {
   Object& notice = ui::panel(e, &ads, "NoAdsAvailable", {220, 180, 360, 120}, menu::kNotice, 95);
   ui::label(e, &notice, "NoAdsText", "common.no_ads", {230, 190, 340, 55});
   Ref<AdsManager> mgr(&manager);
-  ui::button(e, &notice, "NoAdsOk", "common.ok", {330, 250, 140, 40}, [mgr] { mgr->OffCanvas(); }, 97);
+  ui::button(
+      e, &notice, "NoAdsOk", "common.ok", {330, 250, 140, 40}, [mgr] { mgr->OffCanvas(); }, 97);
   notice.setActive(false);
   manager.NoAdsAvailable = &notice;
   ads.setActive(true);

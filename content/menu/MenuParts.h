@@ -16,8 +16,8 @@ inline constexpr Color kCover{0, 0, 0, 1};
 inline constexpr Color kNotice{0.12f, 0.12f, 0.18f, 0.97f};
 
 /// A button with a plain caption (arrows) instead of a phrase.
-inline Button& arrowButton(Engine& e, Object& parent, const std::string& name, const std::string& caption,
-                           UIRect rect, std::function<void()> onClick) {
+inline Button& arrowButton(Engine& e, Object& parent, const std::string& name, const std::string& caption, UIRect rect,
+                           std::function<void()> onClick) {
   Button& b = ui::button(e, &parent, name, "", rect, std::move(onClick));
   ui::valueText(e, &b.gameObject(), "Caption", caption, rect, 32).order = 11;
   return b;
@@ -39,8 +39,8 @@ Object& buildShowroomControls(Engine& e, Object& s, Menu& m, Ref<Menu> g, float 
 
   arrowButton(e, s, "ShowroomPrevious", "<", {20, arrowY, 70, 70}, [g] { g->carSelectionOptions(2); });
   arrowButton(e, s, "ShowroomNext", ">", {710, arrowY, 70, 70}, [g] { g->carSelectionOptions(3); });
-  m.buyButton = &button(e, &s, "ShowroomBuy", "showroom.buy", {300, 330, 200, 55}, [g] { g->buyVehicle(); })
-                     .gameObject();
+  m.buyButton =
+      &button(e, &s, "ShowroomBuy", "showroom.buy", {300, 330, 200, 55}, [g] { g->buyVehicle(); }).gameObject();
   button(e, &s, "ShowroomBack", "common.back", {20, 405, 170, 55}, [g] { g->carSelectionOptions(0); });
   button(e, &s, "GarageFreeCash", "menu.free_cash", {300, 405, 200, 55}, [g] { g->CallVideoAds(); });
   button(e, &s, "ShowroomPlay", "menu.play", {610, 405, 170, 55}, [g] { g->carSelectionOptions(1); });
@@ -48,7 +48,8 @@ Object& buildShowroomControls(Engine& e, Object& s, Menu& m, Ref<Menu> g, float 
   // The message box's first child is its text; the menu puts the message's phrase on it.
   Object& message = panel(e, &s, "ShowroomMessage", {200, 170, 400, 140}, kNotice, 80);
   label(e, &message, "MessageText", "showroom.buy_first", {215, 185, 370, 60}, 20);
-  button(e, &message, "MessageOk", "common.ok", {330, 255, 140, 45}, [g] { g->disappearMessage(); }, 82);
+  button(
+      e, &message, "MessageOk", "common.ok", {330, 255, 140, 45}, [g] { g->disappearMessage(); }, 82);
   message.setActive(false);
   m.displayMessageText = &message;
   m.lessCashMessage = "showroom.not_enough_cash";
@@ -66,12 +67,16 @@ void buildTutorialEntries(Engine& e, Object& play, Object& levels, Menu& m, Ref<
   // step to the right.
   Object& offer = ui::panel(e, &play, "TutorialOffer", {530, 150, 250, 215}, kNotice, 5);
   ui::label(e, &offer, "TutorialOfferText", "menu.tutorial_offer", {540, 158, 230, 92}, 16).order = 8;
-  ui::button(e, &offer, "TutorialOfferPlay", "menu.tutorial", {540, 258, 230, 45}, [g] { g->playTutorial(); }, 9);
+  ui::button(
+      e, &offer, "TutorialOfferPlay", "menu.tutorial", {540, 258, 230, 45}, [g] { g->playTutorial(); }, 9);
   ObjectRef offerRef(&offer);
-  ui::button(e, &offer, "TutorialOfferLater", "menu.tutorial_later", {540, 312, 230, 45}, [g, offerRef] {
-    g->buttonClick();
-    offerRef->setActive(false);
-  }, 9);
+  ui::button(
+      e, &offer, "TutorialOfferLater", "menu.tutorial_later", {540, 312, 230, 45},
+      [g, offerRef] {
+        g->buttonClick();
+        offerRef->setActive(false);
+      },
+      9);
   offer.setActive(false);
   m.tutorialOffer = &offer;
   ui::button(e, &levels, "TutorialButton", "menu.tutorial", {300, 400, 200, 55}, [g] { g->playTutorial(); });
@@ -83,10 +88,13 @@ void buildTutorialEntries(Engine& e, Object& play, Object& levels, Menu& m, Ref<
 template <class Menu>
 void buildViewToggle(Engine& e, Ref<Menu> g) {
   Object& holder = e.createObject("ShowroomViewToggle");
-  Button& b = ui::button(e, &holder, "ShowroomView", "showroom.view", {610, 70, 170, 36}, [g] {
-    g->buttonClick();
-    g->change_camera();
-  }, 9);
+  Button& b = ui::button(
+      e, &holder, "ShowroomView", "showroom.view", {610, 70, 170, 36},
+      [g] {
+        g->buttonClick();
+        g->change_camera();
+      },
+      9);
   b.gameObject().setActive(false);  // the menu opens on its play screen
   auto& rule = holder.addComponent<ShowWhileState>();
   rule.target = &b.gameObject();

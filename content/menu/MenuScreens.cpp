@@ -220,7 +220,8 @@ Object& buildCoversAndNotices(Engine& e, MenuControllerBase& m, MenuKind kind) {
 
   Object& offline = panel(e, nullptr, "NoInternetCanvas", {250, 180, 300, 120}, kNotice, 90);
   label(e, &offline, "NoInternetText", "common.no_internet", {260, 190, 280, 50}).order = 91;
-  button(e, &offline, "NoInternetClose", "common.ok", {330, 245, 140, 45}, [g] { g->DisableNoInternetPanel(); }, 92);
+  button(
+      e, &offline, "NoInternetClose", "common.ok", {330, 245, 140, 45}, [g] { g->DisableNoInternetPanel(); }, 92);
   offline.setActive(false);
   m.NoInternetCanvas = &offline;
 
@@ -238,11 +239,15 @@ void buildQuitDialog(Engine& e, MenuControllerBase& m) {
   Object& quit = panel(e, nullptr, "QuitDialog", {0, 0, 800, 480}, {0, 0, 0, 0.6f}, 95);
   Object& box = panel(e, &quit, "QuitBox", {220, 150, 360, 170}, kNotice, 96);
   label(e, &box, "QuitText", "menu.quit_confirm", {235, 165, 330, 70}, 22).order = 97;
-  button(e, &box, "QuitNo", "common.no", {240, 255, 150, 45}, [g] { g->closeQuitDialog(); }, 97);
-  button(e, &box, "QuitYes", "common.yes", {410, 255, 150, 45}, [g] {
-    g->buttonClick();
-    g->ExitGame();
-  }, 97);
+  button(
+      e, &box, "QuitNo", "common.no", {240, 255, 150, 45}, [g] { g->closeQuitDialog(); }, 97);
+  button(
+      e, &box, "QuitYes", "common.yes", {410, 255, 150, 45},
+      [g] {
+        g->buttonClick();
+        g->ExitGame();
+      },
+      97);
   quit.setActive(false);
   m.quitDialog = &quit;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The screens both main menus build, each from its own row of the layout tables (MenuScreens.cpp): the controller's sounds and language, the
-// play screen's buttons, the settings panel, the level screen's frame, the showroom and the covers and notices.
-// What only one menu has (its graphics control, its switches, its level entries, its stand) it adds through the
-// hooks given here.
+// The screens both main menus build, each from its own row of the layout tables (MenuScreens.cpp): the controller's
+// sounds and language, the play screen's buttons, the settings panel, the level screen's frame, the showroom and the
+// covers and notices. What only one menu has (its graphics control, its switches, its level entries, its stand) it adds
+// through the hooks given here.
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,8 +74,7 @@ Slider& slider(Engine& e, Object& parent, const std::string& name, UIRect rect, 
 /// The links both menus share, the click, the menu music and the language component.
 ChangeLanguage& buildMenuBasics(Engine& e, MenuControllerBase& m);
 /// The play screen with its title and buttons; `leaving` runs before a button opens another screen.
-Object& buildPlayScreen(Engine& e, MenuControllerBase& m, MenuKind kind,
-                        std::function<void()> leaving = {});
+Object& buildPlayScreen(Engine& e, MenuControllerBase& m, MenuKind kind, std::function<void()> leaving = {});
 /// The settings panel; `graphics` adds the menu's quality control at the graphics row's height, `makeSwitch`
 /// builds the sound and music switches (the game's plain on/off switch when empty).
 void buildSettingsScreen(Engine& e, MenuControllerBase& m, ChangeLanguage& language, MenuKind kind,

@@ -98,9 +98,12 @@ void elephant(Parts& p) {
   p.neck = {0, 2.0f, 0.9f};
   b.add(ellipsoid({0.45f, 0.5f, 0.45f}, 1, hide), Vec3(0, 2.15f, 1.2f));
   // Big flat ears and a trunk that curls down and a little forward.
-  b.addMirrored(ellipsoid({0.06f, 0.55f, 0.45f}, 1, Paint::of({0.55f, 0.48f, 0.5f, 1})), mesh::placement({0.5f, 2.1f, 1.0f}, {0, 20, 0}));
+  b.addMirrored(ellipsoid({0.06f, 0.55f, 0.45f}, 1, Paint::of({0.55f, 0.48f, 0.5f, 1})),
+                mesh::placement({0.5f, 2.1f, 1.0f}, {0, 20, 0}));
   const Vec3 trunk[] = {{0, 2.0f, 1.55f}, {0, 1.5f, 1.72f}, {0, 1.0f, 1.75f}, {0, 0.65f, 1.85f}};
-  for (int i = 0; i < 3; ++i) b.add(tube(trunk[i], trunk[i + 1], 0.17f - 0.04f * static_cast<float>(i), 0.13f - 0.035f * static_cast<float>(i), 6, hide));
+  for (int i = 0; i < 3; ++i)
+    b.add(tube(trunk[i], trunk[i + 1], 0.17f - 0.04f * static_cast<float>(i), 0.13f - 0.035f * static_cast<float>(i), 6,
+               hide));
   b.addMirrored(tube({0.2f, 1.8f, 1.5f}, {0.25f, 1.45f, 1.9f}, 0.05f, 0.0f, 5, kIvory), glm::mat4(1));
   eyes(b, {0, 2.3f, 1.55f}, 0.3f, 0.04f);
   p.body.add(tube({0, 1.9f, -1.1f}, {0, 1.0f, -1.3f}, 0.05f, 0.03f, 4, hide));
@@ -142,7 +145,7 @@ void hippo(Parts& p) {
   p.leg = {0.4f, 0.6f, -0.6f, 0.5f, 0.17f, 0.16f, hide, hide};
   p.neck = {0, 0.95f, 0.85f};
   b.add(ellipsoid({0.45f, 0.38f, 0.45f}, 1, hide), Vec3(0, 1.0f, 1.15f));
-  b.add(ellipsoid({0.48f, 0.3f, 0.35f}, 1, belly), Vec3(0, 0.8f, 1.5f));  // broad muzzle
+  b.add(ellipsoid({0.48f, 0.3f, 0.35f}, 1, belly), Vec3(0, 0.8f, 1.5f));                             // broad muzzle
   b.addMirrored(ellipsoid({0.06f, 0.04f, 0.04f}, 0, kEye), mesh::placement({0.15f, 1.07f, 1.82f}));  // nostrils
   b.addMirrored(ellipsoid({0.07f, 0.09f, 0.05f}, 0, hide), mesh::placement({0.3f, 1.35f, 1.05f}));
   eyes(b, {0, 1.28f, 1.38f}, 0.26f, 0.045f);
@@ -263,7 +266,8 @@ MeshRef cageMesh(Animal a) {
         b.add(slab({x - 0.05f, -half.y, z - 0.05f}, {x + 0.05f, half.y, z + 0.05f}, frame));
     // Vertical bars on the sides and ends, open enough to see the animal.
     for (float z = -half.z + 0.22f; z < half.z - 0.1f; z += 0.22f)
-      b.addMirrored(mesh::tube({half.x, -half.y + 0.08f, z}, {half.x, half.y - 0.06f, z}, 0.018f, 0.018f, 4, bars), glm::mat4(1));
+      b.addMirrored(mesh::tube({half.x, -half.y + 0.08f, z}, {half.x, half.y - 0.06f, z}, 0.018f, 0.018f, 4, bars),
+                    glm::mat4(1));
     for (float x = -half.x + 0.2f; x < half.x - 0.1f; x += 0.2f)
       for (float z : {-half.z, half.z})
         b.add(mesh::tube({x, -half.y + 0.08f, z}, {x, half.y - 0.06f, z}, 0.018f, 0.018f, 4, bars));
@@ -271,7 +275,8 @@ MeshRef cageMesh(Animal a) {
     Mesh animal = build(a);
     const auto [lo, hi] = mesh::bounds(animal);
     const Vec3 size = hi - lo;
-    const float s = std::min({(2 * half.x - 0.2f) / size.x, (2 * half.y - 0.2f) / size.y, (2 * half.z - 0.15f) / size.z});
+    const float s =
+        std::min({(2 * half.x - 0.2f) / size.x, (2 * half.y - 0.2f) / size.y, (2 * half.z - 0.15f) / size.z});
     const Vec3 centre = (lo + hi) * 0.5f;
     b.add(animal, glm::translate(glm::mat4(1), Vec3(0, -half.y + 0.08f, 0)) * glm::scale(glm::mat4(1), Vec3(s)) *
                       glm::translate(glm::mat4(1), Vec3(-centre.x, -lo.y, -centre.z)));

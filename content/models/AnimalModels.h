@@ -10,7 +10,8 @@ namespace wh::models {
 
 /// The animals the levels carry, in the cage list's order (lion 0 ... hippo 5).
 enum class Animal { Lion, Zebra, Elephant, Horse, Bear, Hippo };
-inline constexpr Animal kAnimals[] = {Animal::Lion, Animal::Zebra, Animal::Elephant, Animal::Horse, Animal::Bear, Animal::Hippo};
+inline constexpr Animal kAnimals[] = {Animal::Lion,  Animal::Zebra, Animal::Elephant,
+                                      Animal::Horse, Animal::Bear,  Animal::Hippo};
 
 /// The animal's name as the game writes it ("lion", "zebra", ...).
 std::string animalName(Animal a);

@@ -27,14 +27,17 @@ void buildBus(VehicleModel& out, const std::string& key, const vehicle::TruckSpe
     Paint own;
   };
   const Paintable paintable[] = {
-      {"BusRoof", slab({-hw + 0.05f, roofY - 0.02f, back + 0.3f}, {hw - 0.05f, roofY + 0.04f, front - 0.5f}, kPaint, 0.03f),
+      {"BusRoof",
+       slab({-hw + 0.05f, roofY - 0.02f, back + 0.3f}, {hw - 0.05f, roofY + 0.04f, front - 0.5f}, kPaint, 0.03f),
        Paint::of({0.9f, 0.9f, 0.88f, 1})},
-      {"BusStripe", slab({-hw - 0.015f, beltY - 0.08f, back + 0.3f}, {hw + 0.015f, beltY, front - 0.3f}, kPaint), kTrim},
+      {"BusStripe", slab({-hw - 0.015f, beltY - 0.08f, back + 0.3f}, {hw + 0.015f, beltY, front - 0.3f}, kPaint),
+       kTrim},
       {"BusFront", slab({-0.9f, 0.7f, front - 0.01f}, {0.9f, 1.2f, front + 0.01f}, kPaint), kTrim},
       {"BusRear", slab({-0.9f, 0.7f, back - 0.02f}, {0.9f, 1.2f, back + 0.01f}, kPaint), kTrim},
   };
   b.add(slab({-hw, floorY, back}, {hw, roofY, front}, kPaint, 0.1f));
-  b.add(slab({-0.6f, roofY + 0.04f, back + 0.6f}, {0.6f, roofY + 0.3f, back + 2.2f}, Paint::of({0.75f, 0.76f, 0.78f, 1}), 0.05f));  // air con
+  b.add(slab({-0.6f, roofY + 0.04f, back + 0.6f}, {0.6f, roofY + 0.3f, back + 2.2f},
+             Paint::of({0.75f, 0.76f, 0.78f, 1}), 0.05f));  // air con
   // Skirts between the wheel arches, and the floor pan between the wheels.
   std::vector<float> arches;
   for (const vehicle::WheelSpec& w : plan.wheels)
@@ -43,14 +46,17 @@ void buildBus(VehicleModel& out, const std::string& key, const vehicle::TruckSpe
   float z = back;
   const float skirtY = 0.3f;
   for (float a : arches) {
-    if (a - 0.68f > z + 0.05f) b.addMirrored(slab({hw - 0.15f, skirtY, z}, {hw, floorY + 0.02f, a - 0.68f}, kPaintShade), glm::mat4(1));
+    if (a - 0.68f > z + 0.05f)
+      b.addMirrored(slab({hw - 0.15f, skirtY, z}, {hw, floorY + 0.02f, a - 0.68f}, kPaintShade), glm::mat4(1));
     z = a + 0.68f;
   }
-  if (front > z + 0.05f) b.addMirrored(slab({hw - 0.15f, skirtY, z}, {hw, floorY + 0.02f, front}, kPaintShade), glm::mat4(1));
+  if (front > z + 0.05f)
+    b.addMirrored(slab({hw - 0.15f, skirtY, z}, {hw, floorY + 0.02f, front}, kPaintShade), glm::mat4(1));
   b.add(slab({-0.8f, skirtY + 0.05f, back + 0.1f}, {0.8f, floorY + 0.01f, front - 0.1f}, kTrim));
   // Pillars between the windows, outside the glass.
   for (float pz = back + 0.5f; pz < front - 0.6f; pz += 1.35f) {
-    const bool inDoor = (pz > frontDoor0 - 0.1f && pz < frontDoor1 + 0.1f) || (pz > midDoor0 - 0.1f && pz < midDoor1 + 0.1f);
+    const bool inDoor =
+        (pz > frontDoor0 - 0.1f && pz < frontDoor1 + 0.1f) || (pz > midDoor0 - 0.1f && pz < midDoor1 + 0.1f);
     b.add(slab({-hw - 0.02f, beltY, pz}, {-hw + 0.01f, winTop, pz + 0.12f}, kPaint));
     if (!inDoor) b.add(slab({hw - 0.01f, beltY, pz}, {hw + 0.02f, winTop, pz + 0.12f}, kPaint));
   }
@@ -58,16 +64,19 @@ void buildBus(VehicleModel& out, const std::string& key, const vehicle::TruckSpe
   b.add(slab({-hw - 0.02f, 0.3f, front - 0.1f}, {hw + 0.02f, 0.62f, front + 0.05f}, kTrim, 0.05f));
   b.addMirrored(slab({hw - 0.6f, 0.72f, front - 0.01f}, {hw - 0.12f, 0.98f, front + 0.03f}, kLens), glm::mat4(1));
   b.addMirrored(slab({hw - 0.11f, 0.72f, front - 0.01f}, {hw + 0.0f, 0.98f, front + 0.03f}, kAmber), glm::mat4(1));
-  b.add(slab({-0.9f, winTop + 0.05f, front - 0.01f}, {0.9f, roofY - 0.08f, front + 0.03f}, Paint::glowing({1.0f, 0.6f, 0.1f, 1})));
+  b.add(slab({-0.9f, winTop + 0.05f, front - 0.01f}, {0.9f, roofY - 0.08f, front + 0.03f},
+             Paint::glowing({1.0f, 0.6f, 0.1f, 1})));
   b.addMirrored(slab({hw - 0.35f, 1.3f, back - 0.03f}, {hw - 0.08f, 1.9f, back + 0.01f}, kTail), glm::mat4(1));
   b.add(slab({-hw, 0.3f, back - 0.06f}, {hw, 0.55f, back + 0.1f}, kTrim, 0.04f));
   // Mirrors on stalks that reach forward of the windscreen.
   const Vec3 stalk0{hw, winTop, front - 0.2f}, stalk1{hw + 0.2f, winTop - 0.15f, front + 0.25f};
   b.addMirrored(mesh::tube(stalk0, stalk1, 0.03f, 0.03f, 5, kTrim), glm::mat4(1));
-  b.addMirrored(slab(stalk1 + Vec3(-0.04f, -0.45f, -0.06f), stalk1 + Vec3(0.04f, 0.0f, 0.06f), kTrim, 0.02f), glm::mat4(1));
+  b.addMirrored(slab(stalk1 + Vec3(-0.04f, -0.45f, -0.06f), stalk1 + Vec3(0.04f, 0.0f, 0.06f), kTrim, 0.02f),
+                glm::mat4(1));
   out.paintParts.push_back({"BusBody", shellAt, share(relativeTo(b, shellAt), key + "_paint_body")});
   for (const Paintable& p : paintable) {
-    out.paintParts.push_back({p.name, shellAt, share(mesh::transformed(p.mesh, mesh::placement(-shellAt)), key + "_" + p.name)});
+    out.paintParts.push_back(
+        {p.name, shellAt, share(mesh::transformed(p.mesh, mesh::placement(-shellAt)), key + "_" + p.name)});
     Mesh own = p.mesh;
     mesh::repaint(own, p.own);
     b.add(own);
@@ -91,7 +100,8 @@ void buildBus(VehicleModel& out, const std::string& key, const vehicle::TruckSpe
   const float rackY = roofY + 0.05f;
   const Vec3 rackAt{0, rackY, -1.2f};
   mesh::MeshBuilder rack(key + "_rack");
-  rack.addMirrored(mesh::tube({0.95f, rackY + 0.1f, -3.6f}, {0.95f, rackY + 0.1f, 1.2f}, 0.035f, 0.035f, 6, kTrim), glm::mat4(1));
+  rack.addMirrored(mesh::tube({0.95f, rackY + 0.1f, -3.6f}, {0.95f, rackY + 0.1f, 1.2f}, 0.035f, 0.035f, 6, kTrim),
+                   glm::mat4(1));
   for (float rz = -3.6f; rz <= 1.21f; rz += 1.2f)
     rack.add(mesh::tube({-0.95f, rackY + 0.1f, rz}, {0.95f, rackY + 0.1f, rz}, 0.035f, 0.035f, 6, kTrim));
   rack.addMirrored(slab({0.9f, rackY - 0.02f, -3.7f}, {1.0f, rackY + 0.1f, -3.5f}, kTrim), glm::mat4(1));
@@ -109,8 +119,10 @@ void buildBus(VehicleModel& out, const std::string& key, const vehicle::TruckSpe
       mesh::MeshBuilder d(key + "_" + name);
       const float zA = hingeZ, zB = hingeZ + dir * w;
       d.add(slab({hw, floorY - 0.4f, std::min(zA, zB)}, {hw + 0.05f, winTop + 0.05f, std::max(zA, zB)}, kPaint));
-      d.add(slab({hw + 0.05f, floorY - 0.1f, std::min(zA, zB) + 0.08f}, {hw + 0.065f, winTop - 0.05f, std::max(zA, zB) - 0.08f}, kFixedGlass));
-      out.doors.push_back({name + (leaf == 0 ? " Front Leaf" : " Rear Leaf"), hinge, share(relativeTo(d, hinge), key + "_" + name)});
+      d.add(slab({hw + 0.05f, floorY - 0.1f, std::min(zA, zB) + 0.08f},
+                 {hw + 0.065f, winTop - 0.05f, std::max(zA, zB) - 0.08f}, kFixedGlass));
+      out.doors.push_back(
+          {name + (leaf == 0 ? " Front Leaf" : " Rear Leaf"), hinge, share(relativeTo(d, hinge), key + "_" + name)});
     }
   };
   door("Front Door", frontDoor0, frontDoor1);

@@ -1,8 +1,8 @@
 #include "content/models/SceneryModels.h"
 
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 #include <random>
+#include <glm/gtc/constants.hpp>
 
 #include "content/models/ModelParts.h"
 #include "content/models/Palette.h"
@@ -94,7 +94,8 @@ MeshRef buildingMesh(const Vec3& size, uint32_t seed) {
   b.add(slab({-h.x, 0, -h.z}, {h.x, size.y, h.z}, walls));
   // A pitched roof over the width, overhanging a little.
   const float ridge = size.y + size.x * 0.35f;
-  Mesh gable = mesh::sideProfile({{-h.x - 0.3f, size.y - 0.05f}, {h.x + 0.3f, size.y - 0.05f}, {0, ridge}}, h.z + 0.3f, roof);
+  Mesh gable =
+      mesh::sideProfile({{-h.x - 0.3f, size.y - 0.05f}, {h.x + 0.3f, size.y - 0.05f}, {0, ridge}}, h.z + 0.3f, roof);
   b.add(gable, mesh::placement({0, 0, 0}, {0, 90, 0}));
   b.add(slab({-0.5f, 0, h.z}, {0.5f, 2.1f, h.z + 0.05f}, Paint::of({0.35f, 0.22f, 0.12f, 1})));
   const Paint glass = Paint::of({0.25f, 0.35f, 0.45f, 1});
@@ -115,16 +116,19 @@ MeshRef bridgeMesh(float length, float width, float depth) {
     b.add(slab({s * hw - 0.15f, 0, -hl}, {s * hw + 0.15f, 0.25f, hl}, concrete));
     b.add(mesh::extrude({{-0.05f, -0.05f}, {0.05f, -0.05f}, {0.05f, 0.05f}, {-0.05f, 0.05f}},
                         {{s * hw, 1.0f, -hl}, {s * hw, 1.0f, hl}}, rail));
-    for (float z = -hl; z <= hl + 1e-3f; z += 2.0f) b.add(slab({s * hw - 0.05f, 0.25f, z - 0.05f}, {s * hw + 0.05f, 1.0f, z + 0.05f}, rail));
+    for (float z = -hl; z <= hl + 1e-3f; z += 2.0f)
+      b.add(slab({s * hw - 0.05f, 0.25f, z - 0.05f}, {s * hw + 0.05f, 1.0f, z + 0.05f}, rail));
   }
-  for (float z = -hl + 6; z < hl - 3; z += 12) b.add(slab({-hw * 0.6f, -depth, z - 0.6f}, {hw * 0.6f, -0.6f, z + 0.6f}, concrete));
+  for (float z = -hl + 6; z < hl - 3; z += 12)
+    b.add(slab({-hw * 0.6f, -depth, z - 0.6f}, {hw * 0.6f, -0.6f, z + 0.6f}, concrete));
   return b.build();
 }
 
 MeshRef waterMesh(const Vec2& size, float cell) {
   Mesh m;
   // Long lakes keep cells short enough for the renderer's waves: up to 256 along a side.
-  const int nx = std::clamp(static_cast<int>(size.x / cell), 1, 256), nz = std::clamp(static_cast<int>(size.y / cell), 1, 256);
+  const int nx = std::clamp(static_cast<int>(size.x / cell), 1, 256),
+            nz = std::clamp(static_cast<int>(size.y / cell), 1, 256);
   MeshVertex v;
   v.normal = {0, 1, 0};
   v.color = {0.15f, 0.35f, 0.5f, 0.8f};
@@ -148,8 +152,11 @@ MeshRef stageMesh(float radius, float height) {
   b.add(mesh::lathe({{0, 0}, {radius, 0}, {radius, height * 0.7f}, {radius - 0.15f, height}, {0, height}}, 32,
                     Paint::of({0.28f, 0.29f, 0.32f, 1})));
   // A glowing ring set into the floor near the edge, and a lighter turntable disc.
-  b.add(mesh::lathe({{radius - 0.45f, height}, {radius - 0.3f, height}, {radius - 0.3f, height + 0.01f},
-                     {radius - 0.45f, height + 0.01f}, {radius - 0.45f, height}},
+  b.add(mesh::lathe({{radius - 0.45f, height},
+                     {radius - 0.3f, height},
+                     {radius - 0.3f, height + 0.01f},
+                     {radius - 0.45f, height + 0.01f},
+                     {radius - 0.45f, height}},
                     32, Paint::glowing({0.3f, 0.7f, 1.0f, 1})));
   b.add(mesh::cylinder(radius - 0.6f, 0.02f, 32, Paint::of({0.42f, 0.43f, 0.46f, 1})), Vec3(0, height, 0));
   return b.build();

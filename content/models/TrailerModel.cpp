@@ -30,7 +30,8 @@ TrailerModel build(const std::string& key, const vehicle::TrailerSpec& t) {
   for (float z = back + 0.1f; z <= front - 0.1f + 1e-3f; z += step)
     b.addMirrored(slab({hw - 0.08f, deckTop, z - 0.05f}, {hw, sideTop, z + 0.05f}, kTrim), glm::mat4(1));
   for (float y : {deckTop + 0.4f, sideTop - 0.1f})
-    b.addMirrored(slab({hw - 0.06f, y, back + 0.05f}, {hw + 0.01f, y + 0.1f, front - 0.05f}, kPaintShade), glm::mat4(1));
+    b.addMirrored(slab({hw - 0.06f, y, back + 0.05f}, {hw + 0.01f, y + 0.1f, front - 0.05f}, kPaintShade),
+                  glm::mat4(1));
   b.add(slab({-hw, deckTop, front - 0.1f}, {hw, sideTop + 0.5f, front}, kPaint, 0.02f));
   // Landing legs just behind the kingpin, mudguards over the wheels, a rear bumper with lamps.
   for (float x : {-0.9f, 0.9f}) {
@@ -43,13 +44,17 @@ TrailerModel build(const std::string& key, const vehicle::TrailerSpec& t) {
     zMax = std::max(zMax, w.position.z);
     wheelR = w.radius;
     if (w.position.x < 0)
-      b.add(mesh::tube({w.position.x + 0.15f, w.position.y, w.position.z}, {-w.position.x - 0.15f, w.position.y, w.position.z}, 0.08f, 0.08f, 8,
-                       kSteel));
+      b.add(mesh::tube({w.position.x + 0.15f, w.position.y, w.position.z},
+                       {-w.position.x - 0.15f, w.position.y, w.position.z}, 0.08f, 0.08f, 8, kSteel));
   }
   if (!t.wheels.empty()) {
     const float x = std::abs(t.wheels.front().position.x);
-    b.addMirrored(slab({x - 0.25f, wheelR + 0.12f, zMin - wheelR - 0.1f}, {x + 0.25f, wheelR + 0.16f, zMax + wheelR + 0.1f}, kTrim), glm::mat4(1));
-    b.addMirrored(slab({x - 0.25f, 0.05f, zMin - wheelR - 0.15f}, {x + 0.25f, wheelR + 0.16f, zMin - wheelR - 0.1f}, kTrim), glm::mat4(1));
+    b.addMirrored(slab({x - 0.25f, wheelR + 0.12f, zMin - wheelR - 0.1f},
+                       {x + 0.25f, wheelR + 0.16f, zMax + wheelR + 0.1f}, kTrim),
+                  glm::mat4(1));
+    b.addMirrored(
+        slab({x - 0.25f, 0.05f, zMin - wheelR - 0.15f}, {x + 0.25f, wheelR + 0.16f, zMin - wheelR - 0.1f}, kTrim),
+        glm::mat4(1));
   }
   b.add(slab({-hw + 0.1f, 0.3f, back - 0.05f}, {hw - 0.1f, 0.5f, back + 0.15f}, kTrim));
   b.addMirrored(slab({hw - 0.45f, deck0 - 0.15f, back - 0.03f}, {hw - 0.1f, deck0, back + 0.01f}, kTail), glm::mat4(1));
@@ -63,9 +68,12 @@ TrailerModel build(const std::string& key, const vehicle::TrailerSpec& t) {
     const float s = leaf == 0 ? -1.0f : 1.0f;
     const Vec3 hinge{s * hw, deckTop, back};
     mesh::MeshBuilder d(key + "_gate");
-    for (float y : {0.05f, 0.45f, 0.85f}) d.add(slab({s * hw, deckTop + y, back - 0.06f}, {0, deckTop + y + 0.12f, back}, kPaintShade));
-    for (float x : {0.1f, hw / 2, hw - 0.1f}) d.add(slab({s * (x - 0.04f), deckTop, back - 0.07f}, {s * (x + 0.04f), sideTop, back + 0.0f}, kTrim));
-    out.doors.push_back({leaf == 0 ? "Trailer Gate Left" : "Trailer Gate Right", hinge, share(relativeTo(d, hinge), key + "_gate")});
+    for (float y : {0.05f, 0.45f, 0.85f})
+      d.add(slab({s * hw, deckTop + y, back - 0.06f}, {0, deckTop + y + 0.12f, back}, kPaintShade));
+    for (float x : {0.1f, hw / 2, hw - 0.1f})
+      d.add(slab({s * (x - 0.04f), deckTop, back - 0.07f}, {s * (x + 0.04f), sideTop, back + 0.0f}, kTrim));
+    out.doors.push_back(
+        {leaf == 0 ? "Trailer Gate Left" : "Trailer Gate Right", hinge, share(relativeTo(d, hinge), key + "_gate")});
   }
   return out;
 }

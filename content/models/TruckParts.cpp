@@ -30,23 +30,31 @@ void addCab(mesh::MeshBuilder& b, const TruckFrame& f, BodyStyle style) {
   const float hw = f.halfWidth;
   // Lower shell to the window line, the glasshouse above it leaning back, and a roof cap.
   b.add(slab({-hw, 0.55f, f.cabRear}, {hw, f.beltY, f.cabFront}, kPaint, 0.08f));
-  b.add(mesh::sideProfile({{f.cabRear, f.beltY - 0.01f}, {f.cabFront, f.beltY - 0.01f},
-                           {f.cabFront - 0.28f, f.cabTop - 0.12f}, {f.cabRear, f.cabTop - 0.12f}},
+  b.add(mesh::sideProfile({{f.cabRear, f.beltY - 0.01f},
+                           {f.cabFront, f.beltY - 0.01f},
+                           {f.cabFront - 0.28f, f.cabTop - 0.12f},
+                           {f.cabRear, f.cabTop - 0.12f}},
                           hw - 0.02f, kPaint));
-  b.add(slab({-hw + 0.02f, f.cabTop - 0.14f, f.cabRear}, {hw - 0.02f, f.cabTop, f.cabFront - 0.26f}, kPaintShade, 0.06f));
+  b.add(
+      slab({-hw + 0.02f, f.cabTop - 0.14f, f.cabRear}, {hw - 0.02f, f.cabTop, f.cabFront - 0.26f}, kPaintShade, 0.06f));
   // Grille with chrome bars, lamp housings, bumper and number plate.
   b.add(slab({-0.7f, 0.8f, f.cabFront - 0.02f}, {0.7f, 1.35f, f.cabFront + 0.03f}, kTrim));
-  for (float y : {0.92f, 1.06f, 1.2f}) b.add(slab({-0.66f, y, f.cabFront + 0.03f}, {0.66f, y + 0.04f, f.cabFront + 0.05f}, kChrome));
-  b.addMirrored(slab({hw - 0.56f, 0.76f, f.cabFront - 0.02f}, {hw - 0.08f, 1.04f, f.cabFront + 0.03f}, kTrim), glm::mat4(1));
-  b.addMirrored(slab({hw - 0.53f, 0.79f, f.cabFront + 0.03f}, {hw - 0.11f, 1.01f, f.cabFront + 0.05f}, kLens), glm::mat4(1));
-  b.addMirrored(slab({hw - 0.07f, 0.79f, f.cabFront - 0.1f}, {hw + 0.01f, 1.01f, f.cabFront + 0.04f}, kAmber), glm::mat4(1));
+  for (float y : {0.92f, 1.06f, 1.2f})
+    b.add(slab({-0.66f, y, f.cabFront + 0.03f}, {0.66f, y + 0.04f, f.cabFront + 0.05f}, kChrome));
+  b.addMirrored(slab({hw - 0.56f, 0.76f, f.cabFront - 0.02f}, {hw - 0.08f, 1.04f, f.cabFront + 0.03f}, kTrim),
+                glm::mat4(1));
+  b.addMirrored(slab({hw - 0.53f, 0.79f, f.cabFront + 0.03f}, {hw - 0.11f, 1.01f, f.cabFront + 0.05f}, kLens),
+                glm::mat4(1));
+  b.addMirrored(slab({hw - 0.07f, 0.79f, f.cabFront - 0.1f}, {hw + 0.01f, 1.01f, f.cabFront + 0.04f}, kAmber),
+                glm::mat4(1));
   b.add(slab({-f.width / 2 + 0.02f, 0.42f, f.cabFront - 0.05f}, {f.width / 2 - 0.02f, 0.72f, f.front}, kTrim, 0.05f));
   b.add(slab({-0.26f, 0.48f, f.front}, {0.26f, 0.64f, f.front + 0.01f}, Paint::of({0.9f, 0.9f, 0.85f, 1})));
   // Mirrors on arms, steps under the doors, door handles, amber roof markers.
   const Vec3 arm0{hw, 1.7f, f.cabFront - 0.4f}, arm1{hw + 0.3f, 1.85f, f.cabFront - 0.32f};
   b.addMirrored(tube(arm0, arm1, 0.025f, 0.025f, 5, kTrim), glm::mat4(1));
   b.addMirrored(slab(arm1 + Vec3(-0.02f, -0.22f, -0.1f), arm1 + Vec3(0.06f, 0.22f, 0.1f), kTrim, 0.02f), glm::mat4(1));
-  b.addMirrored(slab({hw - 0.3f, 0.33f, f.cabRear + 0.25f}, {hw + 0.02f, 0.43f, f.cabRear + 0.85f}, kTrim), glm::mat4(1));
+  b.addMirrored(slab({hw - 0.3f, 0.33f, f.cabRear + 0.25f}, {hw + 0.02f, 0.43f, f.cabRear + 0.85f}, kTrim),
+                glm::mat4(1));
   b.addMirrored(slab({hw, 1.35f, f.cabRear + 0.3f}, {hw + 0.025f, 1.4f, f.cabRear + 0.5f}, kChrome), glm::mat4(1));
   for (float x : {-0.5f, 0.0f, 0.5f})
     b.add(slab({x - 0.08f, f.cabTop, f.cabFront - 0.4f}, {x + 0.08f, f.cabTop + 0.06f, f.cabFront - 0.3f}, kAmber));
@@ -54,27 +62,34 @@ void addCab(mesh::MeshBuilder& b, const TruckFrame& f, BodyStyle style) {
   switch (style) {
     case BodyStyle::Tractor:
       // Roof deflector and twin exhaust stacks behind the cab.
-      b.add(mesh::sideProfile({{f.cabRear + 0.1f, f.cabTop}, {f.cabFront - 0.45f, f.cabTop}, {f.cabRear + 0.1f, f.cabTop + 0.55f}},
-                              hw - 0.1f, kPaintShade));
-      b.addMirrored(tube({hw - 0.15f, 0.7f, f.cabRear - 0.12f}, {hw - 0.15f, f.cabTop + 0.4f, f.cabRear - 0.12f}, 0.07f, 0.07f, 8, kChrome),
+      b.add(mesh::sideProfile(
+          {{f.cabRear + 0.1f, f.cabTop}, {f.cabFront - 0.45f, f.cabTop}, {f.cabRear + 0.1f, f.cabTop + 0.55f}},
+          hw - 0.1f, kPaintShade));
+      b.addMirrored(tube({hw - 0.15f, 0.7f, f.cabRear - 0.12f}, {hw - 0.15f, f.cabTop + 0.4f, f.cabRear - 0.12f}, 0.07f,
+                         0.07f, 8, kChrome),
                     glm::mat4(1));
       break;
     case BodyStyle::Tipper:
       // A roof light bar and a bull bar over the bumper: the mountain truck.
       b.add(slab({-0.8f, f.cabTop + 0.02f, f.cabFront - 0.5f}, {0.8f, f.cabTop + 0.12f, f.cabFront - 0.4f}, kTrim));
       for (float x : {-0.6f, -0.2f, 0.2f, 0.6f})
-        b.add(slab({x - 0.12f, f.cabTop + 0.12f, f.cabFront - 0.48f}, {x + 0.12f, f.cabTop + 0.3f, f.cabFront - 0.38f}, kLens, 0.02f));
-      for (float x : {-0.75f, 0.75f}) b.add(tube({x, 0.72f, f.front - 0.06f}, {x, 1.3f, f.front - 0.1f}, 0.045f, 0.045f, 6, kChrome));
+        b.add(slab({x - 0.12f, f.cabTop + 0.12f, f.cabFront - 0.48f}, {x + 0.12f, f.cabTop + 0.3f, f.cabFront - 0.38f},
+                   kLens, 0.02f));
+      for (float x : {-0.75f, 0.75f})
+        b.add(tube({x, 0.72f, f.front - 0.06f}, {x, 1.3f, f.front - 0.1f}, 0.045f, 0.045f, 6, kChrome));
       b.add(tube({-0.8f, 1.3f, f.front - 0.1f}, {0.8f, 1.3f, f.front - 0.1f}, 0.045f, 0.045f, 6, kChrome));
       break;
     case BodyStyle::SafariFrame:
       // Snorkel up the right pillar and a roof rack.
-      b.add(tube({hw + 0.06f, 0.9f, f.cabFront - 0.3f}, {hw + 0.06f, f.cabTop + 0.15f, f.cabFront - 0.42f}, 0.06f, 0.06f, 6, kTrim));
-      b.add(slab({-hw + 0.1f, f.cabTop + 0.04f, f.cabRear + 0.1f}, {hw - 0.1f, f.cabTop + 0.1f, f.cabFront - 0.4f}, kTrim));
+      b.add(tube({hw + 0.06f, 0.9f, f.cabFront - 0.3f}, {hw + 0.06f, f.cabTop + 0.15f, f.cabFront - 0.42f}, 0.06f,
+                 0.06f, 6, kTrim));
+      b.add(slab({-hw + 0.1f, f.cabTop + 0.04f, f.cabRear + 0.1f}, {hw - 0.1f, f.cabTop + 0.1f, f.cabFront - 0.4f},
+                 kTrim));
       break;
     default:
       // A sun visor over the windscreen.
-      b.add(slab({-hw + 0.1f, f.cabTop - 0.2f, f.cabFront - 0.3f}, {hw - 0.1f, f.cabTop - 0.14f, f.cabFront - 0.12f}, kPaintShade));
+      b.add(slab({-hw + 0.1f, f.cabTop - 0.2f, f.cabFront - 0.3f}, {hw - 0.1f, f.cabTop - 0.14f, f.cabFront - 0.12f},
+                 kPaintShade));
       break;
   }
 }
@@ -86,8 +101,10 @@ void addCabGlass(mesh::MeshBuilder& b, const TruckFrame& f) {
   const Vec2 d = p1 - p0;
   const Vec2 n = glm::normalize(Vec2(-d.y, d.x)) * (d.y > 0 ? -1.0f : 1.0f);  // outward: forward and up
   auto along = [&](float t, float out) { return p0 + d * t + n * out; };
-  b.add(mesh::sideProfile({along(0.1f, 0.004f), along(0.9f, 0.004f), along(0.9f, 0.02f), along(0.1f, 0.02f)}, hw - 0.14f, kGlass));
-  b.addMirrored(slab({hw - 0.035f, f.beltY + 0.08f, f.cabRear + 0.25f}, {hw + 0.005f, f.cabTop - 0.22f, f.cabFront - 0.45f}, kGlass),
+  b.add(mesh::sideProfile({along(0.1f, 0.004f), along(0.9f, 0.004f), along(0.9f, 0.02f), along(0.1f, 0.02f)},
+                          hw - 0.14f, kGlass));
+  b.addMirrored(slab({hw - 0.035f, f.beltY + 0.08f, f.cabRear + 0.25f},
+                     {hw + 0.005f, f.cabTop - 0.22f, f.cabFront - 0.45f}, kGlass),
                 glm::mat4(1));
   b.add(slab({-0.6f, f.beltY + 0.15f, f.cabRear - 0.015f}, {0.6f, f.cabTop - 0.3f, f.cabRear + 0.01f}, kGlass));
 }
@@ -98,15 +115,18 @@ void addChassis(mesh::MeshBuilder& b, const TruckFrame& f, const vehicle::TruckS
   for (const vehicle::WheelSpec& w : plan.wheels)
     if (w.position.x < 0) {
       const float x = -w.position.x;
-      b.add(tube({-x + 0.15f, w.position.y, w.position.z}, {x - 0.15f, w.position.y, w.position.z}, 0.08f, 0.08f, 8, kSteel));
+      b.add(tube({-x + 0.15f, w.position.y, w.position.z}, {x - 0.15f, w.position.y, w.position.z}, 0.08f, 0.08f, 8,
+                 kSteel));
       if (w.drive) b.add(mesh::ellipsoid({0.22f, 0.2f, 0.2f}, 1, kSteel), Vec3(0, w.position.y, w.position.z));
-      b.addMirrored(slab({x - 0.5f, 0.1f, w.position.z - 0.55f}, {x - 0.35f, 0.2f, w.position.z + 0.55f}, kSteel), glm::mat4(1));
+      b.addMirrored(slab({x - 0.5f, 0.1f, w.position.z - 0.55f}, {x - 0.35f, 0.2f, w.position.z + 0.55f}, kSteel),
+                    glm::mat4(1));
       axles.push_back(w.position.z);
     }
   if (style == BodyStyle::Bus) return;  // the shell hides the rest
 
   b.addMirrored(slab({0.34f, 0.38f, f.back + 0.15f}, {0.5f, f.chassisTop, f.cabFront - 0.1f}, kSteel), glm::mat4(1));
-  for (float z = f.back + 0.4f; z < f.cabFront - 0.3f; z += 1.4f) b.add(slab({-0.34f, 0.44f, z}, {0.34f, 0.56f, z + 0.1f}, kSteel));
+  for (float z = f.back + 0.4f; z < f.cabFront - 0.3f; z += 1.4f)
+    b.add(slab({-0.34f, 0.44f, z}, {0.34f, 0.56f, z + 0.1f}, kSteel));
   // Mudguards arch over the wheels behind the cab.
   for (const vehicle::WheelSpec& w : plan.wheels) {
     if (w.position.z > f.cabRear - 0.3f) continue;
@@ -146,7 +166,8 @@ void addStakes(mesh::MeshBuilder& b, const TruckFrame& f, float height, const Pa
   for (float z = f.deckBack; z <= f.deckFront + 1e-3f; z += (f.deckFront - f.deckBack) / 4)
     b.addMirrored(slab({hw - 0.08f, f.deckTop, z - 0.04f}, {hw, f.deckTop + height, z + 0.04f}, post), glm::mat4(1));
   for (float y : {height * 0.45f, height - 0.08f}) {
-    b.addMirrored(slab({hw - 0.06f, f.deckTop + y, f.deckBack}, {hw, f.deckTop + y + 0.08f, f.deckFront}, rail), glm::mat4(1));
+    b.addMirrored(slab({hw - 0.06f, f.deckTop + y, f.deckBack}, {hw, f.deckTop + y + 0.08f, f.deckFront}, rail),
+                  glm::mat4(1));
     b.add(slab({-hw, f.deckTop + y, f.deckBack}, {hw, f.deckTop + y + 0.08f, f.deckBack + 0.06f}, rail));
   }
 }
@@ -159,7 +180,8 @@ void addBed(mesh::MeshBuilder& b, const TruckFrame& f, BodyStyle style) {
   if (style == BodyStyle::Tractor) {
     // Catwalk plate behind the cab, with the air and power lines coiled on it.
     b.add(slab({-0.6f, f.chassisTop, f.cabRear - 0.7f}, {0.6f, f.chassisTop + 0.05f, f.cabRear - 0.1f}, kTrim));
-    b.add(tube({-0.3f, f.chassisTop + 0.3f, f.cabRear - 0.12f}, {0.3f, f.chassisTop + 0.3f, f.cabRear - 0.12f}, 0.05f, 0.05f, 6, kTail));
+    b.add(tube({-0.3f, f.chassisTop + 0.3f, f.cabRear - 0.12f}, {0.3f, f.chassisTop + 0.3f, f.cabRear - 0.12f}, 0.05f,
+               0.05f, 6, kTail));
     return;
   }
   b.add(slab({-hw, f.chassisTop, f.deckBack}, {hw, top, f.deckFront}, kPaint, 0.02f));
@@ -167,15 +189,14 @@ void addBed(mesh::MeshBuilder& b, const TruckFrame& f, BodyStyle style) {
   const float headTop = style == BodyStyle::DropSide ? f.cabTop + 0.1f : top + 1.2f;
   b.add(slab({-hw, top, f.deckFront - 0.08f}, {hw, headTop, f.deckFront}, kPaintShade));
   switch (style) {
-    case BodyStyle::StakeBed:
-      addStakes(b, f, 1.0f, kTrim, kPaint);
-      break;
+    case BodyStyle::StakeBed: addStakes(b, f, 1.0f, kTrim, kPaint); break;
     case BodyStyle::DropSide:
       b.addMirrored(slab({hw - 0.06f, top, f.deckBack}, {hw, top + 0.55f, f.deckFront - 0.08f}, kPaint), glm::mat4(1));
       b.add(slab({-hw, top, f.deckBack}, {hw, top + 0.55f, f.deckBack + 0.06f}, kPaint));
       for (float z = f.deckBack + 0.5f; z < f.deckFront - 0.3f; z += 0.6f)
         b.addMirrored(slab({hw, top + 0.05f, z}, {hw + 0.02f, top + 0.5f, z + 0.05f}, kPaintShade), glm::mat4(1));
-      for (float x : {-0.7f, 0.0f, 0.7f}) b.add(tube({x, top, f.deckFront + 0.05f}, {x, headTop, f.deckFront + 0.05f}, 0.04f, 0.04f, 6, kTrim));
+      for (float x : {-0.7f, 0.0f, 0.7f})
+        b.add(tube({x, top, f.deckFront + 0.05f}, {x, headTop, f.deckFront + 0.05f}, 0.04f, 0.04f, 6, kTrim));
       break;
     case BodyStyle::Tipper: {
       // Walls flaring outward, a top rail and ribs: an open box the cage stands in.
@@ -187,7 +208,8 @@ void addBed(mesh::MeshBuilder& b, const TruckFrame& f, BodyStyle style) {
           b.add(slab({s * (hw + 0.05f), top, z}, {s * (hw + 0.1f), wallTop, z + 0.08f}, kPaintShade));
       }
       b.add(slab({-hw, top, f.deckBack - 0.04f}, {hw, wallTop - 0.1f, f.deckBack + 0.04f}, kPaint));
-      b.add(slab({-hw, f.cabTop - 0.1f, f.deckFront - 0.08f}, {hw, f.cabTop, f.cabRear + 0.5f}, kPaintShade));  // cab guard
+      b.add(slab({-hw, f.cabTop - 0.1f, f.deckFront - 0.08f}, {hw, f.cabTop, f.cabRear + 0.5f},
+                 kPaintShade));  // cab guard
       break;
     }
     case BodyStyle::SafariFrame:
@@ -198,12 +220,13 @@ void addBed(mesh::MeshBuilder& b, const TruckFrame& f, BodyStyle style) {
         b.addMirrored(tube({hw - 0.05f, top, z}, {hw - 0.05f, y, z}, 0.045f, 0.045f, 6, kTrim), glm::mat4(1));
         b.add(tube({-hw + 0.05f, y, z}, {hw - 0.05f, y, z}, 0.045f, 0.045f, 6, kTrim));
       }
-      b.addMirrored(tube({hw - 0.05f, top + 1.65f, f.deckBack + 0.1f}, {hw - 0.05f, top + 1.65f, f.deckFront - 0.15f}, 0.04f, 0.04f, 6, kTrim),
+      b.addMirrored(tube({hw - 0.05f, top + 1.65f, f.deckBack + 0.1f}, {hw - 0.05f, top + 1.65f, f.deckFront - 0.15f},
+                         0.04f, 0.04f, 6, kTrim),
                     glm::mat4(1));
-      b.add(tube({-hw + 0.1f, top + 1.72f, f.deckFront - 0.3f}, {hw - 0.1f, top + 1.72f, f.deckFront - 0.3f}, 0.12f, 0.12f, 8, kCanvas));
+      b.add(tube({-hw + 0.1f, top + 1.72f, f.deckFront - 0.3f}, {hw - 0.1f, top + 1.72f, f.deckFront - 0.3f}, 0.12f,
+                 0.12f, 8, kCanvas));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -28,17 +28,17 @@ struct PlacedMesh {
 
 /// Everything the vehicle template puts on its objects.
 struct VehicleModel {
-  PlacedMesh cab;        ///< painted shell, bumper, grille, lamp housings, mirrors (object "Cab")
-  PlacedMesh windows;    ///< all glass, one mesh (object "Windows", whose material the cab view swaps)
-  PlacedMesh chassis;    ///< rails, axles, tanks, mudguards, rear bumper, tail lamps
-  PlacedMesh bed;        ///< load area in the cargo colour (object "Bed")
+  PlacedMesh cab;                 ///< painted shell, bumper, grille, lamp housings, mirrors (object "Cab")
+  PlacedMesh windows;             ///< all glass, one mesh (object "Windows", whose material the cab view swaps)
+  PlacedMesh chassis;             ///< rails, axles, tanks, mudguards, rear bumper, tail lamps
+  PlacedMesh bed;                 ///< load area in the cargo colour (object "Bed")
   std::vector<PlacedMesh> doors;  ///< separate door leaves, hinged at their object's origin (bus)
-  Vec3 headLamp[2];      ///< left, right lamp centres
-  Vec3 indicator[2];     ///< left, right indicator centres
-  Vec3 wiper[2];         ///< left, right wiper centres
-  MeshRef headLampMesh;  ///< a lit lens, centred, for the "Lamp" objects
-  MeshRef indicatorMesh; ///< a lit lens, centred, for the "Indicator" objects
-  Vec3 cargoAt{0, 0, 0}; ///< where a cage stands (its centre) when the load rides on the vehicle itself
+  Vec3 headLamp[2];               ///< left, right lamp centres
+  Vec3 indicator[2];              ///< left, right indicator centres
+  Vec3 wiper[2];                  ///< left, right wiper centres
+  MeshRef headLampMesh;           ///< a lit lens, centred, for the "Lamp" objects
+  MeshRef indicatorMesh;          ///< a lit lens, centred, for the "Indicator" objects
+  Vec3 cargoAt{0, 0, 0};          ///< where a cage stands (its centre) when the load rides on the vehicle itself
   /// Bus only: the shell split into the parts a paint shop colours one by one (body, roof, stripe, front,
   /// rear), each tinted by its own material; `cab` is the same shell in its own colours.
   std::vector<PlacedMesh> paintParts;

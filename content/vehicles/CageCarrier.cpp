@@ -50,7 +50,8 @@ void buildCageCarrier(Engine& e, Object& carrier, const CagePlacement& at, Anima
   gate.setTag("CageGate");
   gate.transform().setLocalPosition(at.cageAt + Vec3(-0.8f, -0.7f, -1.15f));
   gate.addComponent<Animator>();
-  Object& leaf = part(e, gate, "Gate Leaf", {0.8f, 0.7f, 0}, {1.6f, 1.4f, 0.06f}, mat("cage_gate", {0.3f, 0.3f, 0.32f, 1}));
+  Object& leaf =
+      part(e, gate, "Gate Leaf", {0.8f, 0.7f, 0}, {1.6f, 1.4f, 0.06f}, mat("cage_gate", {0.3f, 0.3f, 0.32f, 1}));
   leaf.getComponent<Renderer>()->mesh = models::cageDoorMesh(1.6f, 1.4f);
   Object& hinge = e.createObject("Hinge", &gate);
   leaf.setParent(&hinge, false);

@@ -22,7 +22,7 @@ Traffic& buildTrafficCar(Engine& e, Object* parent, const std::string& name, con
   const MaterialRef body = material("traffic_paint", look.paint);
   shapePart(e, car, "Body", Shape::Box, {0, 0.35f + 0.3f, 0}, {look.width, 0.6f, look.length}, body);
   shapePart(e, car, "Cabin", Shape::Box, {0, 1.2f, -0.2f}, {look.width * 0.9f, 0.55f, look.length * 0.5f},
-       material("traffic_glass", {0.25f, 0.35f, 0.45f, 0.85f}));
+            material("traffic_glass", {0.25f, 0.35f, 0.45f, 0.85f}));
 
   auto& traffic = car.addComponent<Traffic>();
   traffic.WheelSpeed = 720;

@@ -93,8 +93,9 @@ void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& loo
   meshPart(e, root, model.chassis, mat(key + "_chassis", {0.3f, 0.3f, 0.32f, 1}));
   // Door leaves stay their own objects, hinged at their origin, so the bus stop and the arrival cutscenes can find
   // them by tag and swing them.
-  static const std::map<std::string, std::string> kDoorTags = {
-      {"Front Door Front Leaf", "door"}, {"Middle Door Front Leaf", "LeftDoor"}, {"Middle Door Rear Leaf", "RightDoor"}};
+  static const std::map<std::string, std::string> kDoorTags = {{"Front Door Front Leaf", "door"},
+                                                               {"Middle Door Front Leaf", "LeftDoor"},
+                                                               {"Middle Door Rear Leaf", "RightDoor"}};
   for (const models::PlacedMesh& d : model.doors) {
     Object& leaf = meshPart(e, root, d, paint);
     if (auto tag = kDoorTags.find(d.name); tag != kDoorTags.end()) leaf.setTag(tag->second);
@@ -110,7 +111,8 @@ void equip(Engine& e, Object& root, const vehicle::TruckSpec& s, const Look& loo
 
   auto& lights = root.addComponent<LightController>();
   const auto lampOff = mat("indicator_lamp", {1.0f, 0.6f, 0.0f, 1}, true);
-  auto lamp = [&](Object& parent, const std::string& name, Vec3 at, const MeshRef& lens, const MaterialRef& m) -> Object& {
+  auto lamp = [&](Object& parent, const std::string& name, Vec3 at, const MeshRef& lens,
+                  const MaterialRef& m) -> Object& {
     Object& o = part(e, parent, name, at, {0.2f, 0.15f, 0.05f}, m);
     o.getComponent<Renderer>()->mesh = lens;
     return o;
@@ -163,8 +165,8 @@ struct Entry {
   Look look;
 };
 
-void add(std::vector<Entry>& v, const char* name, int price, float length, const vehicle::TruckSpec& plan,
-         Color paint, Color cargo, models::BodyStyle style) {
+void add(std::vector<Entry>& v, const char* name, int price, float length, const vehicle::TruckSpec& plan, Color paint,
+         Color cargo, models::BodyStyle style) {
   Entry en;
   en.info.name = name;
   en.info.price = price;
@@ -181,7 +183,8 @@ const std::vector<Entry>& entries() {
   static const std::vector<Entry> list = [] {
     std::vector<Entry> v;
     // 0: the starter truck.
-    add(v, "Ranger", 0, 6.4f, baseSpec("Ranger"), {0.85f, 0.15f, 0.1f, 1}, {0.4f, 0.3f, 0.2f, 1}, models::BodyStyle::StakeBed);
+    add(v, "Ranger", 0, 6.4f, baseSpec("Ranger"), {0.85f, 0.15f, 0.1f, 1}, {0.4f, 0.3f, 0.2f, 1},
+        models::BodyStyle::StakeBed);
     // 1: a heavier box truck.
     {
       auto s = baseSpec("Hauler");
@@ -216,7 +219,8 @@ const std::vector<Entry>& entries() {
       auto s = baseSpec("Safari");
       s.mass = 6500;
       s.drivetrain.maxSpeedKmh = 100;
-      add(v, "Safari", 6000, 6.4f, s, {0.75f, 0.6f, 0.35f, 1}, {0.35f, 0.45f, 0.25f, 1}, models::BodyStyle::SafariFrame);
+      add(v, "Safari", 6000, 6.4f, s, {0.75f, 0.6f, 0.35f, 1}, {0.35f, 0.45f, 0.25f, 1},
+          models::BodyStyle::SafariFrame);
     }
     // 5: the city bus: long wheelbase, three axles.
     {
@@ -272,8 +276,7 @@ std::vector<Template> vehicleTemplates() {
       Object& root = vehicle::buildTruck(e, en.plan);
       equip(e, root, en.plan, en.look, "vehicle" + std::to_string(i));
       // The bus carries its passengers' luggage on the roof.
-      if (en.info.isBus)
-        buildLuggageRack(e, root, en.plan.bodyCenter.y + en.plan.bodySize.y / 2, en.plan.bodyCenter.z);
+      if (en.info.isBus) buildLuggageRack(e, root, en.plan.bodyCenter.y + en.plan.bodySize.y / 2, en.plan.bodyCenter.z);
       return root;
     });
   }

@@ -5,15 +5,15 @@
 namespace wh {
 
 namespace {
-constexpr const char* kNames[] = {"Throttle", "Brake",     "Left",      "Right",      "Handbrake",
-                                  "Horn",     "Camera",    "Pause",     "Lights",     "FocusUp",
-                                  "FocusDown", "FocusLeft", "FocusRight", "Press",     "Back"};
+constexpr const char* kNames[] = {"Throttle",  "Brake",     "Left",       "Right",  "Handbrake",
+                                  "Horn",      "Camera",    "Pause",      "Lights", "FocusUp",
+                                  "FocusDown", "FocusLeft", "FocusRight", "Press",  "Back"};
 constexpr const char* kTerms[] = {
-    "controls.action.throttle",   "controls.action.brake",      "controls.action.left",
-    "controls.action.right",      "controls.action.handbrake",  "controls.action.horn",
-    "controls.action.camera",     "controls.action.pause",      "controls.action.lights",
-    "controls.action.focus_up",   "controls.action.focus_down", "controls.action.focus_left",
-    "controls.action.focus_right", "controls.action.press",     "controls.action.back"};
+    "controls.action.throttle",    "controls.action.brake",      "controls.action.left",
+    "controls.action.right",       "controls.action.handbrake",  "controls.action.horn",
+    "controls.action.camera",      "controls.action.pause",      "controls.action.lights",
+    "controls.action.focus_up",    "controls.action.focus_down", "controls.action.focus_left",
+    "controls.action.focus_right", "controls.action.press",      "controls.action.back"};
 static_assert(std::size(kNames) == kActionCount && std::size(kTerms) == kActionCount);
 }  // namespace
 

@@ -7,8 +7,10 @@ namespace wh {
 
 /// Driving actions and dialog actions; each can be bound to keys, pad buttons and pad axes.
 enum class Action {
+  // clang-format off
   Throttle, Brake, Left, Right, Handbrake, Horn, Camera, Pause, Lights,  // driving
   FocusUp, FocusDown, FocusLeft, FocusRight, Press, Back,                // dialogs
+  // clang-format on
   Count
 };
 

@@ -137,7 +137,8 @@ void ActionMap::load(const Store& store, const std::function<void(const std::str
   for (int a = 0; a < kActionCount; ++a)
     for (int s = 0; s < kSlots; ++s)
       if (const auto& b = stored[static_cast<size_t>(a)][static_cast<size_t>(s)]) {
-        if (auto other = find(*b, actionGroup(static_cast<Action>(a))); other && stored[static_cast<size_t>(other->action)][static_cast<size_t>(other->slot)])
+        if (auto other = find(*b, actionGroup(static_cast<Action>(a)));
+            other && stored[static_cast<size_t>(other->action)][static_cast<size_t>(other->slot)])
           say("controls: " + b->text() + " is stored for both " + actionName(other->action) + " and " +
               actionName(static_cast<Action>(a)) + "; keeping it on " + actionName(static_cast<Action>(a)));
         bind(static_cast<Action>(a), s, *b);
@@ -159,7 +160,8 @@ void ActionMap::load(const Store& store, const std::function<void(const std::str
 
 void ActionMap::save(Store& store) const {
   for (int a = 0; a < kActionCount; ++a)
-    for (int s = 0; s < kSlots; ++s) store.setString(bindingKey(static_cast<Action>(a), s), binding(static_cast<Action>(a), s).text());
+    for (int s = 0; s < kSlots; ++s)
+      store.setString(bindingKey(static_cast<Action>(a), s), binding(static_cast<Action>(a), s).text());
   for (int i = 0; i < static_cast<int>(PadAxis::Count); ++i) {
     const auto axis = static_cast<PadAxis>(i);
     const AxisResponse& r = response(axis);

@@ -23,8 +23,8 @@ std::string Binding::text() const {
 
 std::string Binding::caption() const {
   // Short pad names, as pads print them, so the longest fits a slot's button in any language.
-  static constexpr const char* kButtons[] = {"(A)",  "(B)",  "(X)",  "(Y)",    "BACK",   "GUIDE",  "START", "L3",
-                                             "R3",   "LB",   "RB",   "D-UP",   "D-DOWN", "D-LEFT", "D-RIGHT"};
+  static constexpr const char* kButtons[] = {"(A)", "(B)", "(X)", "(Y)",  "BACK",   "GUIDE",  "START",  "L3",
+                                             "R3",  "LB",  "RB",  "D-UP", "D-DOWN", "D-LEFT", "D-RIGHT"};
   static constexpr const char* kAxes[] = {"LX", "LY", "RX", "RY", "LT", "RT"};
   static_assert(std::size(kButtons) == static_cast<size_t>(PadButton::Count));
   static_assert(std::size(kAxes) == static_cast<size_t>(PadAxis::Count));

@@ -24,8 +24,10 @@ std::string InputFeed::feed(const InputEvent& e) {
     case K::KeyUp: {
       const auto key = keyFromName(e.arg);
       if (!key) return "no key named \"" + e.arg + "\"";
-      if (e.kind == K::Key) input.pressKey(*key);
-      else input.setKeyHeld(*key, e.kind == K::KeyDown);
+      if (e.kind == K::Key)
+        input.pressKey(*key);
+      else
+        input.setKeyHeld(*key, e.kind == K::KeyDown);
       break;
     }
     case K::Click:

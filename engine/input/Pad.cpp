@@ -5,9 +5,11 @@
 namespace wh {
 
 namespace {
+// clang-format off
 constexpr const char* kButtons[] = {"a",         "b",          "x",    "y",      "back",   "guide",
                                     "start",     "leftstick",  "rightstick",     "leftshoulder",
                                     "rightshoulder", "dpup",   "dpdown", "dpleft", "dpright"};
+// clang-format on
 static_assert(std::size(kButtons) == static_cast<size_t>(PadButton::Count));
 constexpr const char* kAxes[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 static_assert(std::size(kAxes) == static_cast<size_t>(PadAxis::Count));

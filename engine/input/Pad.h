@@ -7,8 +7,10 @@ namespace wh {
 
 /// Buttons of a standard gamepad (SDL's game-controller layout).
 enum class PadButton {
+  // clang-format off
   A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft,
   DpadRight, Count
+  // clang-format on
 };
 
 /// Axes of a standard gamepad: sticks -1..1 (up and left negative), triggers 0..1.

@@ -11,9 +11,7 @@ namespace {
 
 // Positions welded to a 0.1 mm grid, so the separate vertices of hard edges count as one corner.
 using Key = std::tuple<long, long, long>;
-Key key(const Vec3& p) {
-  return {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
-}
+Key key(const Vec3& p) { return {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)}; }
 
 }  // namespace
 

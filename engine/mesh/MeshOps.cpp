@@ -1,8 +1,8 @@
 #include "engine/mesh/MeshOps.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <limits>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Math.h"
 

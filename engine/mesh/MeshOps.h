@@ -1,8 +1,8 @@
 #pragma once
 // Operations on whole meshes: appending one to another, moving and recolouring, facet normals.
+#include <utility>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <utility>
 
 #include "engine/Mesh.h"
 #include "engine/mesh/Paint.h"

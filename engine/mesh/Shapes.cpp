@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <map>
 
 #include "engine/mesh/MeshOps.h"
 
@@ -39,8 +39,10 @@ void addPolygon(Mesh& m, const std::vector<Vec3>& loop, const Vec3& outward, con
   const auto base = static_cast<uint32_t>(m.vertices.size());
   for (const Vec3& p : loop) m.vertices.push_back(vertex(p, face, paint));
   for (uint32_t i = 1; i + 1 < loop.size(); ++i) {
-    if (flip) m.indices.insert(m.indices.end(), {base, base + i + 1, base + i});
-    else m.indices.insert(m.indices.end(), {base, base + i, base + i + 1});
+    if (flip)
+      m.indices.insert(m.indices.end(), {base, base + i + 1, base + i});
+    else
+      m.indices.insert(m.indices.end(), {base, base + i, base + i + 1});
   }
 }
 
@@ -174,8 +176,8 @@ Mesh sideProfile(const std::vector<Vec2>& outlineZY, float halfWidth, const Pain
 
 Mesh ellipsoid(const Vec3& radii, int subdivisions, const Paint& paint) {
   const float t = (1 + std::sqrt(5.0f)) / 2;
-  std::vector<Vec3> pts = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                           {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+  std::vector<Vec3> pts = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                           {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
   for (Vec3& p : pts) p = glm::normalize(p);
   std::vector<std::array<uint32_t, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
                                                 {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
@@ -274,8 +276,9 @@ Mesh ribbon(const std::vector<Vec3>& path, float width, const Paint& paint) {
   const std::vector<Frame> f = frames(path);
   const float h = width * 0.5f;
   for (size_t i = 0; i + 1 < path.size(); ++i)
-    addPolygon(m, {f[i].origin - f[i].right * h, f[i].origin + f[i].right * h, f[i + 1].origin + f[i + 1].right * h,
-                   f[i + 1].origin - f[i + 1].right * h},
+    addPolygon(m,
+               {f[i].origin - f[i].right * h, f[i].origin + f[i].right * h, f[i + 1].origin + f[i + 1].right * h,
+                f[i + 1].origin - f[i + 1].right * h},
                {0, 1, 0}, paint);
   return m;
 }

@@ -92,7 +92,7 @@ struct PhysicsWorld::BodyRec {
   Rigidbody* rb = nullptr;
   uint64_t serial = 0;
   std::unique_ptr<btCompoundShape> compound;
-  std::vector<ColliderRec*> children;  // by child index; null once that collider has gone
+  std::vector<ColliderRec*> children;                      // by child index; null once that collider has gone
   std::vector<std::unique_ptr<btCollisionShape>> retired;  // shapes still in `compound` until the rebuild
   std::unique_ptr<btDefaultMotionState> motion;            // kinematic bodies move through it
   std::unique_ptr<btRigidBody> body;
@@ -354,9 +354,8 @@ void PhysicsWorld::checkChanges() {
   }
   for (auto& b : bodies_) {
     const Rigidbody& rb = *b->rb;
-    if (b->mass != rb.mass || b->kinematic != rb.isKinematic || b->gravity != rb.useGravity ||
-        b->drag != rb.drag || b->angularDrag != rb.angularDrag || b->com != rb.centerOfMass ||
-        b->neverSleep != rb.neverSleep)
+    if (b->mass != rb.mass || b->kinematic != rb.isKinematic || b->gravity != rb.useGravity || b->drag != rb.drag ||
+        b->angularDrag != rb.angularDrag || b->com != rb.centerOfMass || b->neverSleep != rb.neverSleep)
       b->dirty = true;
   }
 }
@@ -379,8 +378,10 @@ void PhysicsWorld::classifyColliders() {
         old->dirty = true;
       }
       r->body = body;
-      if (body) body->dirty = true;
-      else buildPass_ = true;  // out of a body: static or a trigger of its own again
+      if (body)
+        body->dirty = true;
+      else
+        buildPass_ = true;  // out of a body: static or a trigger of its own again
     }
     if (r->carrier != carrier) {
       destroyOwnObject(*r);
@@ -462,7 +463,8 @@ void PhysicsWorld::rebuildBody(BodyRec& b) {
   b.retired.clear();
 
   btRigidBody& body = *b.body;
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   body.setCollisionFlags(flags);
   body.setFriction(n ? friction / static_cast<float>(n) : 0.5f);
@@ -690,8 +692,8 @@ void PhysicsWorld::reportTriggers() {
       if (pt.getDistance() >= 0) continue;
       ColliderRec* other = colliderAt(triggerA ? b : a, triggerA ? pt.m_index1 : pt.m_index0);
       if (!other) continue;
-      now.push_back({trigger->serial, other->serial, Ref<Collider>(trigger->collider),
-                     Ref<Collider>(other->collider), false});
+      now.push_back(
+          {trigger->serial, other->serial, Ref<Collider>(trigger->collider), Ref<Collider>(other->collider), false});
     }
   }
   std::sort(now.begin(), now.end());
@@ -881,9 +883,8 @@ std::optional<RaycastHit> PhysicsWorld::boxcast(const Vec3& centre, const Vec3& 
       if (kind == kKindBody) {
         // A body none of whose colliders would count is not swept against at all; the others child by child.
         const auto* b = static_cast<const BodyRec*>(o->getCollisionShape()->getUserPointer());
-        return b && std::any_of(b->children.begin(), b->children.end(), [this](const ColliderRec* c) {
-                 return takes(c);
-               });
+        return b &&
+               std::any_of(b->children.begin(), b->children.end(), [this](const ColliderRec* c) { return takes(c); });
       }
       if (kind != kKindStatic) return false;
       // Refused statics (the ground, buildings) never reach the narrow phase: that is what keeps the sweep cheap.

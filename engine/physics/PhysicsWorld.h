@@ -164,14 +164,14 @@ class PhysicsWorld final : public PhysicsHook {
   std::unique_ptr<Bullet> bt_;
   btDiscreteDynamicsWorld* dynamics_ = nullptr;
   double bulletSeconds_ = 0;
-  std::vector<std::unique_ptr<ColliderRec>> colliders_;  // in registration order
-  std::vector<std::unique_ptr<BodyRec>> bodies_;         // in registration order
-  std::vector<BodyRec*> bodiesByDepth_;                  // parents before children
+  std::vector<std::unique_ptr<ColliderRec>> colliders_;                    // in registration order
+  std::vector<std::unique_ptr<BodyRec>> bodies_;                           // in registration order
+  std::vector<BodyRec*> bodiesByDepth_;                                    // parents before children
   std::vector<Pair> nowPairs_, enteredPairs_, stayedPairs_, exitedPairs_;  ///< reportTriggers' scratch buffers
   // By nesting depth; a deque, so a deeper level's new buffer leaves the outer ones where they are.
   std::deque<std::pair<std::vector<Component*>, std::vector<Ref<Component>>>> deliveryBuffers_;
   size_t deliveryDepth_ = 0;
-  std::vector<Pair> pairs_;                              // touching trigger pairs, sorted by serials
+  std::vector<Pair> pairs_;  // touching trigger pairs, sorted by serials
   std::vector<Attachment> attachments_;
   std::vector<ColliderRec*> pending_;  // colliders to look at next step (settings or pose changed)
   std::vector<ColliderRec*> fresh_;    // colliders whose body and carrier are still to be found

@@ -34,9 +34,7 @@ void Rigidbody::setVelocity(const Vec3& v) {
   }
 }
 
-Vec3 Rigidbody::angularVelocity() const {
-  return body_ ? toVec3(body_->getAngularVelocity()) : angularVelocity_;
-}
+Vec3 Rigidbody::angularVelocity() const { return body_ ? toVec3(body_->getAngularVelocity()) : angularVelocity_; }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
   angularVelocity_ = w;

@@ -111,10 +111,8 @@ bool DbError::readOnly() const {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
-    case SQLITE_AUTH:
-      return true;
-    default:
-      return false;
+    case SQLITE_AUTH: return true;
+    default: return false;
   }
 }
 
@@ -142,8 +140,8 @@ bool Db::open(const std::filesystem::path& file, Mode mode, DbError& err) {
                                : "file:" + uriPath(file) + (mode == Mode::Read ? "?mode=ro" : "?immutable=1");
   // One thread at a time uses a connection (the game thread opens and loads, then only the writer touches it): no
   // lock round every call, which was a fifth of loading a large save.
-  const int flags = (mode == Mode::Write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) |
-                    SQLITE_OPEN_NOMUTEX;
+  const int flags =
+      (mode == Mode::Write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) | SQLITE_OPEN_NOMUTEX;
   const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   bool ok = rc == SQLITE_OK || fail(err, rc);
   if (ok) {
@@ -169,8 +167,8 @@ bool Db::open(const std::filesystem::path& file, Mode mode, DbError& err) {
     // (it is in the OS cache), only a power cut may drop the last few, and never damages the file. Checkpoints and
     // closing do sync, so settings are on the platter once the game exits.
     ok = exec("PRAGMA journal_mode=WAL", err) && exec("PRAGMA synchronous=NORMAL", err) &&
-         exec("PRAGMA journal_size_limit=1048576", err) &&
-         (hasTable_ || (hasTable_ = exec(kCreateTable, err))) && tagSave(err);
+         exec("PRAGMA journal_size_limit=1048576", err) && (hasTable_ || (hasTable_ = exec(kCreateTable, err))) &&
+         tagSave(err);
     const char* upsert =
         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -325,8 +323,7 @@ bool Db::commit(const Changes& changes, bool clearFirst, DbError& err) {
         sqlite3_bind_text(st, 2, "text", 4, SQLITE_STATIC);
         sqlite3_bind_text(st, 3, v.s.data(), int(v.s.size()), SQLITE_STATIC);
         break;
-      case StoreKind::None:
-        break;
+      case StoreKind::None: break;
     }
     const int rc = sqlite3_step(st);
     ok = rc == SQLITE_DONE || fail(err, rc);

@@ -21,14 +21,10 @@ struct Value {
 inline bool sameValue(const Value& a, const Value& b) {
   if (a.kind != b.kind) return false;
   switch (a.kind) {
-    case StoreKind::Int:
-      return a.i == b.i;
-    case StoreKind::Float:
-      return std::bit_cast<uint32_t>(a.f) == std::bit_cast<uint32_t>(b.f);
-    case StoreKind::Text:
-      return a.s == b.s;
-    case StoreKind::None:
-      return true;
+    case StoreKind::Int: return a.i == b.i;
+    case StoreKind::Float: return std::bit_cast<uint32_t>(a.f) == std::bit_cast<uint32_t>(b.f);
+    case StoreKind::Text: return a.s == b.s;
+    case StoreKind::None: return true;
   }
   return true;
 }

@@ -18,7 +18,9 @@ constexpr size_t kWalHeader = 32;
 constexpr size_t kFrameHeader = 24;
 constexpr uint32_t kWalMagicLe = 0x377f0682, kWalMagicBe = 0x377f0683;
 
-uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t be32(const unsigned char* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 /// A file read with pread; closed on scope exit.
 struct File {

@@ -9,7 +9,7 @@ namespace wh {
 
 /// One picture drawn in a GUI pass.
 struct GuiDraw {
-  UIRect rect;       ///< screen pixels, origin top left
+  UIRect rect;  ///< screen pixels, origin top left
   SpriteRef texture;
 };
 

@@ -43,7 +43,7 @@ class Pointer {
   Ref<Button> locked_;     // a button pressed while not interactable: told on release
   Ref<ScrollView> list_;   // the list under the press: a drag past the slop scrolls it
   Vec2 pressedAt_{0, 0};
-  float listStart_ = 0;    // the list's position at the press
+  float listStart_ = 0;  // the list's position at the press
   bool scrolling_ = false;
   float grab_ = 0;  // where on a scrollbar's handle it was taken, 0..1 of the handle's length
   bool down_ = false;

@@ -9,9 +9,7 @@
 namespace wh::frontend::audio::kit {
 
 /// A silent buffer of `seconds`.
-inline Pcm silence(double seconds) {
-  return Pcm(static_cast<size_t>(std::max(0.0, seconds) * kSampleRate), 0.0f);
-}
+inline Pcm silence(double seconds) { return Pcm(static_cast<size_t>(std::max(0.0, seconds) * kSampleRate), 0.0f); }
 
 /// Seconds at sample `i`.
 inline float at(size_t i) { return static_cast<float>(i) / static_cast<float>(kSampleRate); }
@@ -49,8 +47,9 @@ class Sine {
 inline float bell(float t, float hz, float tau) {
   if (t < 0) return 0;
   const float attack = std::min(1.0f, t / 0.004f);
-  return attack * (std::sin(kTwoPi * hz * t) * decay(t, tau) + 0.35f * std::sin(kTwoPi * 2.76f * hz * t) * decay(t, tau * 0.4f) +
-                   0.15f * std::sin(kTwoPi * 5.40f * hz * t) * decay(t, tau * 0.2f));
+  return attack *
+         (std::sin(kTwoPi * hz * t) * decay(t, tau) + 0.35f * std::sin(kTwoPi * 2.76f * hz * t) * decay(t, tau * 0.4f) +
+          0.15f * std::sin(kTwoPi * 5.40f * hz * t) * decay(t, tau * 0.2f));
 }
 
 /// Scales a buffer so its loudest sample is `peak`.

@@ -7,12 +7,14 @@
 namespace wh::frontend::audio {
 
 namespace {
+// clang-format off
 constexpr std::array<std::string_view, static_cast<size_t>(Effect::Count)> kNames{
     "click",        "switch",          "indicator_tick", "horn_low",     "horn_high", "horn_double", "air_brake",
     "reverse_beep", "wiper",           "radio_chatter",  "checkpoint_chime", "park_chime", "announcement",
     "thunder",      "roar",            "growl",          "bray",         "grunt",     "trumpet",     "chirp",
     "howl",         "door_open",       "door_close",     "bus_door",     "gate_open", "gate_close",
     "sensor_beep"};
+// clang-format on
 }  // namespace
 
 std::string_view effectName(Effect e) {

@@ -8,8 +8,8 @@ namespace wh::frontend::audio {
 
 namespace {
 constexpr int kHarmonics = 10;
-constexpr float kShiftDip = 0.18f;   // seconds the clutch is open at a gear change
-constexpr float kStarter = 0.55f;    // seconds of the starter motor before the engine catches
+constexpr float kShiftDip = 0.18f;  // seconds the clutch is open at a gear change
+constexpr float kStarter = 0.55f;   // seconds of the starter motor before the engine catches
 constexpr float kDt = 1.0f / static_cast<float>(kSampleRate);
 
 // Partials fall off a little slower than a sawtooth's: a diesel's bark is bright.
@@ -51,7 +51,8 @@ void EngineVoice::render(float* out, int frames) {
     }
     const float rpm = rpm_.next(rpmTarget);
     const float throttle = throttle_.next(throttleTarget);
-    const float level = level_.next(running ? dip * (0.32f + 0.38f * throttle + 0.3f * std::min(1.0f, rpm / 2400.0f)) : 0.0f);
+    const float level =
+        level_.next(running ? dip * (0.32f + 0.38f * throttle + 0.3f * std::min(1.0f, rpm / 2400.0f)) : 0.0f);
     if (level < 1e-4f && !running) {
       out[i] = 0;
       continue;

@@ -142,9 +142,7 @@ void Mixer::mixVoice(Voice& v, float* stereo, int frames) {
 void Mixer::render(float* stereo, int frames) {
   std::fill(stereo, stereo + 2 * frames, 0.0f);
   for (auto& v : voices_) mixVoice(*v, stereo, frames);
-  std::erase_if(voices_, [](const auto& v) {
-    return v->releaseLeft == 0 || (!v->loop && v->pos >= v->pcm->size());
-  });
+  std::erase_if(voices_, [](const auto& v) { return v->releaseLeft == 0 || (!v->loop && v->pos >= v->pcm->size()); });
 
   mono_.resize(static_cast<size_t>(frames));
   const float n = static_cast<float>(frames);

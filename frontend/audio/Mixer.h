@@ -78,7 +78,7 @@ class Mixer {
   std::vector<std::unique_ptr<Vehicle>> vehicles_;
   MusicStream* music_ = nullptr;
   static constexpr float kBedRelease = 0.05f;  ///< share of the way back up per block (~0.5 s at 1024 frames)
-  static constexpr float kDuckGlide = 0.1f;     ///< share of the way to the duck's target per block
+  static constexpr float kDuckGlide = 0.1f;    ///< share of the way to the duck's target per block
   float musicGain_ = 0, musicTarget_ = 0, master_ = 1, masterTarget_ = 1;
   float bedGain_ = 1, duck_ = 1;
   std::vector<float> mono_, musicBuffer_, bed_;

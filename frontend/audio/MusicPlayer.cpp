@@ -45,7 +45,7 @@ std::unique_ptr<MusicPlayer::Fluid> MusicPlayer::loadFont(const std::string& sou
   fluid_settings_setint(f->settings, "synth.polyphony", 96);
   fluid_settings_setint(f->settings, "synth.chorus.active", 0);
   fluid_settings_setint(f->settings, "synth.reverb.active", 1);
-  fluid_settings_setint(f->settings, "synth.cpu-cores", 1);        // rendering on the mixer's thread alone
+  fluid_settings_setint(f->settings, "synth.cpu-cores", 1);       // rendering on the mixer's thread alone
   fluid_settings_setint(f->settings, "synth.threadsafe-api", 0);  // only ever used under the mixer's lock
   f->synth = new_fluid_synth(f->settings);
   if (!f->synth || fluid_synth_sfload(f->synth, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
@@ -74,7 +74,8 @@ bool MusicPlayer::startLoading(const std::filesystem::path& soundFont, const std
     return false;
   }
   // FluidSynth's own messages would go to the terminal; ours go to the game's log.
-  for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+  for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+    fluid_set_log_function(level, nullptr, nullptr);
   fontPath_ = soundFont.string();
   loading_ = std::async(std::launch::async, &MusicPlayer::loadFont, fontPath_);
   readTunes(tuneDir, why);
@@ -97,7 +98,8 @@ bool MusicPlayer::readTunes(const std::filesystem::path& tuneDir, std::string& w
     ScoreError err;
     scores_[i] = parseScore(text.str(), err);
     if (!scores_[i])
-      problems += (problems.empty() ? "" : "; ") + path.string() + ": line " + std::to_string(err.line) + ": " + err.message;
+      problems +=
+          (problems.empty() ? "" : "; ") + path.string() + ": line " + std::to_string(err.line) + ": " + err.message;
   }
   why = problems;
   return problems.empty();

@@ -62,9 +62,9 @@ class MusicPlayer : public MusicStream {
   std::array<std::optional<Score>, static_cast<size_t>(Tune::Count)> scores_;
   std::optional<Tune> current_;
   bool loop_ = false;
-  size_t next_ = 0;    // next event of the current score
-  double time_ = 0;    // seconds into the current score
-  double quiet_ = 0;   // seconds since the last note stopped; past a few the synth is not run at all
+  size_t next_ = 0;   // next event of the current score
+  double time_ = 0;   // seconds into the current score
+  double quiet_ = 0;  // seconds since the last note stopped; past a few the synth is not run at all
 };
 
 }  // namespace wh::frontend::audio

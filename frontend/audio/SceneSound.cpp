@@ -32,12 +32,14 @@ const ClipSound& SceneSound::soundOf(const std::string& clipName) {
   auto it = sounds_.find(clipName);
   if (it != sounds_.end()) return it->second;
   const ClipSound s = soundForClip(clipName);
-  if (s.kind == ClipSound::Kind::Silent && log_) log_("wildhaul: no sound for the clip '" + clipName + "'; it stays silent");
+  if (s.kind == ClipSound::Kind::Silent && log_)
+    log_("wildhaul: no sound for the clip '" + clipName + "'; it stays silent");
   return sounds_.emplace(clipName, s).first->second;
 }
 
 PcmRef SceneSound::pcmFor(const ClipSound& sound, double seconds) {
-  const auto key = std::make_tuple(static_cast<int>(sound.effect), static_cast<int>(std::lround(seconds * 1000)), sound.variant);
+  const auto key =
+      std::make_tuple(static_cast<int>(sound.effect), static_cast<int>(std::lround(seconds * 1000)), sound.variant);
   auto& slot = pcm_[key];
   if (!slot) slot = std::make_shared<const Pcm>(renderEffect(sound.effect, seconds, sound.variant));
   return slot;
@@ -72,7 +74,8 @@ std::vector<SoundCommand> SceneSound::update(Engine& engine) {
         if (ClipRef clip = s->oneShotClip(n)) {
           const ClipSound& snd = soundOf(clip->name);
           if (snd.kind == ClipSound::Kind::Effect)
-            out.push_back({SoundCommand::OneShot{pcmFor(snd, clip->length), place(ears, at, volume, s->minDistance, s->spatialBlend)}});
+            out.push_back({SoundCommand::OneShot{pcmFor(snd, clip->length),
+                                                 place(ears, at, volume, s->minDistance, s->spatialBlend)}});
         }
     t.oneShots = s->oneShotCount();
 

@@ -167,7 +167,8 @@ class Parser {
 
   bool note(const std::string& w) {
     const auto colon = w.find(':');
-    if (colon == std::string::npos) return fail("'" + w + "' is not a note (like C4:q), a rest (r:q) or a keyword"), false;
+    if (colon == std::string::npos)
+      return fail("'" + w + "' is not a note (like C4:q), a rest (r:q) or a keyword"), false;
     auto beats = beatsOf(std::string_view(w).substr(colon + 1));
     if (!beats) return fail("'" + w + "' has no length (w, h, q, e, s or t, with optional dots)"), false;
     const std::string_view keys = std::string_view(w).substr(0, colon);
@@ -180,7 +181,8 @@ class Parser {
     while (from <= keys.size()) {
       const size_t plus = std::min(keys.find('+', from), keys.size());
       auto key = keyOf(keys.substr(from, plus - from));
-      if (!key) return --i_, fail("'" + w + "': '" + std::string(keys.substr(from, plus - from)) + "' is not a note"), false;
+      if (!key)
+        return --i_, fail("'" + w + "': '" + std::string(keys.substr(from, plus - from)) + "' is not a note"), false;
       const auto k = static_cast<uint8_t>(*key);
       score_.events.push_back({ScoreEvent::Kind::NoteOn, on, channel_, k, velocity_});
       score_.events.push_back({ScoreEvent::Kind::NoteOff, off, channel_, k, 0});

@@ -23,7 +23,7 @@ struct ScoreEvent {
   enum class Kind : uint8_t { Program, NoteOn, NoteOff } kind = Kind::NoteOn;
   double time = 0;
   uint8_t channel = 0;
-  uint8_t key = 0;       ///< note number, or the program for Program events
+  uint8_t key = 0;  ///< note number, or the program for Program events
   uint8_t velocity = 0;
 };
 

@@ -12,7 +12,8 @@ void hornBlast(Pcm& p, HornPair pair, float t0, float t1) {
   Saw low(12), high(12);
   LowPass tone;
   tone.setCutoff(2600);
-  const auto first = static_cast<size_t>(t0 * kSampleRate), last = std::min(p.size(), static_cast<size_t>(t1 * kSampleRate));
+  const auto first = static_cast<size_t>(t0 * kSampleRate),
+             last = std::min(p.size(), static_cast<size_t>(t1 * kSampleRate));
   for (size_t i = first; i < last; ++i) {
     const float t = at(i) - t0, left = t1 - at(i);
     const float env = std::min({1.0f, t / 0.03f, left / 0.06f});

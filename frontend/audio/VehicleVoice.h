@@ -11,9 +11,9 @@ namespace wh::frontend::audio {
 /// What a vehicle is doing now, as its car controller reports it.
 struct VehicleState {
   EngineState engine;
-  float speedKmh = 0;   ///< over the ground
-  float slideMs = 0;    ///< sideways speed, metres per second (a skid)
-  float braking = 0;    ///< 0..1
+  float speedKmh = 0;  ///< over the ground
+  float slideMs = 0;   ///< sideways speed, metres per second (a skid)
+  float braking = 0;   ///< 0..1
   bool reversing = false;
   bool onGround = true;
 };
@@ -43,7 +43,7 @@ class VehicleVoice {
   PcmRef airBrake_, beep_;
   size_t airPos_ = SIZE_MAX, beepPos_ = SIZE_MAX;  // playing positions; SIZE_MAX: not playing
   float brakeHeld_ = 0;                            // seconds the brake has been held firmly
-  float phase_ = 0, lfo_ = 0;  // the squeal's tone and its wobble, in cycles
+  float phase_ = 0, lfo_ = 0;                      // the squeal's tone and its wobble, in cycles
 };
 
 }  // namespace wh::frontend::audio

@@ -73,7 +73,8 @@ Pcm animal(Effect e, uint32_t variant) {
   switch (e) {
     case Effect::Roar:
       return call(
-          1.8, [](float x) { return 85 + 70 * std::sin(3.0f * x) * (1 - x); }, swellAndFade, 650, 1250, 1.2f, seed, 0.8f);
+          1.8, [](float x) { return 85 + 70 * std::sin(3.0f * x) * (1 - x); }, swellAndFade, 650, 1250, 1.2f, seed,
+          0.8f);
     case Effect::Growl:
       return call(
           1.5, [](float x) { return 62 + 12 * std::sin(9.0f * x); },
@@ -82,12 +83,18 @@ Pcm animal(Effect e, uint32_t variant) {
     case Effect::Bray: {
       const Pcm yelp = call(
           0.2, [](float x) { return 520 + 380 * std::sin(3.14f * x); },
-          [](float x) { return std::min({1.0f, x / 0.1f, (1 - x) / 0.3f}); }, 1050, 2300, 0.4f, seed, 0.7f);
+          [](float x) {
+            return std::min({1.0f, x / 0.1f, (1 - x) / 0.3f});
+          },
+          1050, 2300, 0.4f, seed, 0.7f);
       return repeated(yelp, 4, 0.09);
     }
     case Effect::Grunt: {
       const Pcm grunt = call(
-          0.28, [](float x) { return 75 - 20 * x; }, [](float x) { return std::min({1.0f, x / 0.08f, (1 - x) / 0.4f}); },
+          0.28, [](float x) { return 75 - 20 * x; },
+          [](float x) {
+            return std::min({1.0f, x / 0.08f, (1 - x) / 0.4f});
+          },
           300, 700, 1.4f, seed, 0.8f);
       return repeated(grunt, 3, 0.14);
     }
@@ -97,7 +104,10 @@ Pcm animal(Effect e, uint32_t variant) {
           swellAndFade, 1200, 2600, 0.3f, seed, 0.8f);
     case Effect::Howl:
       return call(
-          2.2, [](float x) { return 360 + 260 * std::sin(3.14f * std::min(1.0f, x * 1.4f)) + 6 * std::sin(kTwoPi * 11 * x); },
+          2.2,
+          [](float x) {
+            return 360 + 260 * std::sin(3.14f * std::min(1.0f, x * 1.4f)) + 6 * std::sin(kTwoPi * 11 * x);
+          },
           swellAndFade, 800, 1700, 0.15f, seed, 0.6f);
     case Effect::Chirp: {
       Pcm one = silence(0.07);

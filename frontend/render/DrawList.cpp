@@ -62,8 +62,8 @@ void DrawList::gather(const Engine& engine, const MeshFor& meshFor) {
       if (!mesh) continue;
       DrawItem item;
       item.mesh = mesh;
-      item.instance.model = glm::translate(glm::mat4(1), w.position) * glm::mat4_cast(w.rotation) *
-                            glm::scale(glm::mat4(1), scale);
+      item.instance.model =
+          glm::translate(glm::mat4(1), w.position) * glm::mat4_cast(w.rotation) * glm::scale(glm::mat4(1), scale);
       const MaterialRef& mat = r->material ? r->material : (r->materials.empty() ? nullptr : r->materials.front());
       const Color c = mat ? mat->color : kDefaultColor;
       item.instance.color = {srgbToLinear(c.r), srgbToLinear(c.g), srgbToLinear(c.b), std::clamp(c.a, 0.0f, 1.0f)};

@@ -12,7 +12,7 @@ struct GpuMesh;
 /// Per-instance attributes, as laid out in the instance buffer.
 struct Instance {
   glm::mat4 model{1};
-  glm::vec4 color{1};   ///< the material's colour in linear light
+  glm::vec4 color{1};  ///< the material's colour in linear light
   /// x: the material's emission flag, y: its surface layer plus one (0: none), z: fade (1 - its opacity)
   glm::vec4 params{0};
 };

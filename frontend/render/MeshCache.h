@@ -15,12 +15,12 @@ namespace wh::frontend {
 /// One uploaded mesh: opaque triangles first, then see-through ones (a vertex with alpha below 1).
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
-  uint32_t opaqueCount = 0;     ///< indices of opaque triangles, from index 0
-  uint32_t seeThroughCount = 0; ///< indices of see-through triangles, right after the opaque ones
-  bool tinted = false;          ///< some vertex takes the material's colour
-  Vec3 centre{0, 0, 0};         ///< bounding box centre and sphere radius in the mesh's own space
+  uint32_t opaqueCount = 0;      ///< indices of opaque triangles, from index 0
+  uint32_t seeThroughCount = 0;  ///< indices of see-through triangles, right after the opaque ones
+  bool tinted = false;           ///< some vertex takes the material's colour
+  Vec3 centre{0, 0, 0};          ///< bounding box centre and sphere radius in the mesh's own space
   float radius = 0;
-  Vec3 halfExtent{0, 0, 0};     ///< half the bounding box's size
+  Vec3 halfExtent{0, 0, 0};  ///< half the bounding box's size
 };
 
 /// Splits a model's triangles into opaque then see-through ones and drops triangles with an index past the

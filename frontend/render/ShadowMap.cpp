@@ -15,8 +15,8 @@ glm::mat4 sunMatrix(const Vec3& toSun, const Vec3& centre, float radius, int map
   c.x = std::floor(c.x / texel) * texel;
   c.y = std::floor(c.y / texel) * texel;
   // Depth reaches well toward the sun, so tall things outside the sphere still cast into it.
-  const glm::mat4 box = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, -c.z - 4 * radius,
-                                   -c.z + 2 * radius);
+  const glm::mat4 box =
+      glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, -c.z - 4 * radius, -c.z + 2 * radius);
   return box * turn;
 }
 

@@ -63,7 +63,8 @@ std::vector<uint8_t> surfacePixels(int layer, int size) {
   const Noise n(0x9e3779b9u * static_cast<uint32_t>(layer + 1));
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const float u = static_cast<float>(x) / static_cast<float>(size), v = static_cast<float>(y) / static_cast<float>(size);
+      const float u = static_cast<float>(x) / static_cast<float>(size),
+                  v = static_cast<float>(y) / static_cast<float>(size);
       float r = 1, g = 1, b = 1;
       switch (layer) {
         case 1: {  // grass: blades as fine grain, patches of drier, yellower growth
@@ -107,15 +108,18 @@ std::vector<std::vector<uint8_t>> mipChain(const std::vector<uint8_t>& pixels, i
     const int to = from / 2;
     std::vector<uint8_t> level(static_cast<size_t>(to) * static_cast<size_t>(to) * static_cast<size_t>(layers) * 4);
     auto at = [](int layer, int x, int y, int side) {
-      return ((static_cast<size_t>(layer) * static_cast<size_t>(side) + static_cast<size_t>(y)) * static_cast<size_t>(side) +
-              static_cast<size_t>(x)) * 4;
+      return ((static_cast<size_t>(layer) * static_cast<size_t>(side) + static_cast<size_t>(y)) *
+                  static_cast<size_t>(side) +
+              static_cast<size_t>(x)) *
+             4;
     };
     for (int l = 0; l < layers; ++l)
       for (int y = 0; y < to; ++y)
         for (int x = 0; x < to; ++x)
           for (size_t c = 0; c < 4; ++c) {
             const unsigned sum = above[at(l, 2 * x, 2 * y, from) + c] + above[at(l, 2 * x + 1, 2 * y, from) + c] +
-                                 above[at(l, 2 * x, 2 * y + 1, from) + c] + above[at(l, 2 * x + 1, 2 * y + 1, from) + c];
+                                 above[at(l, 2 * x, 2 * y + 1, from) + c] +
+                                 above[at(l, 2 * x + 1, 2 * y + 1, from) + c];
             level[at(l, x, y, to) + c] = static_cast<uint8_t>((sum + 2) / 4);
           }
     levels.push_back(std::move(level));

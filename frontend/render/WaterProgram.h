@@ -36,7 +36,8 @@ class WaterProgram {
  private:
   GLuint program_ = 0;
   GLint viewProjection_ = -1, eye_ = -1, toSun_ = -1, sunColor_ = -1, skyAmbient_ = -1, zenith_ = -1, horizon_ = -1,
-        fog_ = -1, shadowMatrix_ = -1, shadowMap_ = -1, shadowOn_ = -1, swell_ = -1, swellSlope_ = -1, swellPhase_ = -1, ripple_ = -1, ripplePhase_ = -1, ripples_ = -1;
+        fog_ = -1, shadowMatrix_ = -1, shadowMap_ = -1, shadowOn_ = -1, swell_ = -1, swellSlope_ = -1, swellPhase_ = -1,
+        ripple_ = -1, ripplePhase_ = -1, ripples_ = -1;
 };
 
 }  // namespace wh::frontend

@@ -16,11 +16,16 @@ constexpr double kScanPeriod = 0.5;  // seconds between looks for new sound sour
 
 std::string CaptionBoard::captionTerm(const std::string& clip) {
   static const std::map<std::string, std::string> kExact = {
-      {"checkpoint_chime", "caption.checkpoint"}, {"park_chime", "caption.parked"},
-      {"crowd_cheering", "caption.cheering"},     {"reverse_beep", "caption.reversing"},
-      {"lion_roar", "caption.animal"},            {"zebra_call", "caption.animal"},
-      {"elephant_trumpet", "caption.animal"},     {"horse_neigh", "caption.animal"},
-      {"bear_growl", "caption.animal"},           {"hippo_grunt", "caption.animal"},
+      {"checkpoint_chime", "caption.checkpoint"},
+      {"park_chime", "caption.parked"},
+      {"crowd_cheering", "caption.cheering"},
+      {"reverse_beep", "caption.reversing"},
+      {"lion_roar", "caption.animal"},
+      {"zebra_call", "caption.animal"},
+      {"elephant_trumpet", "caption.animal"},
+      {"horse_neigh", "caption.animal"},
+      {"bear_growl", "caption.animal"},
+      {"hippo_grunt", "caption.animal"},
   };
   if (auto it = kExact.find(clip); it != kExact.end()) return it->second;
   if (clip.rfind("horn", 0) == 0) return "caption.horn";
@@ -38,8 +43,8 @@ void CaptionBoard::Start() {
 
 void CaptionBoard::findSources() {
   for (AudioSource* s : engine().findObjectsOfType<AudioSource>(true)) {
-    const bool known = std::any_of(watched_.begin(), watched_.end(),
-                                   [s](const Watched& w) { return w.source.get() == s; });
+    const bool known =
+        std::any_of(watched_.begin(), watched_.end(), [s](const Watched& w) { return w.source.get() == s; });
     if (known) continue;
     // A sound that started before it was found (the instructions at the level's start) still gets its caption.
     watched_.push_back({Ref<AudioSource>(s), s->isPlaying() ? s->playCount() - 1 : s->playCount(), s->oneShotCount()});

@@ -11,10 +11,9 @@ namespace wh::access {
 enum class MarkerKind { Checkpoint, Bay, Projector, GuideArrow, HoldZone, BusStop, Release };
 
 /// Every kind, in declaration order.
-inline constexpr std::array<MarkerKind, 7> kMarkerKinds{MarkerKind::Checkpoint, MarkerKind::Bay,
-                                                        MarkerKind::Projector,  MarkerKind::GuideArrow,
-                                                        MarkerKind::HoldZone,   MarkerKind::BusStop,
-                                                        MarkerKind::Release};
+inline constexpr std::array<MarkerKind, 7> kMarkerKinds{
+    MarkerKind::Checkpoint, MarkerKind::Bay,     MarkerKind::Projector, MarkerKind::GuideArrow,
+    MarkerKind::HoldZone,   MarkerKind::BusStop, MarkerKind::Release};
 
 /// The marker's colour (opaque) in the usual palette or, with `safe`, in the colour-blind-safe one.
 Color markerColor(MarkerKind kind, bool safe);

@@ -45,12 +45,8 @@ void AdsManager::showAds(AdCompany gamePlayAd) {
     case AdCompany::VeloraVideo:
       if (!ShowVeloraADS()) loadAdmobInterstitial();
       break;
-    case AdCompany::VeloraRewardVideo:
-      ShowVeloraRewardVideo();
-      break;
-    default:
-      debugLog("Error");
-      break;
+    case AdCompany::VeloraRewardVideo: ShowVeloraRewardVideo(); break;
+    default: debugLog("Error"); break;
   }
 }
 
@@ -93,8 +89,7 @@ void AdsManager::RequestInterstitial() {
 
 void AdsManager::RequestBanner() {
   if (bannerView) bannerView->destroy();
-  bannerView = std::make_shared<ads::BannerView>(prefs::Banner.get(), ads::AdSize::SmartBanner,
-                                                 ads::AdPosition::Top);
+  bannerView = std::make_shared<ads::BannerView>(prefs::Banner.get(), ads::AdSize::SmartBanner, ads::AdPosition::Top);
   bannerView->loadAd(ads::AdRequest{});
 }
 

@@ -36,11 +36,8 @@ void menu_ads::Update() {
     case AdCompany::VeloraVideo:
       if (!ShowVeloraADS()) loadAdmobInterstitial();
       break;
-    case AdCompany::none:
-      break;
-    default:
-      debugLog("Error");
-      break;
+    case AdCompany::none: break;
+    default: debugLog("Error"); break;
   }
 }
 

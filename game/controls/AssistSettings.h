@@ -14,11 +14,11 @@ inline constexpr const char* kBuiltInDriverObject = "Autopilot";
 
 /// The player's choice of driving aids.
 struct AssistSettings {
-  bool autoBrake = false;       ///< "Assist.AutoBrake": brakes before an obstacle or a stopped car ahead
-  bool steering = false;        ///< "Assist.Steering": nudges the steering towards the road's centre line
-  bool limiter = false;         ///< "Assist.Limiter": the gas stops pushing at limitKmh
-  int limitKmh = 50;            ///< "Assist.LimitKmh": the limiter's speed, kLimitMin..kLimitMax
-  float keyboardSteer = 1.0f;   ///< "Assist.KeyboardSteer": speed of key steering, share of normal (0.5..1.5)
+  bool autoBrake = false;      ///< "Assist.AutoBrake": brakes before an obstacle or a stopped car ahead
+  bool steering = false;       ///< "Assist.Steering": nudges the steering towards the road's centre line
+  bool limiter = false;        ///< "Assist.Limiter": the gas stops pushing at limitKmh
+  int limitKmh = 50;           ///< "Assist.LimitKmh": the limiter's speed, kLimitMin..kLimitMax
+  float keyboardSteer = 1.0f;  ///< "Assist.KeyboardSteer": speed of key steering, share of normal (0.5..1.5)
 
   static constexpr int kLimitMin = 20, kLimitMax = 90, kLimitStep = 10;
   static constexpr float kSteerMin = 0.5f, kSteerMax = 1.5f, kSteerStep = 0.25f;

@@ -59,9 +59,7 @@ void ControlsMenu::OnDisable() {
   if (Object* s = screen.get()) s->setActive(false);
 }
 
-void ControlsMenu::OnDestroy() {
-  engine().input().capturing = false;
-}
+void ControlsMenu::OnDestroy() { engine().input().capturing = false; }
 
 void ControlsMenu::showPage(int page) {
   if (page < 0 || page >= PageCount) return;
@@ -105,8 +103,8 @@ void ControlsMenu::restoreDefaults() {
   capture_.cancel();
   engine().input().bindings() = ActionMap::defaults();
   saveControls(engine());
-  if (Text* t = status.get()) t->text = LocalizedText::shownText(translated("controls.restored"),
-                                                                 Localization::instance().currentLanguage());
+  if (Text* t = status.get())
+    t->text = LocalizedText::shownText(translated("controls.restored"), Localization::instance().currentLanguage());
   refresh();
 }
 

@@ -21,8 +21,7 @@ Binding pad(PadButton b) { return Binding::button(b); }
 // while those are up; the focus steps aside while driving controls are up; the HUD's buttons are hidden or
 // covered under a dialog, so their shortcuts do nothing there.
 std::vector<KeyConsumer> buildConsumers() {
-  const std::vector<Action> moving = {Action::Throttle, Action::Brake, Action::Left, Action::Right,
-                                      Action::Handbrake};
+  const std::vector<Action> moving = {Action::Throttle, Action::Brake, Action::Left, Action::Right, Action::Handbrake};
   std::vector<KeyConsumer> all = {
       {.name = "vehicle controls", .actions = moving, .contexts = {C::Driving}},
       {.name = "animal controls", .actions = moving, .contexts = {C::Animal}},

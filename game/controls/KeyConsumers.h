@@ -34,12 +34,12 @@ const char* keyContextName(KeyContext c);
 /// One consumer: the bindings of some actions, or fixed keys and pad buttons, or (the binding capture) all of
 /// them, in the contexts it acts in.
 struct KeyConsumer {
-  const char* name = "";             ///< who acts, as a reader of the code finds it ("traffic clock")
-  std::vector<Action> actions{};     ///< takes every binding of these actions...
-  std::vector<Binding> fixed{};      ///< ...and these keys and pad buttons
+  const char* name = "";               ///< who acts, as a reader of the code finds it ("traffic clock")
+  std::vector<Action> actions{};       ///< takes every binding of these actions...
+  std::vector<Binding> fixed{};        ///< ...and these keys and pad buttons
   std::vector<KeyContext> contexts{};  ///< where it acts
   std::vector<std::string> buttons{};  ///< HUD buttons it taps: the first one that can be tapped
-  bool everything = false;           ///< takes every key and pad input (the binding capture)
+  bool everything = false;             ///< takes every key and pad input (the binding capture)
 };
 
 /// Every consumer of keys and pad buttons in the game.

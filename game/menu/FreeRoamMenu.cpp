@@ -1,7 +1,7 @@
 #include "game/menu/FreeRoamMenu.h"
 
-#include "engine/Object.h"
 #include "engine/Engine.h"
+#include "engine/Object.h"
 #include "game/PrefKeys.h"
 #include "game/menu/MainMenuScript1.h"
 

@@ -19,8 +19,8 @@ void MainMenuScript::initilizeSettingPanel() {
   soundSlider->setValue(kSound.volume());
   // Before any choice is stored the slider shows the quality being drawn, so that leaving by the back button
   // keeps it instead of dropping to low.
-  const float stored = prefs::Graphics.exists() ? prefs::Graphics.get()
-                                                : static_cast<float>(std::min(engine().app().qualityLevel(), 2));
+  const float stored =
+      prefs::Graphics.exists() ? prefs::Graphics.get() : static_cast<float>(std::min(engine().app().qualityLevel(), 2));
   graphicsSlider->setValue(stored == 2.0f ? 1.0f : stored == 1.0f ? 0.5f : 0.0f);
 }
 

@@ -126,9 +126,7 @@ void MenuControllerBase::Update() {
 
 void MenuControllerBase::show(ObjectRef& screen, bool on) { screen->setActive(on); }
 
-void MenuControllerBase::showCash(Ref<Text>& counterText) {
-  counterText->text = std::to_string(prefs::Cash.get());
-}
+void MenuControllerBase::showCash(Ref<Text>& counterText) { counterText->text = std::to_string(prefs::Cash.get()); }
 
 void MenuControllerBase::showText(Ref<Text>& label, const std::string& textOrKey) {
   if (auto* localized = label->gameObject().getComponent<LocalizedText>())
@@ -243,8 +241,7 @@ void MenuControllerBase::startLevelLoad() {
   const int level = prefs::LoadLevel.get();
   // Only a level of the list that is in the build loads; anything else would leave the player on a loading
   // screen that never ends (or load a scene that is not a level), so the showroom comes back instead.
-  const bool isLevel =
-      (level >= 1 && level <= highestLoadableLevel()) || (tutorialLevel > 0 && level == tutorialLevel);
+  const bool isLevel = (level >= 1 && level <= highestLoadableLevel()) || (tutorialLevel > 0 && level == tutorialLevel);
   if (!isLevel || !e.hasScene(level)) {
     debugLog("Level " + std::to_string(level) + " cannot be loaded: there is no such level scene");
     MenuNotice::show(e, "notice.level_unavailable");

@@ -21,11 +21,11 @@ namespace wh {
 
 /// The values in which the two menus' shared steps differ.
 struct MenuTerms {
-  int firstRunCash = 1000;       ///< "Cash" a first start gives (when "LevelsCleared" is not above 1)
-  bool firstRunVehicle = true;   ///< whether a first start also gives vehicle 0
-  int videoReward = 1000;        ///< cash a watched rewarded video adds
-  double rewardCountersAfter = 0;///< seconds until `AfterEffect` refreshes the counters after a reward; 0: not timed
-  bool adsWithLoad = true;       ///< whether starting a level load also asks for the menu interstitial
+  int firstRunCash = 1000;         ///< "Cash" a first start gives (when "LevelsCleared" is not above 1)
+  bool firstRunVehicle = true;     ///< whether a first start also gives vehicle 0
+  int videoReward = 1000;          ///< cash a watched rewarded video adds
+  double rewardCountersAfter = 0;  ///< seconds until `AfterEffect` refreshes the counters after a reward; 0: not timed
+  bool adsWithLoad = true;         ///< whether starting a level load also asks for the menu interstitial
   const char* startEvent = nullptr;  ///< analytics event as the menu opens (with progress); none when null
   /// The log line for a price that is not a whole number: "Vehicle " v, then these around the price.
   const char* badPriceBefore = "";

@@ -5,7 +5,9 @@
 
 namespace wh {
 
-MultiStageButton::MultiStageButton() { bindMethod("SpriteSwap", [this] { SpriteSwap(); }); }
+MultiStageButton::MultiStageButton() {
+  bindMethod("SpriteSwap", [this] { SpriteSwap(); });
+}
 
 void MultiStageButton::Awake() {
   if (isUsingPlayerPrefs && playerPrefsKey.empty()) {

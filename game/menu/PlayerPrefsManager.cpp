@@ -42,7 +42,9 @@ int PlayerPrefsManager::GetCash() { return prefs::Cash.get(); }
 void PlayerPrefsManager::ChangeStars(int change) { prefs::Stars.set(amount::add(prefs::Stars.get(), change)); }
 int PlayerPrefsManager::GetStars() { return prefs::Stars.get(); }
 
-void PlayerPrefsManager::MissionComplete(int level) { PlayerPrefsX::SetBool(prefs::MissionCompleted.name(level), true); }
+void PlayerPrefsManager::MissionComplete(int level) {
+  PlayerPrefsX::SetBool(prefs::MissionCompleted.name(level), true);
+}
 bool PlayerPrefsManager::IsMissionCompleted(int level) { return prefs::MissionCompleted.at(level).get() == 1; }
 
 void PlayerPrefsManager::AwardStarsForLevel(int level, int stars) {

@@ -1,5 +1,6 @@
 #pragma once
-// The design's names for a set of stored keys (declared in game/PrefKeys.h) and typed accessors for options, counters, missions and vehicles.
+// The design's names for a set of stored keys (declared in game/PrefKeys.h) and typed accessors for options, counters,
+// missions and vehicles.
 #include <string>
 
 #include "game/PrefKeys.h"

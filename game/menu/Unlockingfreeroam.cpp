@@ -4,7 +4,9 @@
 
 namespace wh {
 
-Unlockingfreeroam::Unlockingfreeroam() { bindMethod("UnLocking", [this] { UnLocking(); }); }
+Unlockingfreeroam::Unlockingfreeroam() {
+  bindMethod("UnLocking", [this] { UnLocking(); });
+}
 
 void Unlockingfreeroam::UnLocking() { prefs::configuredInt(unlock).set(1); }
 

@@ -4,7 +4,9 @@
 
 namespace wh {
 
-AnimalsOpenInLevels::AnimalsOpenInLevels() { bindMethod("ShowAnimal", [this] { ShowAnimal(); }); }
+AnimalsOpenInLevels::AnimalsOpenInLevels() {
+  bindMethod("ShowAnimal", [this] { ShowAnimal(); });
+}
 
 void AnimalsOpenInLevels::Initiate(bool isOn, int indexOfAnimal) {
   // An index outside the cage list selects nothing and schedules nothing.

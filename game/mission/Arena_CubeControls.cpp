@@ -26,9 +26,12 @@ void Arena_CubeControls::Update() {
 
 void Level5_Rounds::OnTriggerEnter(Collider& other) {
   if (counted_ || !other.compareTag("Player")) return;
-  if (gameObject().compareTag("green")) ++Arena_CubeControls::green_count;
-  else if (gameObject().compareTag("blue")) ++Arena_CubeControls::blue_count;
-  else return;
+  if (gameObject().compareTag("green"))
+    ++Arena_CubeControls::green_count;
+  else if (gameObject().compareTag("blue"))
+    ++Arena_CubeControls::blue_count;
+  else
+    return;
   counted_ = true;
   engine().destroy(gameObject());
 }

@@ -9,7 +9,9 @@
 
 namespace wh {
 
-BayZone::BayZone() { bindMethod("CheckParking", [this] { CheckParking(); }); }
+BayZone::BayZone() {
+  bindMethod("CheckParking", [this] { CheckParking(); });
+}
 
 float BayZone::entryAngle(const Collider& other) const {
   const Vec3 back = -transform().forward();

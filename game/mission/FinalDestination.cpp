@@ -20,7 +20,9 @@ constexpr float kStraightDegrees = 10;
 constexpr float kStandingKmh = 1;
 }  // namespace
 
-FinalDestination::FinalDestination() { bindMethod("findCar", [this] { findCar(); }); }
+FinalDestination::FinalDestination() {
+  bindMethod("findCar", [this] { findCar(); });
+}
 
 void FinalDestination::Start() {
   colliderCount = 0;
@@ -55,9 +57,8 @@ void FinalDestination::parkingBarFill() {
   if (!controller) return;
   // The bar tells what clears the bay: each covered counter is a fifth, and it reaches the end only when all of
   // them are covered and the vehicle has been in the zone for the hold time.
-  const float covered = colliderCount == kContacts
-                            ? 1.0f
-                            : static_cast<float>(std::min(colliderCount, kContacts - 1)) / kContacts;
+  const float covered =
+      colliderCount == kContacts ? 1.0f : static_cast<float>(std::min(colliderCount, kContacts - 1)) / kContacts;
   const float held = std::min(timer / kHoldSeconds, 1.0f);
   parkingFill->setFillAmount(fill_value * std::min(covered, held));
 }

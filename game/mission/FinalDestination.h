@@ -17,8 +17,8 @@ class parkingCounter;
 /// The destination bay: held in it for 3 seconds with exactly 5 counter contacts, the level is cleared.
 class FinalDestination : public BayZone {
  public:
-  static constexpr int kContacts = 5;        ///< counter contacts of a vehicle standing squarely in the bay
-  static constexpr float kHoldSeconds = 3;   ///< time in the zone before the contacts clear the level
+  static constexpr int kContacts = 5;       ///< counter contacts of a vehicle standing squarely in the bay
+  static constexpr float kHoldSeconds = 3;  ///< time in the zone before the contacts clear the level
 
   ObjectRef player;
   ObjectRef playerCar;

@@ -28,13 +28,15 @@ Animator* gateTagged(Engine& e, const std::string& tag) {
 
 // Each member looks its gate up a second after creation; a body entering before then changes nothing, and a
 // gate the scene lacks leaves the step without effect.
-#define WH_ZOO_GATE(Class, field, gateTag, action)                                    \
-  Class::Class() { bindMethod("findgate", [this] { findgate(); }); }                  \
-  void Class::Awake() { invoke("findgate", 1); }                                      \
-  void Class::findgate() { field = zoo::gateTagged(engine(), gateTag); }              \
-  void Class::OnTriggerEnter(Collider& other) {                                       \
-    if (!other.compareTag(tagToDetect)) return;                                       \
-    if (Animator* gate = field.get()) zoo::action(*gate);                             \
+#define WH_ZOO_GATE(Class, field, gateTag, action)                       \
+  Class::Class() {                                                       \
+    bindMethod("findgate", [this] { findgate(); });                      \
+  }                                                                      \
+  void Class::Awake() { invoke("findgate", 1); }                         \
+  void Class::findgate() { field = zoo::gateTagged(engine(), gateTag); } \
+  void Class::OnTriggerEnter(Collider& other) {                          \
+    if (!other.compareTag(tagToDetect)) return;                          \
+    if (Animator* gate = field.get()) zoo::action(*gate);                \
   }
 
 WH_ZOO_GATE(BearGate, bearGate, "bearGate", openCage)

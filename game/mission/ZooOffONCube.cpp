@@ -5,7 +5,9 @@
 
 namespace wh {
 
-ZooOffONCube::ZooOffONCube() { bindMethod("TurnCubeOn", [this] { TurnCubeOn(); }); }
+ZooOffONCube::ZooOffONCube() {
+  bindMethod("TurnCubeOn", [this] { TurnCubeOn(); });
+}
 
 void ZooOffONCube::OnTriggerEnter(Collider& other) {
   if (!other.compareTag(tagToDetect)) return;

@@ -5,7 +5,9 @@
 
 namespace wh {
 
-ZooOncube::ZooOncube() { bindMethod("TurnCubeOn", [this] { TurnCubeOn(); }); }
+ZooOncube::ZooOncube() {
+  bindMethod("TurnCubeOn", [this] { TurnCubeOn(); });
+}
 
 void ZooOncube::OnTriggerEnter(Collider& other) {
   if (!other.compareTag(tagToDetect)) return;

@@ -5,7 +5,9 @@
 
 namespace wh {
 
-animalParking::animalParking() { bindMethod("callAnimalEvent", [this] { callAnimalEvent(); }); }
+animalParking::animalParking() {
+  bindMethod("callAnimalEvent", [this] { callAnimalEvent(); });
+}
 
 void animalParking::callAnimalEvent() {
   Ref<scriptForGameobjects> trailer(engine().findObjectOfType<scriptForGameobjects>(true));

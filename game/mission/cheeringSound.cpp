@@ -12,8 +12,10 @@ void cheeringSound::OnTriggerEnter(Collider& other) {
   if (!other.compareTag("Player")) return;
   const bool was = soundactivate;
   soundactivate = !soundactivate;
-  if (was) cheering->Stop();
-  else cheering->Play();
+  if (was)
+    cheering->Stop();
+  else
+    cheering->Play();
 }
 
 void cheeringSoundOff::OnTriggerEnter(Collider& other) {

@@ -6,7 +6,9 @@
 
 namespace wh {
 
-distanceChecker::distanceChecker() { bindMethod("assignObjects", [this] { assignObjects(); }); }
+distanceChecker::distanceChecker() {
+  bindMethod("assignObjects", [this] { assignObjects(); });
+}
 
 void distanceChecker::Start() { invoke("assignObjects", 1); }
 

@@ -4,7 +4,9 @@
 
 namespace wh {
 
-parkingSpot::parkingSpot() { bindMethod("findCar", [this] { findCar(); }); }
+parkingSpot::parkingSpot() {
+  bindMethod("findCar", [this] { findCar(); });
+}
 
 void parkingSpot::Start() { invoke("findCar", 1); }
 

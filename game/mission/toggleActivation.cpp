@@ -4,7 +4,9 @@
 
 namespace wh {
 
-void toggleActivation::Awake() { bindMethod("toggleActivate", [this] { toggleActivate(); }); }
+void toggleActivation::Awake() {
+  bindMethod("toggleActivate", [this] { toggleActivate(); });
+}
 
 void toggleActivation::Start() { invokeRepeating("toggleActivate", 0.2, delay); }
 

@@ -25,8 +25,7 @@ void truckToAnimalChange::findAnimal() {
   animal = e.findWithTag("forestAnimal");
   truckpath = e.findWithTag("path");
   idolAnimalCube = e.findWithTag("idolAnimals");
-  if (Object* path = truckpath.get())
-    truckpath = path->children().empty() ? nullptr : path->children().front();
+  if (Object* path = truckpath.get()) truckpath = path->children().empty() ? nullptr : path->children().front();
   if (Object* group = animal.get())
     if (animalNumber >= 0 && animalNumber < static_cast<int>(group->children().size()))
       animal = group->children()[static_cast<size_t>(animalNumber)];

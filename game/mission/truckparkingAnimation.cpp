@@ -5,7 +5,9 @@
 
 namespace wh {
 
-truckparkingAnimation::truckparkingAnimation() { bindMethod("callAnimalEvent", [this] { callAnimalEvent(); }); }
+truckparkingAnimation::truckparkingAnimation() {
+  bindMethod("callAnimalEvent", [this] { callAnimalEvent(); });
+}
 
 void truckparkingAnimation::callAnimalEvent() {
   Ref<truckToAnimalChange> release(engine().findObjectOfType<truckToAnimalChange>(true));

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
-#include "game/PrefKeys.h"
 #include "engine/Render.h"
+#include "game/PrefKeys.h"
 #include "game/play/GameControllerScript.h"
 
 namespace wh {
@@ -141,7 +141,8 @@ void BestRunGhost::rollWheels(const Vec3& position, const Quat& rotation) {
   // Wheels turn about the vehicle's cross axis: forward travel takes the top of a tyre forward.
   for (const GhostWheel& w : wheels_)
     if (Object* o = w.part.get())
-      o->transform().setLocalRotation(glm::angleAxis(std::fmod(rolled_ / w.radius, 6.2831853f), Vec3(1, 0, 0)) * w.rest);
+      o->transform().setLocalRotation(glm::angleAxis(std::fmod(rolled_ / w.radius, 6.2831853f), Vec3(1, 0, 0)) *
+                                      w.rest);
 }
 
 }  // namespace wh

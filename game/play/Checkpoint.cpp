@@ -7,7 +7,9 @@
 
 namespace wh {
 
-Checkpoint::Checkpoint() { bindMethod("extraTimeTextDisable", [this] { extraTimeTextDisable(); }); }
+Checkpoint::Checkpoint() {
+  bindMethod("extraTimeTextDisable", [this] { extraTimeTextDisable(); });
+}
 
 void Checkpoint::Start() {
   CP_Parent = &gameObject();

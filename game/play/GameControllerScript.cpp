@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "game/Amount.h"
 #include "game/PrefKeys.h"
 #include "game/SoundSetting.h"
 #include "game/mission/AnimalsOpenInLevels.h"
@@ -14,7 +15,6 @@
 #include "game/play/introTabScript.h"
 #include "packages/cutscene/Cutscene.h"
 #include "packages/minimap/MiniMap.h"
-#include "game/Amount.h"
 
 namespace wh {
 
@@ -207,9 +207,7 @@ void GameControllerScript::switchMusicStatus() {
   }
 }
 
-bool GameControllerScript::InternetStatus() {
-  return engine().app().online();
-}
+bool GameControllerScript::InternetStatus() { return engine().app().online(); }
 
 void GameControllerScript::changeImageSource() { miniMapScript->setPlayerIcon(AnimalSpriteMinimap); }
 

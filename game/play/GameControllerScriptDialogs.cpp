@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "game/Amount.h"
 #include "game/PrefKeys.h"
 #include "game/SoundSetting.h"
 #include "game/menu/MenuNotice.h"
@@ -10,7 +11,6 @@
 #include "packages/cutscene/Cutscene.h"
 #include "packages/localization/LocalizedText.h"
 #include "packages/minimap/MiniMap.h"
-#include "game/Amount.h"
 
 namespace wh {
 
@@ -139,8 +139,7 @@ void GameControllerScript::LevelClear() {
   if (cleared < level + 1 && level + 1 <= 14) prefs::LevelsCleared.set(cleared + 1);
   e.listenerVolume = 0;
   debugLog("You Win");
-  if (InternetStatus() && isLevelClearRate && prefs::AlreadyRated.get() != 1)
-    levelClearRatePanel->setActive(true);
+  if (InternetStatus() && isLevelClearRate && prefs::AlreadyRated.get() != 1) levelClearRatePanel->setActive(true);
   sendLevelEvent("Level_Complete_");
 }
 
@@ -156,7 +155,9 @@ void GameControllerScript::levelClearMenu(int action) {
     MenuNotice::show(e, "notice.level_unavailable");
     e.loadScene(0);
   }
-  sendLevelEvent(action == 2 ? "Level_Complete_Next_" : action == 1 ? "Level_Complete_Restart_" : "Level_Complete_Home_");
+  sendLevelEvent(action == 2   ? "Level_Complete_Next_"
+                 : action == 1 ? "Level_Complete_Restart_"
+                               : "Level_Complete_Home_");
 }
 
 void GameControllerScript::rateUs() {

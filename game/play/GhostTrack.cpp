@@ -1,6 +1,5 @@
 #include "game/play/GhostTrack.h"
 
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,8 +43,8 @@ GhostPose GhostTrack::poseAt(float t) const {
   if (poses.empty()) return {};
   if (t <= poses.front().t) return poses.front();
   if (t >= poses.back().t) return poses.back();
-  const auto after = std::upper_bound(poses.begin(), poses.end(), t,
-                                      [](float v, const GhostPose& p) { return v < p.t; });
+  const auto after =
+      std::upper_bound(poses.begin(), poses.end(), t, [](float v, const GhostPose& p) { return v < p.t; });
   const GhostPose& b = *after;
   const GhostPose& a = *(after - 1);
   const float span = b.t - a.t;
@@ -58,8 +57,8 @@ std::string GhostTrack::format() const {
   put(out, clearSeconds);
   out += "\nposes " + std::to_string(poses.size()) + "\n";
   for (const GhostPose& p : poses) {
-    for (float v : {p.t, p.position.x, p.position.y, p.position.z, p.rotation.w, p.rotation.x, p.rotation.y,
-                    p.rotation.z}) {
+    for (float v :
+         {p.t, p.position.x, p.position.y, p.position.z, p.rotation.w, p.rotation.x, p.rotation.y, p.rotation.z}) {
       put(out, v);
       out += ' ';
     }

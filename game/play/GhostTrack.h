@@ -21,8 +21,8 @@ struct GhostPose {
 /// A level's best run.
 struct GhostTrack {
   int level = 0;
-  float clearSeconds = 0;         ///< from the start of the drive to the level clear: what "best" compares
-  std::vector<GhostPose> poses;   ///< in time order
+  float clearSeconds = 0;        ///< from the start of the drive to the level clear: what "best" compares
+  std::vector<GhostPose> poses;  ///< in time order
 
   /// Seconds between kept samples: fine enough for a truck's path, small enough for an hour-long file.
   static constexpr float kSampleEvery = 0.05f;

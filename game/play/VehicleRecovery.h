@@ -41,7 +41,7 @@ class VehicleRecovery : public Component {
   int cleared() const;
 
  private:
-  double stranded_ = 0;  ///< seconds the current vehicle has been stranded
+  double stranded_ = 0;        ///< seconds the current vehicle has been stranded
   Object* watched_ = nullptr;  ///< the vehicle the count belongs to (a new one starts from zero)
 };
 

@@ -5,7 +5,9 @@
 
 namespace wh {
 
-void luggageController::Awake() { bindMethod("instantiateLuggageObj", [this] { instantiateLuggageObj(); }); }
+void luggageController::Awake() {
+  bindMethod("instantiateLuggageObj", [this] { instantiateLuggageObj(); });
+}
 
 void luggageController::Start() {
   if (Object* gc = engine().findWithTag("GameController")) mainScript = gc->getComponent<GameControllerScript>();

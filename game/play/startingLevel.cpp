@@ -6,7 +6,9 @@
 
 namespace wh {
 
-startingLevel::startingLevel() { bindMethod("loadLevel", [this] { loadLevel(); }); }
+startingLevel::startingLevel() {
+  bindMethod("loadLevel", [this] { loadLevel(); });
+}
 
 void startingLevel::Awake() {
   Engine& e = engine();

@@ -3,8 +3,8 @@
 #include <random>
 
 #include "engine/Engine.h"
-#include "game/PrefKeys.h"
 #include "game/Amount.h"
+#include "game/PrefKeys.h"
 #include "game/access/AccessSettings.h"
 
 namespace wh {
@@ -21,7 +21,9 @@ Vec3 insideUnitSphere(std::mt19937_64& rng) {
 }
 }  // namespace
 
-CameraShake::CameraShake() { bindMethod("DoShake", [this] { DoShake(); }); }
+CameraShake::CameraShake() {
+  bindMethod("DoShake", [this] { DoShake(); });
+}
 
 void CameraShake::Start() { Shaking = false; }
 

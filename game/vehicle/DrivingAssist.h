@@ -60,7 +60,7 @@ class DrivingAssist : public Component {
   float baseSteerSpeed_ = 0, baseReturnSpeed_ = 0;
   float obstacle_ = -1;
   bool braking_ = false;
-  ObjectRef driver_;        // the built-in driver's object, once found
+  ObjectRef driver_;  // the built-in driver's object, once found
   unsigned driverSearch_ = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/Object.h"
 #include "engine/Engine.h"
+#include "engine/Object.h"
 #include "game/PrefKeys.h"
 
 namespace wh {

@@ -14,7 +14,9 @@ namespace {
 constexpr size_t kRadioChatterSlots = 5;
 }  // namespace
 
-LightController::LightController() { bindMethod("IndicatorFunction", [this] { IndicatorFunction(); }); }
+LightController::LightController() {
+  bindMethod("IndicatorFunction", [this] { IndicatorFunction(); });
+}
 
 void LightController::Start() {
   indicatorState = IndState::None;
@@ -102,12 +104,8 @@ void LightController::playIndicatorSound() {
 
 void LightController::IndicatorFunction() {
   switch (indicatorState) {
-    case IndState::LeftInd:
-      leftInd->setActive(!leftInd->activeInHierarchy());
-      break;
-    case IndState::RightInd:
-      rightInd->setActive(!rightInd->activeInHierarchy());
-      break;
+    case IndState::LeftInd: leftInd->setActive(!leftInd->activeInHierarchy()); break;
+    case IndState::RightInd: rightInd->setActive(!rightInd->activeInHierarchy()); break;
     case IndState::DoubleInd:
       if (leftInd->activeInHierarchy()) {
         leftInd->setActive(false);
@@ -117,8 +115,7 @@ void LightController::IndicatorFunction() {
         rightInd->setActive(true);
       }
       break;
-    case IndState::None:
-      break;
+    case IndState::None: break;
   }
 }
 

@@ -9,7 +9,9 @@ constexpr float kHeight = 350.0f;
 constexpr float kYawOffset = 90.0f;
 }  // namespace
 
-ProjectorScript::ProjectorScript() { bindMethod("followPlayer", [this] { followPlayer(); }); }
+ProjectorScript::ProjectorScript() {
+  bindMethod("followPlayer", [this] { followPlayer(); });
+}
 
 void ProjectorScript::followPlayer(Object& target) {
   targetTransform = &target;

@@ -5,11 +5,10 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
-#include "game/PrefKeys.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/play/GameControllerScript.h"
 #include "game/PrefKeys.h"
+#include "game/play/GameControllerScript.h"
 #include "game/vehicle/ParkingSensor.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/PathPrediction.h"
@@ -65,13 +64,9 @@ void ReversingKit::toggleTopView() {
   engine().log().write(topView_ ? "Reversing kit: top view of the bay" : "Reversing kit: back to the chase camera");
 }
 
-void ReversingKit::switchAids() {
-  prefs::KitAids.set(prefs::KitAids.get() == 0 ? 1 : 0);
-}
+void ReversingKit::switchAids() { prefs::KitAids.set(prefs::KitAids.get() == 0 ? 1 : 0); }
 
-void ReversingKit::switchRearView() {
-  prefs::KitRearView.set(prefs::KitRearView.get() == 0 ? 1 : 0);
-}
+void ReversingKit::switchRearView() { prefs::KitRearView.set(prefs::KitRearView.get() == 0 ? 1 : 0); }
 
 void ReversingKit::findVehicle() {
   GameControllerScript* gc = controller.get();
@@ -111,8 +106,9 @@ void ReversingKit::LateUpdate() {
   if (aidsOn) {
     vehicle::Trailer* trailer = hitchedTrailer(*truck_);
     const vehicle::PathGeometry g = vehicle::pathGeometryOf(*car, trailer);
-    const vehicle::PredictedPath path = vehicle::predictPath(g, car->steerAngle(), trailer ? trailer->articulation() : 0,
-                                                             -guideLength, guideLength / kit::PathGuides::kStrips);
+    const vehicle::PredictedPath path =
+        vehicle::predictPath(g, car->steerAngle(), trailer ? trailer->articulation() : 0, -guideLength,
+                             guideLength / kit::PathGuides::kStrips);
     guides_.show(path, g, truck_->transform(), groundUnder(g.rearAxleZ) + 0.03f);
     distance_ = measure(rearBody_->transform(), rearZ_);
   } else {
@@ -132,8 +128,8 @@ void ReversingKit::LateUpdate() {
   }
 
   // From above the truck and the bay are in view already; an inset would cover them.
-  insetShown_ = driving && rearCamera && !topView_ &&
-                (rearPinned_ || (reversing_ && prefs::KitRearView.get(store) == 0));
+  insetShown_ =
+      driving && rearCamera && !topView_ && (rearPinned_ || (reversing_ && prefs::KitRearView.get(store) == 0));
   if (insetShown_) place();
   if (topView_ && driving) placeTopCamera();
 }

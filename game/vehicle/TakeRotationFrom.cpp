@@ -4,7 +4,9 @@
 
 namespace wh {
 
-TakeRotationFrom::TakeRotationFrom() { bindMethod("UpdateRotation", [this] { UpdateRotation(); }); }
+TakeRotationFrom::TakeRotationFrom() {
+  bindMethod("UpdateRotation", [this] { UpdateRotation(); });
+}
 
 void TakeRotationFrom::UpdateRotation() {
   // A pointer turning right (yaw up) turns the arrow clockwise on screen (roll down).

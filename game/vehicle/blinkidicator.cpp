@@ -4,7 +4,9 @@
 
 namespace wh {
 
-blinkidicator::blinkidicator() { bindMethod("blink", [this] { blink(); }); }
+blinkidicator::blinkidicator() {
+  bindMethod("blink", [this] { blink(); });
+}
 
 void blinkidicator::Start() {
   indi = false;

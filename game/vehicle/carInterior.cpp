@@ -2,12 +2,12 @@
 
 namespace wh {
 
-carInterior::carInterior() { bindMethod("toggleMaterial", [this] { toggleMaterial(); }); }
+carInterior::carInterior() {
+  bindMethod("toggleMaterial", [this] { toggleMaterial(); });
+}
 
 void carInterior::toggleMaterial() {
-  const std::vector<MaterialRef>* set = index == 1   ? &glassMaterial_1
-                                        : index == 0 ? &glassMaterial_0
-                                                     : nullptr;
+  const std::vector<MaterialRef>* set = index == 1 ? &glassMaterial_1 : index == 0 ? &glassMaterial_0 : nullptr;
   if (!set || set->empty()) return;
   // The renderer's set is its first material plus the extra ones; the shared materials themselves are used.
   Renderer& r = *rend;

@@ -4,7 +4,9 @@
 
 namespace wh {
 
-void lightChange::Awake() { bindMethod("ChangingLights", [this] { ChangingLights(); }); }
+void lightChange::Awake() {
+  bindMethod("ChangingLights", [this] { ChangingLights(); });
+}
 
 void lightChange::Start() {
   light = true;

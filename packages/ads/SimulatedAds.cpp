@@ -48,10 +48,7 @@ void SimulatedAds::reset() {
   banners_ = std::move(keep);
 }
 
-bool SimulatedAds::online() {
-  return Engine::hasCurrent() &&
-         Engine::current().app().online();
-}
+bool SimulatedAds::online() { return Engine::hasCurrent() && Engine::current().app().online(); }
 
 long long SimulatedAds::frameNow() { return Engine::hasCurrent() ? Engine::current().time().frameCount : 0; }
 

@@ -53,10 +53,10 @@ class SimulatedAds {
   /// One ad that was put on screen.
   struct ShownAd {
     AdKind kind = AdKind::None;
-    std::string adUnitId;   ///< interstitials: the ad unit id
-    std::string placement;  ///< videos: the placement; empty for the service's default placement
+    std::string adUnitId;                      ///< interstitials: the ad unit id
+    std::string placement;                     ///< videos: the placement; empty for the service's default placement
     ShowResult result = ShowResult::Finished;  ///< videos: how it ended (or will end)
-    long long frame = 0;    ///< engine frame in which it was shown
+    long long frame = 0;                       ///< engine frame in which it was shown
   };
   /// Every ad shown since the last reset, oldest first.
   const std::vector<ShownAd>& history() const { return history_; }

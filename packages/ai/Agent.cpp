@@ -52,8 +52,10 @@ Leg Agent::choose(const Leg& from, std::mt19937_64& random) {
     for (const Leg& w : ways)
       if (clearOfKeepOut(w)) clear.push_back(w);
     const Leg back{from.road, !from.reverse};
-    if (!clear.empty()) ways = std::move(clear);
-    else if (!net.roads.at(static_cast<size_t>(from.road)).oneWay && clearOfKeepOut(back)) return back;
+    if (!clear.empty())
+      ways = std::move(clear);
+    else if (!net.roads.at(static_cast<size_t>(from.road)).oneWay && clearOfKeepOut(back))
+      return back;
   }
   if (ways.empty()) return {from.road, !from.reverse};
   return ways[static_cast<size_t>(random() % ways.size())];
@@ -130,8 +132,10 @@ void Agent::drive(double dtd, std::mt19937_64& random) {
       planAhead(random);
     }
   }
-  if (speed_ < want) speed_ = std::min(want, speed_ + settings.acceleration * dt);
-  else speed_ = std::max(want, speed_ - settings.braking * dt);
+  if (speed_ < want)
+    speed_ = std::min(want, speed_ + settings.acceleration * dt);
+  else
+    speed_ = std::max(want, speed_ - settings.braking * dt);
 
   // Steer at a point a little ahead on the lane; turning is rate-limited, so bends come out as arcs.
   Transform& t = body->transform();

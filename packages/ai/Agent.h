@@ -15,13 +15,13 @@ namespace wh::ai {
 
 /// Driving style of an agent.
 struct AgentSettings {
-  float acceleration = 2.5f;    ///< m/s² when speeding up
-  float braking = 5.0f;         ///< m/s² when slowing down
-  float maxYawRate = 70;        ///< degrees per second of turning
-  float lookahead = 7;          ///< metres ahead along the lane that the agent steers at
-  float cornerSpeed = 4.5f;     ///< m/s through a right-angle turn
-  float groundProbe = 1.0f;     ///< metres above the body's origin from which it looks for the ground
-  float keepOutMargin = 3.5f;   ///< metres the body's origin stays off a keep-out area: half a car and a little
+  float acceleration = 2.5f;   ///< m/s² when speeding up
+  float braking = 5.0f;        ///< m/s² when slowing down
+  float maxYawRate = 70;       ///< degrees per second of turning
+  float lookahead = 7;         ///< metres ahead along the lane that the agent steers at
+  float cornerSpeed = 4.5f;    ///< m/s through a right-angle turn
+  float groundProbe = 1.0f;    ///< metres above the body's origin from which it looks for the ground
+  float keepOutMargin = 3.5f;  ///< metres the body's origin stays off a keep-out area: half a car and a little
 };
 
 /// The driver itself; owned by an AgentRig.

@@ -10,11 +10,11 @@ namespace wh::ai {
 
 /// One road between two nodes.
 struct Road {
-  int from = 0, to = 0;       ///< node indices
-  int lanes = 1;              ///< lanes per direction
-  float laneWidth = 3.5f;     ///< metres
-  float speedLimit = 11.1f;   ///< metres per second (40 km/h)
-  bool oneWay = false;        ///< only from `from` to `to`
+  int from = 0, to = 0;      ///< node indices
+  int lanes = 1;             ///< lanes per direction
+  float laneWidth = 3.5f;    ///< metres
+  float speedLimit = 11.1f;  ///< metres per second (40 km/h)
+  bool oneWay = false;       ///< only from `from` to `to`
 };
 
 /// A way along a road: the road and the direction of travel.

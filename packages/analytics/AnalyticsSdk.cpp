@@ -1,7 +1,7 @@
 #include "packages/analytics/AnalyticsSdk.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 #include "engine/PrivateFile.h"
 

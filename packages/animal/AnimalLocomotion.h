@@ -12,22 +12,22 @@ namespace wh::animal {
 
 /// Speeds of the walker.
 struct GaitSettings {
-  float walkSpeed = 1.8f;     ///< m/s, forward
-  float runSpeed = 4.5f;      ///< m/s, forward with run held
-  float backSpeed = 0.9f;     ///< m/s, backwards
-  float turnRate = 100;       ///< degrees per second
-  float acceleration = 8;     ///< m/s², speeding up and slowing down
+  float walkSpeed = 1.8f;  ///< m/s, forward
+  float runSpeed = 4.5f;   ///< m/s, forward with run held
+  float backSpeed = 0.9f;  ///< m/s, backwards
+  float turnRate = 100;    ///< degrees per second
+  float acceleration = 8;  ///< m/s², speeding up and slowing down
 };
 
 /// The walker's footprint and reach, in its own axes (origin at the feet).
 struct BodySettings {
-  float halfWidth = 0.45f;    ///< metres either side of the centre line
-  float halfLength = 1.0f;    ///< metres from the centre to the nose (and to the tail)
-  float height = 1.6f;        ///< metres, feet to the top of the back
-  float stepHeight = 0.4f;    ///< highest step climbed without a ramp, metres
-  float maxSlope = 40;        ///< steepest walkable surface, degrees
-  float skin = 0.05f;         ///< gap kept to walls, metres
-  float maxDrop = 60;         ///< how far below the feet the ground is looked for, metres
+  float halfWidth = 0.45f;  ///< metres either side of the centre line
+  float halfLength = 1.0f;  ///< metres from the centre to the nose (and to the tail)
+  float height = 1.6f;      ///< metres, feet to the top of the back
+  float stepHeight = 0.4f;  ///< highest step climbed without a ramp, metres
+  float maxSlope = 40;      ///< steepest walkable surface, degrees
+  float skin = 0.05f;       ///< gap kept to walls, metres
+  float maxDrop = 60;       ///< how far below the feet the ground is looked for, metres
 };
 
 /// Moves its object on the ground from its on-screen controls. Needs a kinematic Rigidbody on the same object

@@ -10,8 +10,8 @@ PoseKey ActorTrackGroup::sample(double time) const {
   if (keys.empty()) return {};
   if (time <= keys.front().time) return keys.front();
   if (time >= keys.back().time) return keys.back();
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](double t, const PoseKey& k) { return t < k.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](double t, const PoseKey& k) { return t < k.time; });
   const PoseKey& b = *next;
   const PoseKey& a = *(next - 1);
   const float f = static_cast<float>((time - a.time) / std::max(1e-9, b.time - a.time));

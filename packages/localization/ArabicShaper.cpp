@@ -25,10 +25,8 @@ bool isArabicBlock(char32_t c) {
     case UBLOCK_ARABIC:
     case UBLOCK_ARABIC_SUPPLEMENT:
     case UBLOCK_ARABIC_EXTENDED_A:
-    case UBLOCK_ARABIC_EXTENDED_B:
-      return true;
-    default:
-      return false;
+    case UBLOCK_ARABIC_EXTENDED_B: return true;
+    default: return false;
   }
 }
 
@@ -69,13 +67,10 @@ std::vector<Cluster> splitClusters(std::u32string_view line, bool keepTashkeel) 
 // 0 weak or neutral, 'A' Arabic letter, 'O' another strong letter (Latin, Hebrew, ...).
 char strongClass(char32_t c) {
   switch (u_charDirection(static_cast<UChar32>(c))) {
-    case U_RIGHT_TO_LEFT_ARABIC:
-      return 'A';
+    case U_RIGHT_TO_LEFT_ARABIC: return 'A';
     case U_LEFT_TO_RIGHT:
-    case U_RIGHT_TO_LEFT:
-      return 'O';
-    default:
-      return 0;
+    case U_RIGHT_TO_LEFT: return 'O';
+    default: return 0;
   }
 }
 
@@ -109,8 +104,8 @@ void shapeLetters(std::vector<Cluster>& cl) {
   const uint32_t options = U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_GROW_SHRINK;
   std::u16string out(in.size(), u'\0');
   UErrorCode err = U_ZERO_ERROR;
-  int32_t len = u_shapeArabic(in.data(), static_cast<int32_t>(in.size()), out.data(),
-                              static_cast<int32_t>(out.size()), options, &err);
+  int32_t len = u_shapeArabic(in.data(), static_cast<int32_t>(in.size()), out.data(), static_cast<int32_t>(out.size()),
+                              options, &err);
   if (err == U_BUFFER_OVERFLOW_ERROR) {
     out.assign(static_cast<size_t>(len), u'\0');
     err = U_ZERO_ERROR;
@@ -166,8 +161,8 @@ void appendVisual(std::string& out, const std::vector<Cluster>& cl) {
   }
   UErrorCode err = U_ZERO_ERROR;
   UBiDi* bidi = ubidi_openSized(static_cast<int32_t>(text.size()), 0, &err);
-  if (U_SUCCESS(err)) ubidi_setPara(bidi, text.data(), static_cast<int32_t>(text.size()), UBIDI_DEFAULT_RTL,
-                                    nullptr, &err);
+  if (U_SUCCESS(err))
+    ubidi_setPara(bidi, text.data(), static_cast<int32_t>(text.size()), UBIDI_DEFAULT_RTL, nullptr, &err);
   const int32_t runs = U_SUCCESS(err) ? ubidi_countRuns(bidi, &err) : 0;
   if (U_FAILURE(err)) {
     if (bidi) ubidi_close(bidi);

@@ -21,9 +21,7 @@ struct DuplicateWatch {
 
   bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
     switch (event) {
-      case Json::parse_event_t::object_start:
-        open.emplace_back();
-        break;
+      case Json::parse_event_t::object_start: open.emplace_back(); break;
       case Json::parse_event_t::object_end:
         if (!open.empty()) open.pop_back();
         break;
@@ -40,8 +38,7 @@ struct DuplicateWatch {
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
     return true;
   }

@@ -32,8 +32,8 @@ class RoadIndex {
   float minX_ = 0, minZ_ = 0;
   int cols_ = 0, rows_ = 0;
   std::vector<std::vector<uint32_t>> buckets_;  // row-major, row = Z
-  bool everyRoad_ = false;  // roads too far apart for buckets: every point meets every road
-  std::vector<uint32_t> all_;  // empty unless everyRoad_
+  bool everyRoad_ = false;                      // roads too far apart for buckets: every point meets every road
+  std::vector<uint32_t> all_;                   // empty unless everyRoad_
 };
 
 /// Distance from `p` to the segment from `a` to `b`.

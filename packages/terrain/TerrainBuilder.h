@@ -2,8 +2,8 @@
 // Builds a terrain grid from its desc row by row, so the work can run at once or a few rows per frame.
 #include <memory>
 
-#include "packages/terrain/TerrainData.h"
 #include "packages/terrain/RoadIndex.h"
+#include "packages/terrain/TerrainData.h"
 #include "packages/terrain/TerrainPlan.h"
 
 namespace wh::terrain {

@@ -1,7 +1,7 @@
 #include "packages/terrain/TerrainCollider.h"
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <btBulletCollisionCommon.h>
 
 namespace wh::terrain {
 

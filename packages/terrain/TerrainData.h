@@ -17,10 +17,10 @@ const char* layerName(Layer l);
 
 /// A square height grid centred on its object's origin: `resolution` samples along X and Z, `cellSize` apart.
 struct TerrainData {
-  int resolution = 0;                ///< samples per side (at least 2)
-  float cellSize = 1;                ///< metres between samples
-  std::vector<float> heights;        ///< row-major, row = Z index, column = X index
-  std::vector<Layer> layers;         ///< the layer of each sample, same order
+  int resolution = 0;                  ///< samples per side (at least 2)
+  float cellSize = 1;                  ///< metres between samples
+  std::vector<float> heights;          ///< row-major, row = Z index, column = X index
+  std::vector<Layer> layers;           ///< the layer of each sample, same order
   float minHeight = 0, maxHeight = 0;  ///< bounds of `heights`
 
   /// Edge length in metres.

@@ -65,8 +65,8 @@ std::vector<std::array<float, 6>> rulesOf(const TerrainLayer* layer) {
   if (layer)
     for (const Ref<TerrainLayerItem>& item : layer->items())
       if (const TerrainLayerItem* i = item.get())
-        out.push_back({static_cast<float>(i->layer), i->minHeight, i->maxHeight, i->minSlope, i->maxSlope,
-                       i->maxRoadDistance});
+        out.push_back(
+            {static_cast<float>(i->layer), i->minHeight, i->maxHeight, i->minSlope, i->maxSlope, i->maxRoadDistance});
   return out;
 }
 
@@ -88,8 +88,8 @@ void TerrainGenerator::generate(bool instant) {
   if (!area) return;
   const bool painted = !engine().headless();
   const BuiltGround& built = lastBuilt();
-  if (instant && built.data && built.painted == painted && built.stride == drawStride(area->desc.cellSize) && built.desc == area->desc &&
-      built.rules == rulesOf(area->terrainLayer.get())) {
+  if (instant && built.data && built.painted == painted && built.stride == drawStride(area->desc.cellSize) &&
+      built.desc == area->desc && built.rules == rulesOf(area->terrainLayer.get())) {
     builder_.reset();
     install(built.data, built.mesh);
     return;

@@ -28,12 +28,12 @@ struct FlatArea {
 /// The inputs of one terrain.
 struct TerrainSpec {
   uint64_t seed = 1;
-  int resolution = 257;      ///< samples per side
-  float cellSize = 4;        ///< metres between samples
-  float relief = 4;          ///< height of the rolling ground, metres
-  float reliefScale = 140;   ///< metres across one rise of the rolling ground
-  float edgeHeight = 60;     ///< height of the hills at the world's edge
-  float edgeWidth = 160;     ///< metres over which they rise
+  int resolution = 257;     ///< samples per side
+  float cellSize = 4;       ///< metres between samples
+  float relief = 4;         ///< height of the rolling ground, metres
+  float reliefScale = 140;  ///< metres across one rise of the rolling ground
+  float edgeHeight = 60;    ///< height of the hills at the world's edge
+  float edgeWidth = 160;    ///< metres over which they rise
   std::vector<RoadCut> roads;
   std::vector<FlatArea> flats;
   bool operator==(const TerrainSpec&) const = default;

@@ -45,8 +45,7 @@ const TweenDriver::Move* TweenDriver::find(uint64_t id) const {
 Handle TweenDriver::start(Axis axis, Object& target, UIElement* element, float toX, double seconds) {
   // The newest slide of an axis wins: the old one would drag the target back every frame.
   std::erase_if(moves_, [&](const Move& m) {
-    return m.axis == axis && m.object.get() == &target &&
-           (axis == Axis::ObjectX || m.element.get() == element);
+    return m.axis == axis && m.object.get() == &target && (axis == Axis::ObjectX || m.element.get() == element);
   });
   Move m;
   m.id = nextId_++;

@@ -36,9 +36,7 @@ Routine CarController::startEngineDelayed(double seconds) {
   if (CarController* car = self.get()) car->engineRunning = true;
 }
 
-void CarController::setGearPosition(int position) {
-  position_ = static_cast<GearPosition>(std::clamp(position, 0, 2));
-}
+void CarController::setGearPosition(int position) { position_ = static_cast<GearPosition>(std::clamp(position, 0, 2)); }
 
 Rigidbody* CarController::body() const {
   // While the object is being destroyed its components drop out one by one: ask it then.
@@ -65,8 +63,7 @@ int CarController::wheelsOnGround() const { return rig_.wheelsOnGround(PhysicsWo
 bool CarController::wheelOnGround(size_t i) const { return rig_.wheelOnGround(PhysicsWorld::of(engine()), i); }
 
 void CarController::takeCenterOfMass(Rigidbody& rb) {
-  if (const Object* marker = centerOfMass.get())
-    rb.centerOfMass = positionIn(*marker, gameObject());
+  if (const Object* marker = centerOfMass.get()) rb.centerOfMass = positionIn(*marker, gameObject());
 }
 
 void CarController::Start() {
@@ -200,8 +197,8 @@ void CarController::drive(btRaycastVehicle& v, Rigidbody& rb, float dt) {
     if (aids.speedCapKmh > 0) limit = std::min(limit, aids.speedCapKmh);
     force = drivetrain.maxEngineForce * ratio * limiter(kmh, limit);
   } else if (push < 0) {
-    force = -drivetrain.maxEngineForce * (drivetrain.reverseRatio / first) *
-            limiter(-kmh, drivetrain.maxReverseSpeedKmh);
+    force =
+        -drivetrain.maxEngineForce * (drivetrain.reverseRatio / first) * limiter(-kmh, drivetrain.maxReverseSpeedKmh);
   }
   // Rolling downhill past the cap with the gas held: brake just enough to hold it.
   if (aids.speedCapKmh > 0 && in.gas && kmh > aids.speedCapKmh * 1.03f)
@@ -239,9 +236,7 @@ void CarController::drive(btRaycastVehicle& v, Rigidbody& rb, float dt) {
   }
 }
 
-void CarController::LateUpdate() {
-  rig_.updateVisuals(PhysicsWorld::of(engine()), wheels, transform());
-}
+void CarController::LateUpdate() { rig_.updateVisuals(PhysicsWorld::of(engine()), wheels, transform()); }
 
 void CarController::OnDisable() {
   rig_.release(PhysicsWorld::of(engine()));

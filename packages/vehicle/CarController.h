@@ -27,27 +27,27 @@ enum class GearPosition : int {
 
 /// Engine, gearbox and brakes.
 struct Drivetrain {
-  float maxEngineForce = 16000;                   ///< newtons at the wheels in first gear
+  float maxEngineForce = 16000;                           ///< newtons at the wheels in first gear
   std::vector<float> gearRatios{3.0f, 2.0f, 1.4f, 1.0f};  ///< forward gears, first (strongest) to top
   float reverseRatio = 3.0f;
-  float maxSpeedKmh = 90;         ///< in top gear
+  float maxSpeedKmh = 90;  ///< in top gear
   float maxReverseSpeedKmh = 20;
-  float maxBrakeForce = 48000;    ///< newtons, all wheels together
-  float handbrakeForce = 40000;   ///< newtons on the handbrake wheels
+  float maxBrakeForce = 48000;       ///< newtons, all wheels together
+  float handbrakeForce = 40000;      ///< newtons on the handbrake wheels
   float rollingResistance = 0.015f;  ///< fraction of the weight that resists rolling when not driven
-  float upshiftAt = 0.92f;    ///< fraction of a gear's top speed at which the automatic changes up
-  float downshiftAt = 0.55f;  ///< fraction of the lower gear's top speed at which it changes down
-  float reverseDelay = 0.5f;  ///< seconds standing with the brake held before Drive backs up
-  float idleRpm = 700;        ///< engine speed with the engine running and the vehicle standing
-  float maxRpm = 2300;        ///< engine speed at a gear's top speed
+  float upshiftAt = 0.92f;           ///< fraction of a gear's top speed at which the automatic changes up
+  float downshiftAt = 0.55f;         ///< fraction of the lower gear's top speed at which it changes down
+  float reverseDelay = 0.5f;         ///< seconds standing with the brake held before Drive backs up
+  float idleRpm = 700;               ///< engine speed with the engine running and the vehicle standing
+  float maxRpm = 2300;               ///< engine speed at a gear's top speed
 };
 
 /// Steering response.
 struct Steering {
-  float maxAngle = 35;         ///< degrees of the steered wheels when slow
-  float highSpeedAngle = 10;   ///< degrees at top speed (less lock keeps a heavy vehicle upright)
-  float speed = 2.0f;          ///< full locks per second while a steering button is held
-  float returnSpeed = 3.0f;    ///< full locks per second back to straight
+  float maxAngle = 35;        ///< degrees of the steered wheels when slow
+  float highSpeedAngle = 10;  ///< degrees at top speed (less lock keeps a heavy vehicle upright)
+  float speed = 2.0f;         ///< full locks per second while a steering button is held
+  float returnSpeed = 3.0f;   ///< full locks per second back to straight
 };
 
 /// What driving aids ask of the controller each step; all neutral by default.

@@ -9,7 +9,9 @@
 
 namespace wh::vehicle {
 
-GearButton::GearButton() { bindMethod("changeGear", [this] { changeGear(); }); }
+GearButton::GearButton() {
+  bindMethod("changeGear", [this] { changeGear(); });
+}
 
 int GearButton::positionFor(float value) {
   if (!(value > 0)) return 0;  // also NaN

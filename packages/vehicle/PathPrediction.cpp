@@ -45,12 +45,15 @@ PathGeometry pathGeometryOf(const CarController& car, const Trailer* trailer) {
   PathGeometry g;
   const Object& truck = car.gameObject();
   float track = 0;
-  axle(car.wheels, truck, [](const Wheel& w) { return w.steer; }, g.frontAxleZ, track);
-  axle(car.wheels, truck, [](const Wheel& w) { return !w.steer; }, g.rearAxleZ, track, &g.rearSpread);
+  axle(
+      car.wheels, truck, [](const Wheel& w) { return w.steer; }, g.frontAxleZ, track);
+  axle(
+      car.wheels, truck, [](const Wheel& w) { return !w.steer; }, g.rearAxleZ, track, &g.rearSpread);
   if (track > 0) g.halfTrack = track;
   if (trailer && trailer->hitched()) {
     float z = 0, trailerTrack = 0;
-    if (axle(trailer->wheels, trailer->gameObject(), [](const Wheel&) { return true; }, z, trailerTrack)) {
+    if (axle(
+            trailer->wheels, trailer->gameObject(), [](const Wheel&) { return true; }, z, trailerTrack)) {
       g.hasTrailer = true;
       g.hitchZ = trailer->hitchOnTractor.z;
       g.trailerLength = std::max(0.5f, trailer->kingpin.z - z);
@@ -60,8 +63,7 @@ PathGeometry pathGeometryOf(const CarController& car, const Trailer* trailer) {
   return g;
 }
 
-PredictedPath predictPath(const PathGeometry& g, float steerDeg, float articulationDeg, float distance,
-                          float step) {
+PredictedPath predictPath(const PathGeometry& g, float steerDeg, float articulationDeg, float distance, float step) {
   PredictedPath out;
   const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(distance) / std::max(step, 0.01f))));
   const float ds = distance / static_cast<float>(steps);

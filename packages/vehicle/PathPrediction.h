@@ -18,8 +18,8 @@ struct PathGeometry {
   float rearSpread = 0;    ///< z from the first fixed axle to the last (a tandem's spread; 0 for one axle)
   float halfTrack = 1.0f;  ///< half the distance between the outer wheels, for the guide lines
   bool hasTrailer = false;
-  float hitchZ = 0;              ///< tractor-local z of the fifth wheel
-  float trailerLength = 0;       ///< kingpin to the trailer's (mean) axle, along the trailer
+  float hitchZ = 0;         ///< tractor-local z of the fifth wheel
+  float trailerLength = 0;  ///< kingpin to the trailer's (mean) axle, along the trailer
   float trailerHalfTrack = 1.0f;
   /// Front to rear axle.
   float wheelbase() const { return frontAxleZ - rearAxleZ; }

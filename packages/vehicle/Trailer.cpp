@@ -1,7 +1,7 @@
 #include "packages/vehicle/Trailer.h"
 
-#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletDynamicsCommon.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,7 @@ namespace wh::vehicle {
 
 void Trailer::takeCenterOfMass() {
   Rigidbody* rb = gameObject().getComponent<Rigidbody>();
-  if (const Object* marker = centerOfMass.get(); marker && rb)
-    rb->centerOfMass = positionIn(*marker, gameObject());
+  if (const Object* marker = centerOfMass.get(); marker && rb) rb->centerOfMass = positionIn(*marker, gameObject());
 }
 
 void Trailer::Start() {

@@ -36,9 +36,9 @@ struct WheelSpec {
 struct TrailerSpec {
   float mass = 6000;
   Vec3 bodySize{2.5f, 1.6f, 10.0f};
-  Vec3 bodyCenter{0, 1.35f, 0};          ///< trailer-local
-  Vec3 centerOfMass{0, 0.9f, -1.0f};     ///< trailer-local
-  Vec3 kingpin{0, 0.75f, 4.2f};          ///< trailer-local point that sits on the truck's fifth wheel
+  Vec3 bodyCenter{0, 1.35f, 0};       ///< trailer-local
+  Vec3 centerOfMass{0, 0.9f, -1.0f};  ///< trailer-local
+  Vec3 kingpin{0, 0.75f, 4.2f};       ///< trailer-local point that sits on the truck's fifth wheel
   std::vector<WheelSpec> wheels{{"Trailer Wheel RL1", {-1.0f, 0, -2.6f}, 0.5f, false, false, false},
                                 {"Trailer Wheel RR1", {1.0f, 0, -2.6f}, 0.5f, false, false, false},
                                 {"Trailer Wheel RL2", {-1.0f, 0, -3.9f}, 0.5f, false, false, false},

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/Object.h"
@@ -71,8 +71,7 @@ Vec3 positionIn(const Object& point, const Object& frame) {
   return frame.transform().inverseTransformPoint(point.transform().position());
 }
 
-bool WheelRig::build(PhysicsWorld& world, Rigidbody& chassis, const std::vector<Wheel>& wheels,
-                     const Suspension& s) {
+bool WheelRig::build(PhysicsWorld& world, Rigidbody& chassis, const std::vector<Wheel>& wheels, const Suspension& s) {
   release(&world);
   btRigidBody* body = chassis.bulletBody();
   if (!body) return false;
@@ -117,8 +116,8 @@ bool WheelRig::build(PhysicsWorld& world, Rigidbody& chassis, const std::vector<
     if (!rest_[i].valid) continue;
     // The body's origin is its centre of mass: a lower centre of mass raises the wheel mounts relative to it.
     const Vec3 mount = rest_[i].position * scale + Vec3(0, s.restLength, 0) - com;
-    btWheelInfo& w = v.addWheel(toBt(mount), btVector3(0, -1, 0), btVector3(-1, 0, 0), s.restLength,
-                                wheels[i].radius, tuning, wheels[i].steer);
+    btWheelInfo& w = v.addWheel(toBt(mount), btVector3(0, -1, 0), btVector3(-1, 0, 0), s.restLength, wheels[i].radius,
+                                tuning, wheels[i].steer);
     w.m_suspensionStiffness = s.stiffness;
     w.m_wheelsDampingCompression = s.compressionDamping * critical;
     w.m_wheelsDampingRelaxation = s.relaxationDamping * critical;

@@ -67,7 +67,7 @@ class WheelRig {
  private:
   struct RestPose {
     bool valid = false;
-    Vec3 position{0};            // in the chassis's local space
+    Vec3 position{0};                // in the chassis's local space
     Quat rotation = identityQuat();  // relative to the chassis
     // The rest rotation turned by the steering angle `steeredFor` (its bits): stale once the angle changes.
     mutable bool steeredValid = false;

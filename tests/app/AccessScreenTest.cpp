@@ -94,8 +94,9 @@ TEST(AccessScreen, ChoicesAreKeptInTheSave) {
   EXPECT_EQ(storedValue(db, prefs::AccessNoShake.name), "1");
   EXPECT_EQ(storedValue(db, prefs::AccessCaptions.name), "1");
   // The next start shows the stored choices.
-  writeFile(d.path / "again.txt", "wait 4.5\nclick SettingsButton\nwait 0.1\nclick AccessButton\nwait 0.1\n"
-                                  "click AccessTextSize\nwait 0.2\n");
+  writeFile(d.path / "again.txt",
+            "wait 4.5\nclick SettingsButton\nwait 0.1\nclick AccessButton\nwait 0.1\n"
+            "click AccessTextSize\nwait 0.2\n");
   r = runGame("--headless --data-dir " + d.str() + " --script " + d.str() + "/again.txt");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(storedValue(db, prefs::AccessTextSize.name), "150");

@@ -82,7 +82,7 @@ std::vector<Play> plays() {
     out.push_back({8, v, true, false, v == 2 ? "Zoo Liner" : "Ranger"});
     out.push_back({9, v, true, false, "Zoo Liner"});  // a trailer level: the truck is replaced by the trailer
     out.push_back({10, v, true, true, v == 2 ? "Zoo Liner" : "Ranger"});  // loaded, the storm road, the ramp
-    out.push_back({13, v, false, true, "Zoo Liner"});  // the weigh station and the causeway first
+    out.push_back({13, v, false, true, "Zoo Liner"});                     // the weigh station and the causeway first
     out.push_back({19, v, true, true, v == 2 ? "Zoo Liner" : "Ranger"});
   }
   return out;

@@ -44,16 +44,15 @@ TEST_P(BusLevels, TheDriverClearsItWithTheBusWhateverWasChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bus, BusLevels,
-    ::testing::Values(BusLevel{11,
-                               {"Autopilot: standing in the bus stop",
-                                "Autopilot: waiting for the interface to come back",
-                                "Autopilot: carrying luggage, at most 20 km/h", "Autopilot: standing in the parking volume",
-                                "Autopilot: watching the arrival", "You Win"}},
-                      BusLevel{12, {"Autopilot: standing in the holding zone", "jklmno", "Next Objective", "You Win"}},
-                      BusLevel{15,
-                               {"Autopilot: standing in the bus stop",
-                                "Autopilot: waiting for the interface to come back", "Autopilot: driving to checkpoint 2",
-                                "Autopilot: standing in the parking volume", "You Win"}}));
+    ::testing::Values(
+        BusLevel{11,
+                 {"Autopilot: standing in the bus stop", "Autopilot: waiting for the interface to come back",
+                  "Autopilot: carrying luggage, at most 20 km/h", "Autopilot: standing in the parking volume",
+                  "Autopilot: watching the arrival", "You Win"}},
+        BusLevel{12, {"Autopilot: standing in the holding zone", "jklmno", "Next Objective", "You Win"}},
+        BusLevel{15,
+                 {"Autopilot: standing in the bus stop", "Autopilot: waiting for the interface to come back",
+                  "Autopilot: driving to checkpoint 2", "Autopilot: standing in the parking volume", "You Win"}}));
 
 // The airport shuttle twice with one seed: the same analytics events, the same time left and the same stored score.
 TEST(AirportShuttle, TheSameSeedPlaysTheSame) {

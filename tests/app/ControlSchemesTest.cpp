@@ -16,8 +16,8 @@ TEST(ControlSchemes, TheDriverClearsLevel1InEveryControlTypeChosenByATap) {
     const char* device;  // what the device can do, said before the level starts
     const char* stored;
   };
-  for (const Case& c : {Case{"ControlButtons", "", "0"}, Case{"ControlTilt", "sensor on\n", "1"},
-                        Case{"ControlSteering", "", "2"}}) {
+  for (const Case& c :
+       {Case{"ControlButtons", "", "0"}, Case{"ControlTilt", "sensor on\n", "1"}, Case{"ControlSteering", "", "2"}}) {
     TempDir d;
     writeFile(d.path / "play.txt", std::string(c.device) + "wait 6\nclick " + c.button + "\nautopilot on\nwait 230\n");
     auto r = runGame("--headless --data-dir " + d.str() + " --level 1 --vehicle 0 --seed 7 --script " + d.str() +

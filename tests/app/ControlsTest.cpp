@@ -42,8 +42,9 @@ TEST(Controls, RebindingOnTheScreenIsStoredAndReadBackAtTheNextStart) {
   r = runGame("--headless --data-dir " + d.str() + " --max-seconds 1");
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string log = readFile(d.path / "wildhaul.log");
-  EXPECT_NE(log.find("controls: stored binding Input.Bind.Brake.0 = 'key:no-such-key' is not usable; keeping the default"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find("controls: stored binding Input.Bind.Brake.0 = 'key:no-such-key' is not usable; keeping the default"),
+      std::string::npos)
       << log;
   EXPECT_EQ(storedValue(db, "Input.Bind.Throttle.0"), "key:i") << "a start reads the controls, never resets them";
 }

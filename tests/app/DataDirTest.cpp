@@ -30,8 +30,8 @@ TEST(DataDir, OnlyADirectoryTheGameCreatesIsGivenAMode) {
   }
   TempDir t;
   const fs::path made = t.path / "new" / "data";
-  auto r = runCommand("umask 022; " + asPlayer(t.path) + WILDHAUL_BINARY " --headless --data-dir " +
-                      made.string() + " --max-seconds 1");
+  auto r = runCommand("umask 022; " + asPlayer(t.path) + WILDHAUL_BINARY " --headless --data-dir " + made.string() +
+                      " --max-seconds 1");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(modeOf(made), 0700);
 }
@@ -47,8 +47,8 @@ TEST(DataDir, AReadOnlyDirectoryIsPlayedFromItsSaveAndNothingIsWritten) {
   const auto before = namesIn(dir);
   ::chmod(dir.c_str(), 0500);
 
-  r = runGameAsPlayer(t.path, "--headless --verbose --data-dir " + dir.string() +
-                                  " --level 1 --autoplay --max-seconds 240");
+  r = runGameAsPlayer(t.path,
+                      "--headless --verbose --data-dir " + dir.string() + " --level 1 --autoplay --max-seconds 240");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(occurrences(r.output, "progress will not be saved"), 1u) << r.output;
   EXPECT_EQ(occurrences(r.output, "could not be saved"), 0u) << r.output;
@@ -72,7 +72,8 @@ TEST(DataDir, AnalyticsFileThatCannotBeOpenedIsReportedOnceAndPlayGoesOn) {
       writeFile(jsonl, "");
       ::chmod(jsonl.c_str(), 0444);  // as good as another owner's file
     }
-    auto r = runGameAsPlayer(t.path, "--headless --data-dir " + dir.string() + " --level 1 --autoplay --max-seconds 240");
+    auto r =
+        runGameAsPlayer(t.path, "--headless --data-dir " + dir.string() + " --level 1 --autoplay --max-seconds 240");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(occurrences(r.output, "cannot open " + jsonl.string()), 1u) << r.output;
     EXPECT_EQ(occurrences(readFile(dir / "wildhaul.log"), "cannot open " + jsonl.string()), 1u);
@@ -111,7 +112,8 @@ TEST(DataDir, LinksAtTheLogAnalyticsAndLockAreNotFollowed) {
     writeFile(victim, "the player's own file\n");
     ::chmod(victim.c_str(), 0644);
     fs::create_symlink(victim, dir / c.name);
-    auto r = runGameAsPlayer(t.path, "--headless --data-dir " + dir.string() + " --level 1 --autoplay --max-seconds 240");
+    auto r =
+        runGameAsPlayer(t.path, "--headless --data-dir " + dir.string() + " --level 1 --autoplay --max-seconds 240");
     EXPECT_EQ(r.status, c.status) << r.output;
     EXPECT_EQ(readFile(victim), "the player's own file\n");
     EXPECT_EQ(modeOf(victim), 0644);

@@ -31,8 +31,8 @@ struct Outcome {
 };
 
 void addBits(std::vector<uint32_t>& out, const Transform& t) {
-  for (float f : {t.position().x, t.position().y, t.position().z, t.rotation().x, t.rotation().y, t.rotation().z,
-                  t.rotation().w})
+  for (float f :
+       {t.position().x, t.position().y, t.position().z, t.rotation().x, t.rotation().y, t.rotation().z, t.rotation().w})
     out.push_back(std::bit_cast<uint32_t>(f));
 }
 

@@ -38,18 +38,19 @@ void expectFiveContactsHeld(const std::vector<std::string>& log, bool reverse) {
   // Timing starts once the chain is done (its "100"; a level without gates times from the start).
   const auto chainDone = std::find(std::make_reverse_iterator(win), log.rend(), "100");
   const auto timing = chainDone == log.rend() ? log.begin() : chainDone.base();
-  EXPECT_LT(std::count_if(timing, win, [](const std::string& l) {
-              return !l.empty() && std::all_of(l.begin(), l.end(), ::isdigit);
-            }),
-            5) << "no log line per frame while the bay times";
+  EXPECT_LT(
+      std::count_if(timing, win,
+                    [](const std::string& l) { return !l.empty() && std::all_of(l.begin(), l.end(), ::isdigit); }),
+      5)
+      << "no log line per frame while the bay times";
   if (reverse) {
     const auto backing = std::find(log.begin(), win, "Autopilot: backing into the bay");
     EXPECT_NE(backing, win) << "the reverse bay is entered backwards";
   }
 }
 
-// What a clear from a fresh save leaves: its start and clear events first and last (short form, a first-time player), progress
-// opened one level up unless it stops (past 13), and the reward: 15 x level + 7 x seconds left + 15.
+// What a clear from a fresh save leaves: its start and clear events first and last (short form, a first-time player),
+// progress opened one level up unless it stops (past 13), and the reward: 15 x level + 7 x seconds left + 15.
 void expectCleared(const SeriesLevel& l, const LevelRunResult& r) {
   ASSERT_TRUE(r.problem.empty()) << r.problem << "\n" << r.output;
   ASSERT_EQ(r.status, 0) << r.output;
@@ -109,9 +110,8 @@ class LevelMatrix : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelMatrix, IsClearedWithEveryVehicleOfItsFleetOnEverySeedAndTheSameSeedPlaysTheSame) {
   const auto levels = levelSeries();
-  const auto found = std::find_if(levels.begin(), levels.end(), [](const SeriesLevel& l) {
-    return l.number == GetParam();
-  });
+  const auto found =
+      std::find_if(levels.begin(), levels.end(), [](const SeriesLevel& l) { return l.number == GetParam(); });
   ASSERT_NE(found, levels.end());
   const SeriesLevel& l = *found;
   ASSERT_FALSE(l.vehicles.empty());
@@ -172,8 +172,8 @@ TEST(LevelMatrixReadme, ListsEveryLevelInOrder) {
   for (size_t i = 0; i < want.size(); ++i)
     for (size_t c : {0u, 1u, 2u, 3u, 5u}) {  // number, name, fleet, road metres, countdown
       ASSERT_GT(have[i].size(), c);
-      EXPECT_EQ(have[i][c], want[i][c])
-          << "row " << i << ", column " << c << ": run build/wildhaul-levels report --write";
+      EXPECT_EQ(have[i][c], want[i][c]) << "row " << i << ", column " << c
+                                        << ": run build/wildhaul-levels report --write";
     }
 }
 

@@ -21,17 +21,23 @@ TEST(LinkOpener, TheOpenerIsReapedAndInheritsNoFileOfTheDataDirectory) {
   // whether it is still a zombie of the game.
   writeFile(bin / "xdg-open",
             "#!/bin/sh\n"
-            "ls -l /proc/$$/fd/ > " + (report / "fds").string() + " 2>&1\n"
-            "echo \"$1\" > " + (report / "url").string() + "\n"
-            "me=$$\n"
-            "( sleep 1; s=$(cut -d' ' -f3 /proc/$me/stat 2>/dev/null); echo \"${s:-gone}\" > " +
-                (report / "state").string() + " ) </dev/null >/dev/null 2>&1 &\n"
-            "exit 0\n");
+            "ls -l /proc/$$/fd/ > " +
+                (report / "fds").string() +
+                " 2>&1\n"
+                "echo \"$1\" > " +
+                (report / "url").string() +
+                "\n"
+                "me=$$\n"
+                "( sleep 1; s=$(cut -d' ' -f3 /proc/$me/stat 2>/dev/null); echo \"${s:-gone}\" > " +
+                (report / "state").string() +
+                " ) </dev/null >/dev/null 2>&1 &\n"
+                "exit 0\n");
   ::chmod((bin / "xdg-open").c_str(), 0755);
   writeFile(t.path / "script.txt", "wait 4.5\nclick FacebookButton\nwait 3\nquit\n");
   const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string env = "PATH=" + bin.string() + ":$PATH SDL_AUDIODRIVER=dummy ASAN_OPTIONS=" +
-                          std::string(asan ? asan : "") + ":detect_leaks=0";
+  const std::string env = "PATH=" + bin.string() +
+                          ":$PATH SDL_AUDIODRIVER=dummy ASAN_OPTIONS=" + std::string(asan ? asan : "") +
+                          ":detect_leaks=0";
   auto r = runCommand("env " + env + " xvfb-run -a -s '-screen 0 800x480x24' " WILDHAUL_BINARY " --data-dir " +
                       data.string() + " --script " + (t.path / "script.txt").string());
   ASSERT_EQ(r.status, 0) << r.output;

@@ -14,9 +14,7 @@ struct Menu2Run {
   RunResult r;
   std::filesystem::path data() const { return d.path / "data"; }
   std::filesystem::path db() const { return data() / "settings.db"; }
-  std::string value(const std::string& key, std::string* kind = nullptr) const {
-    return storedValue(db(), key, kind);
-  }
+  std::string value(const std::string& key, std::string* kind = nullptr) const { return storedValue(db(), key, kind); }
 };
 
 // Runs the program on the second menu with `script` (the menu opens 2.5 s in, after the start-up scene).

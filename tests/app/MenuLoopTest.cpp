@@ -78,8 +78,9 @@ TEST(MenuLoop, BuyingTheSecondVehicleNeedsItsPriceInCash) {
   EXPECT_EQ(r.value("Vehicle 1"), "");
 
   // A free-cash video watched to the end adds 1000; now the vehicle is bought, and play selects it.
-  res = r.script("wait 4.5\nclick FreeCash\nwait 0.5\nclick PlayButton\nclick Level1\nclick ShowroomNext\n"
-                 "click ShowroomBuy\nclick ShowroomPlay\nquit\n");
+  res = r.script(
+      "wait 4.5\nclick FreeCash\nwait 0.5\nclick PlayButton\nclick Level1\nclick ShowroomNext\n"
+      "click ShowroomBuy\nclick ShowroomPlay\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;
   EXPECT_EQ(r.value("Cash"), "500");
   EXPECT_EQ(r.value("Vehicle 1"), "1");
@@ -88,8 +89,9 @@ TEST(MenuLoop, BuyingTheSecondVehicleNeedsItsPriceInCash) {
 
 TEST(MenuLoop, AVideoNotWatchedToTheEndOrNotThereCreditsNothing) {
   MenuRun r;
-  auto res = r.script("ads result skipped\nwait 4.5\nclick FreeCash\nwait 0.5\nads none\nclick FreeCash\nwait 0.1\n"
-                      "click NoAdsOk\nquit\n");
+  auto res = r.script(
+      "ads result skipped\nwait 4.5\nclick FreeCash\nwait 0.5\nads none\nclick FreeCash\nwait 0.1\n"
+      "click NoAdsOk\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;  // the no-ads notice was up to be closed
   EXPECT_EQ(r.value("Cash"), "1000");
 }
@@ -103,8 +105,8 @@ TEST(MenuLoop, TheWholeLoopKeepsProgressAndCashForTheNextRun) {
   EXPECT_EQ(countLines(log, "You Win"), 1u) << log;
   EXPECT_NE(log.find("Autopilot: going home"), std::string::npos);
   const auto events = r.events();
-  for (const char* e : {"MainMenu_Start", "SelectLevel_1", "Level_1_Start", "Level_Complete_1",
-                        "Level_Complete_Home_1", "Game_Starting_Scene_2", "MainMenu_Start_2"})
+  for (const char* e : {"MainMenu_Start", "SelectLevel_1", "Level_1_Start", "Level_Complete_1", "Level_Complete_Home_1",
+                        "Game_Starting_Scene_2", "MainMenu_Start_2"})
     EXPECT_TRUE(contains(events, e)) << e;
   EXPECT_EQ(r.value("LevelsCleared"), "2");
   // Back in the menu the driver buys the next vehicle up (1500) as soon as the reward pays for it.
@@ -189,8 +191,9 @@ TEST(MenuLoop, TheLanguageButtonCyclesBackToEnglishAndArabicShapesTheLabels) {
   EXPECT_EQ(r.value("Language"), "0");
   EXPECT_EQ(countLines(r.log(), "Language should get changed"), 10u);
 
-  res = r.script("wait 4.5\nclick SettingsButton\nclick LanguageButton\nclick LanguageButton\nclick LanguageButton\n"
-                 "wait 0.1\nquit\n");
+  res = r.script(
+      "wait 4.5\nclick SettingsButton\nclick LanguageButton\nclick LanguageButton\nclick LanguageButton\n"
+      "wait 0.1\nquit\n");
   ASSERT_EQ(res.status, 0) << res.output;
   EXPECT_EQ(r.value("Language"), "3");
   // The next run opens in Arabic: every label of the menu is shaped as it starts.

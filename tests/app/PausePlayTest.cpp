@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "wait 3\nclick AnimalPauseButton\nwait 320\nclick AnimalPauseResume\nautopilot on\n", true}),
     [](const ::testing::TestParamInfo<PausedRun>& i) {
       std::string s = i.param.name;
-      std::replace_if(s.begin(), s.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+      std::replace_if(
+          s.begin(), s.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
       return s;
     });
 

@@ -33,8 +33,9 @@ TEST(PlayLevel1, TheChoicesAreStoredTheRewardIsCashAndTheChainTellsItsProgressIn
 
 TEST(PlayLevel1Script, HoldingThePedalsDrivesAsAPlayerWould) {
   TempDir d;
-  writeFile(d.path / "drive.txt",
-            "wait 5.5\nclick ControlButtons\nwait 0.5\nclick Engine ON/OFF\nwait 1.5\nhold gas 6\nhold brake 4\nquit\n");
+  writeFile(
+      d.path / "drive.txt",
+      "wait 5.5\nclick ControlButtons\nwait 0.5\nclick Engine ON/OFF\nwait 1.5\nhold gas 6\nhold brake 4\nquit\n");
   auto r = runGame("--headless --data-dir " + d.str() + " --level 1 --vehicle 0 --script " + d.str() + "/drive.txt");
   ASSERT_EQ(r.status, 0) << r.output;
   // Six seconds of gas from the spawn point reach the first gate at 45 m.

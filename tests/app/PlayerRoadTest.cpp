@@ -14,26 +14,26 @@ using namespace wh::test;
 namespace {
 
 // Centres of the buttons on the 800x480 canvas, as the scenes lay them out.
-const std::string kPlay = "tap 400 190\n";              // PlayButton {300, 160, 200, 60}
-const std::string kLevel1 = "tap 100 230\n";            // Level1 {40, 170, 120, 120}
-const std::string kShowroomPlay = "tap 695 432\n";      // ShowroomPlay {610, 405, 170, 55}
-const std::string kButtonControls = "tap 400 165\n";    // ControlButtons {220, 140, 360, 50}
-const std::string kEngine = "tap 735 360\n";            // Engine ON/OFF {680, 330, 110, 60}
-const std::string kTutorialGotIt = "tap 400 320\n";     // ButtonsTutorialClose {300, 295, 200, 50}
-const std::string kPause = "tap 50 58\n";               // PauseButton {10, 40, 80, 36}
-const std::string kResume = "tap 535 365\n";            // PauseResume {470, 340, 130, 50}
-const std::string kClearNext = "tap 535 365\n";         // ClearNext {470, 340, 130, 50}
-const std::string kClearHome = "tap 265 365\n";         // ClearHome {200, 340, 130, 50}
+const std::string kPlay = "tap 400 190\n";            // PlayButton {300, 160, 200, 60}
+const std::string kLevel1 = "tap 100 230\n";          // Level1 {40, 170, 120, 120}
+const std::string kShowroomPlay = "tap 695 432\n";    // ShowroomPlay {610, 405, 170, 55}
+const std::string kButtonControls = "tap 400 165\n";  // ControlButtons {220, 140, 360, 50}
+const std::string kEngine = "tap 735 360\n";          // Engine ON/OFF {680, 330, 110, 60}
+const std::string kTutorialGotIt = "tap 400 320\n";   // ButtonsTutorialClose {300, 295, 200, 50}
+const std::string kPause = "tap 50 58\n";             // PauseButton {10, 40, 80, 36}
+const std::string kResume = "tap 535 365\n";          // PauseResume {470, 340, 130, 50}
+const std::string kClearNext = "tap 535 365\n";       // ClearNext {470, 340, 130, 50}
+const std::string kClearHome = "tap 265 365\n";       // ClearHome {200, 340, 130, 50}
 
 // The drive itself is the built-in driver's (it taps and presses only what a player could); the script takes the
 // wheel back at the level's end.
-const std::string kDrive = "hold gas 2\n" + kPause + "wait 1\n" + kResume + "wait 0.5\nautopilot on\nwait 120\n"
+const std::string kDrive = "hold gas 2\n" + kPause + "wait 1\n" + kResume +
+                           "wait 0.5\nautopilot on\nwait 120\n"
                            "autopilot off\nwait 1\n";
 
 std::string byTaps(const std::string& end) {
-  return "wait 4.5\n" + kPlay + "wait 0.5\n" + kLevel1 + "wait 0.5\n" + kShowroomPlay + "wait 8\n" +
-         kButtonControls + "wait 0.5\n" + kEngine + "wait 1\n" + kTutorialGotIt + "wait 1\n" + kDrive + end +
-         "wait 3\nquit\n";
+  return "wait 4.5\n" + kPlay + "wait 0.5\n" + kLevel1 + "wait 0.5\n" + kShowroomPlay + "wait 8\n" + kButtonControls +
+         "wait 0.5\n" + kEngine + "wait 1\n" + kTutorialGotIt + "wait 1\n" + kDrive + end + "wait 3\nquit\n";
 }
 
 // Keys alone: the first arrow or Return shows the focus, Return presses it, E starts the engine, Escape pauses
@@ -57,8 +57,9 @@ TEST(PlayerRoad, FromStartUpThroughALevelAndOnWithTapsOrKeysAlone) {
     std::string script;
     std::vector<std::string> events;
   };
-  const std::vector<std::string> road = {"Game_Starting_Scene", "MainMenu_Start", "SelectLevel_1", "Level_1_Start",
-                                         "Level_Paused_1", "Level_Paused_Resume_1", "Level_Complete_1"};
+  const std::vector<std::string> road = {"Game_Starting_Scene", "MainMenu_Start", "SelectLevel_1",
+                                         "Level_1_Start",       "Level_Paused_1", "Level_Paused_Resume_1",
+                                         "Level_Complete_1"};
   auto with = [&](std::vector<std::string> tail) {
     auto all = road;
     all.insert(all.end(), tail.begin(), tail.end());
@@ -66,7 +67,8 @@ TEST(PlayerRoad, FromStartUpThroughALevelAndOnWithTapsOrKeysAlone) {
   };
   const Case cases[] = {
       {"taps, then Next", byTaps(kClearNext), with({"Level_Complete_Next_1", "Level_2_Start"})},
-      {"taps, then Home", byTaps(kClearHome), with({"Level_Complete_Home_1", "Game_Starting_Scene_2", "MainMenu_Start_2"})},
+      {"taps, then Home", byTaps(kClearHome),
+       with({"Level_Complete_Home_1", "Game_Starting_Scene_2", "MainMenu_Start_2"})},
       {"keys alone, then Next", byKeys(), with({"Level_Complete_Next_1", "Level_2_Start"})},
   };
   for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "content/levels/LevelData.h"
 #include <sys/stat.h>
+#include "content/levels/LevelData.h"
 
 #include "tests/support/Run.h"
 #include "tests/support/Unprivileged.h"
@@ -61,7 +61,8 @@ TEST(ProgramTest, ExitStatusTellsWhatWentWrong) {
            Case{"--headless --level 0" + dd, 2, "there is no level 0;"},
            Case{"--headless --level -3" + dd, 2, "there is no level -3;"},
            Case{"--headless --level 32" + dd, 2, "and 29, the tutorial"},
-           Case{"--headless --script " + d.str() + "/long.txt" + dd, 2, "line 2: hold needs a number of seconds from 0 to 86400"},
+           Case{"--headless --script " + d.str() + "/long.txt" + dd, 2,
+                "line 2: hold needs a number of seconds from 0 to 86400"},
            Case{"--headless --script " + d.str() + "/bad.txt" + dd, 2, "line 2"},
            Case{"--headless --script " + d.str() + "/missing.txt" + dd, 2, "missing.txt"},
            Case{"--headless --script " + d.str() + "/click.txt" + dd, 3, "NoSuchButton"},
@@ -98,9 +99,9 @@ TEST(ProgramTest, ARunWhoseSettingsCouldNotBeSavedEndsWithItsOwnStatus) {
 TEST(ProgramTest, HelpNamesEveryScriptCommand) {
   auto r = runGame("--help");
   ASSERT_EQ(r.status, 0) << r.output;
-  for (const char* command : {"wait S", "click NAME", "tap X Y", "drag X1 Y1 X2 Y2 S", "key NAME", "hold CONTROL S",
-                              "autopilot on|off", "network on|off", "ads ready|none|result", "sensor on|off",
-                              "tilt X", "quit"})
+  for (const char* command :
+       {"wait S", "click NAME", "tap X Y", "drag X1 Y1 X2 Y2 S", "key NAME", "hold CONTROL S", "autopilot on|off",
+        "network on|off", "ads ready|none|result", "sensor on|off", "tilt X", "quit"})
     EXPECT_NE(r.output.find(command), std::string::npos) << command << "\n" << r.output;
 }
 

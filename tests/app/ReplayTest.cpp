@@ -113,9 +113,8 @@ TEST(ReplayTest, RecordingsOfAnotherVersionAndDamagedOnesAreRefused) {
     const char* message;
   };
   for (const Case& c : {Case{"other.rec", "recorded by another version of the game (0.0.1-elsewhere"},
-                        Case{"flipped.rec", "damaged: the checksum does not match"},
-                        Case{"cut.rec", "damaged"}, Case{"empty.rec", "not a wildhaul recording"},
-                        Case{"script.rec", "not a wildhaul recording"},
+                        Case{"flipped.rec", "damaged: the checksum does not match"}, Case{"cut.rec", "damaged"},
+                        Case{"empty.rec", "not a wildhaul recording"}, Case{"script.rec", "not a wildhaul recording"},
                         Case{"format.rec", "another format"}, Case{"missing.rec", "cannot be read"},
                         Case{"endless.rec", "more than a day of play"},
                         Case{"nowhere.rec", "nowhere.rec: recorded in: there is no level 77"}}) {

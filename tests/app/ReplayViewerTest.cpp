@@ -64,10 +64,10 @@ TEST(ReplayViewerTest, KeysPauseStepTheSpeedAndRestart) {
     bool paused;
     double speed;
   };
-  for (const Step& s : {Step{Key::Space, true, 1}, Step{Key::Space, false, 1}, Step{Key::Right, false, 2},
-                        Step{Key::Right, false, 4}, Step{Key::Right, false, 4}, Step{Key::Left, false, 2},
-                        Step{Key::Left, false, 1}, Step{Key::Left, false, 0.5}, Step{Key::Left, false, 0.25},
-                        Step{Key::Left, false, 0.25}}) {
+  for (const Step& s :
+       {Step{Key::Space, true, 1}, Step{Key::Space, false, 1}, Step{Key::Right, false, 2}, Step{Key::Right, false, 4},
+        Step{Key::Right, false, 4}, Step{Key::Left, false, 2}, Step{Key::Left, false, 1}, Step{Key::Left, false, 0.5},
+        Step{Key::Left, false, 0.25}, Step{Key::Left, false, 0.25}}) {
     overlay.input().pressKey(s.key);
     v.beginWallFrame(kWall);
     EXPECT_EQ(v.paused(), s.paused) << keyName(s.key);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <thread>
@@ -53,8 +53,8 @@ std::vector<fs::path> movedAside(const fs::path& dir, const std::string& prefix)
 // Plays the whole game in `dir` and kills it (SIGKILL) once its log holds a few commits.
 void killMidRun(const fs::path& dir) {
   const std::string dataDir = dir.string();
-  const char* argv[] = {WILDHAUL_BINARY, "--headless", "--data-dir", dataDir.c_str(), "--autoplay",
-                        "--max-seconds", "100000", nullptr};
+  const char* argv[] = {WILDHAUL_BINARY, "--headless",    "--data-dir", dataDir.c_str(),
+                        "--autoplay",    "--max-seconds", "100000",     nullptr};
   pid_t pid = 0;
   ASSERT_EQ(posix_spawn(&pid, WILDHAUL_BINARY, nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
   const fs::path wal = dir / "settings.db-wal";

@@ -2,8 +2,8 @@
 // tapped at its centre through the hit test, from a fresh game, and what its operation must do is checked.
 #include <gtest/gtest.h>
 
-#include "game/menu/DisplaySettings.h"
 #include "game/access/AccessSettings.h"
+#include "game/menu/DisplaySettings.h"
 
 #include <functional>
 #include <map>
@@ -192,7 +192,8 @@ const std::vector<Screen>& screens() {
       {"menu", "PlayScreen", menu("MainMenu")},
       {"menu settings", "SettingsScreen", menu("MainMenu", {"SettingsButton"})},
       {"menu level list", "LevelScreen", menu("MainMenu", {"PlayButton"})},
-      {"menu level list, all open, at its end", "LevelScreen", [](GameWalk& w) {
+      {"menu level list, all open, at its end", "LevelScreen",
+       [](GameWalk& w) {
          w.store->setInt("FirstTime", 1);
          w.store->setInt("LevelsCleared", 14);
          menu("MainMenu", {"PlayButton"})(w);
@@ -217,9 +218,9 @@ const std::vector<Screen>& screens() {
       {"menu2 showroom view", "ShowroomViewToggle", menu("MainMenu1", {"PlayButton", "LevelsPlay"})},
       {"menu2 offline notice", "NoInternetCanvas", offline(menu("MainMenu1", {"FreeCashButton"}))},
       {"menu2 showroom message", "ShowroomMessage", menu("MainMenu1", {"PlayButton", "LevelsPlay", "ShowroomPlay"})},
-      {"menu2 cash added", "CashAddedEffect", then(menu("MainMenu1", {"FreeCashButton"}), [](GameWalk& w) {
-         ASSERT_TRUE(w.runUntil([&] { return w.shown("CashAddedOk"); }, 5));
-       })},
+      {"menu2 cash added", "CashAddedEffect",
+       then(menu("MainMenu1", {"FreeCashButton"}),
+            [](GameWalk& w) { ASSERT_TRUE(w.runUntil([&] { return w.shown("CashAddedOk"); }, 5)); })},
       {"control dialog", "ControlDialog", withTiltSensor(level(1))},
       {"control dialog, no tilt sensor", "ControlDialog", level(1)},
       {"waiting for the engine", "GameCanvas", level(1, {"ControlButtons"})},
@@ -233,7 +234,8 @@ const std::vector<Screen>& screens() {
       {"level clear offline notice", "NoInternet",
        then(cleared(false), [](GameWalk& w) { tapOrFail(w, "DoubleReward"); })},
       {"game over", "GameOverDialog", lost()},
-      {"tutorial walk-through", "PointingFinger", [](GameWalk& w) {
+      {"tutorial walk-through", "PointingFinger",
+       [](GameWalk& w) {
          level(SceneIndex::Tutorial, {"ControlButtons"})(w);
          ASSERT_TRUE(w.runUntil([&] { return w.shown("TutorialNext"); }, 10));
        }},

@@ -22,6 +22,7 @@ TEST(ScriptTest, RejectsBadLinesWithTheirNumber) {
     const char* text;
     int line;
   };
+  // clang-format off
   for (const Case& k : {Case{"wait 1\nwait -2\n", 2}, Case{"wait abc", 1}, Case{"wait 1s", 1},
                         Case{"\n\nkey nosuchkey", 3}, Case{"click", 1}, Case{"fly away", 1},
                         Case{"quit now", 1}, Case{"hold gas", 1}, Case{"hold jump 2", 1},
@@ -31,6 +32,7 @@ TEST(ScriptTest, RejectsBadLinesWithTheirNumber) {
                         Case{"drag 0 0 10 500 1", 1}, Case{"drag 0 0 10 10 nan", 1}, Case{"wait 86400.5", 1},
                         Case{"hold brake 1e9", 1}, Case{"drag 0 0 1 1 90000", 1}, Case{"sensor maybe", 1},
                         Case{"tilt", 1}, Case{"tilt 1.5", 1}, Case{"tilt nan", 1}, Case{"tilt 0.2 0.3", 1}}) {
+    // clang-format on
     auto r = parseScript(k.text);
     ASSERT_TRUE(std::holds_alternative<ScriptError>(r)) << k.text;
     EXPECT_EQ(std::get<ScriptError>(r).line, k.line) << k.text;

@@ -42,8 +42,9 @@ TEST(SoundSettings, SwitchingOffAndOnInTheMenuLeavesTheNextStartAudible) {
   for (const Menu& m : kMenus) {
     SCOPED_TRACE(m.name);
     SoundRun s;
-    s.run(std::string(kToSettings) + "click SoundSwitch\nclick SoundSwitch\nclick MusicSwitch\nclick MusicSwitch\nquit\n",
-          m.args);
+    s.run(
+        std::string(kToSettings) + "click SoundSwitch\nclick SoundSwitch\nclick MusicSwitch\nclick MusicSwitch\nquit\n",
+        m.args);
     // The next start of the game, on the same save.
     EXPECT_EQ(s.run("wait 5\nquit\n", m.args),
               "wildhaul: sound at the end: listener volume 1.00; MenuMusic playing at volume 1.00");
@@ -67,7 +68,8 @@ TEST(SoundSettings, TheLevelTakesTheSlidersVolumeAndItsSwitchBringsItBack) {
   // The sound slider at its middle: half volume.
   s.run(std::string(kToSettings) + "tap 425 180\nwait 0.5\nquit\n");
   setStoredInt(s.data() / "settings.db", "Tutorial", 1);  // a player who has seen the driving tutorial
-  const std::string toPause = "wait 5.5\nclick ControlButtons\nwait 0.5\nclick Engine ON/OFF\nwait 1\nclick PauseButton\n";
+  const std::string toPause =
+      "wait 5.5\nclick ControlButtons\nwait 0.5\nclick Engine ON/OFF\nwait 1\nclick PauseButton\n";
   const std::string paused = s.run(toPause + "quit\n", "--level 1 --vehicle 0");
   EXPECT_EQ(paused.rfind("wildhaul: sound at the end: listener volume 0.00", 0), 0u) << "a pause is silent: " << paused;
   const std::string resumed = s.run(toPause + "click PauseResume\nwait 0.5\nquit\n", "--level 1 --vehicle 0");

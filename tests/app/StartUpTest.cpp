@@ -17,8 +17,8 @@ using namespace wh::test;
 TEST(StartUp, AHeadlessRunMapsNoWindowLibraries) {
   TempDir d;
   const std::string dir = d.str();
-  const char* argv[] = {WILDHAUL_BINARY, "--headless", "--data-dir", dir.c_str(), "--autoplay",
-                        "--max-seconds", "100000", nullptr};
+  const char* argv[] = {WILDHAUL_BINARY, "--headless",    "--data-dir", dir.c_str(),
+                        "--autoplay",    "--max-seconds", "100000",     nullptr};
   pid_t pid = 0;
   ASSERT_EQ(posix_spawn(&pid, WILDHAUL_BINARY, nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
   // Playing once the first frames have been saved.

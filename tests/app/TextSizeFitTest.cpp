@@ -59,11 +59,13 @@ const std::vector<Screen>& screens() {
       {"menu accessibility", menu("MainMenu", {"SettingsButton", "AccessButton"})},
       {"menu level list", menu("MainMenu", {"PlayButton"})},
       {"menu showroom message", menu("MainMenu", {"PlayButton", "Level1", "ShowroomNext", "ShowroomBuy"})},
-      {"menu offline notice", [](GameWalk& w) {
+      {"menu offline notice",
+       [](GameWalk& w) {
          w.engine.app().internetReachability = NetworkReachability::NotReachable;
          menu("MainMenu", {"FreeCash"})(w);
        }},
-      {"menu no-video notice", [](GameWalk& w) {
+      {"menu no-video notice",
+       [](GameWalk& w) {
          ads::SimulatedAds::instance().setAvailable(false);
          menu("MainMenu", {"FreeCash"})(w);
        }},
@@ -72,7 +74,8 @@ const std::vector<Screen>& screens() {
       {"menu2 accessibility", menu("MainMenu1", {"SettingsButton", "AccessButton"})},
       {"menu2 level list", menu("MainMenu1", {"PlayButton"})},
       {"menu2 showroom message", menu("MainMenu1", {"PlayButton", "LevelsPlay", "ShowroomPlay"})},
-      {"objective", [](GameWalk& w) {
+      {"objective",
+       [](GameWalk& w) {
          w.store->setInt("LoadLevel", 1);
          w.engine.loadSceneNow(1);
          w.run(0.5);
@@ -88,19 +91,22 @@ const std::vector<Screen>& screens() {
        false},
       {"steering tutorial", level(1, {"ControlSteering", "Engine ON/OFF"}), false},
       {"pause", level(1, {"ControlButtons", "Engine ON/OFF", "PauseButton"})},
-      {"level clear", level(1, {"ControlButtons", "Engine ON/OFF"}, [](GameWalk& w) {
-         w.level()->LevelClear();
-         w.run(0.1);
-       })},
-      {"game over", level(1, {"ControlButtons", "Engine ON/OFF"}, [](GameWalk& w) {
-         w.level()->gameOver();
-         w.run(0.1);
-       })},
+      {"level clear", level(1, {"ControlButtons", "Engine ON/OFF"},
+                            [](GameWalk& w) {
+                              w.level()->LevelClear();
+                              w.run(0.1);
+                            })},
+      {"game over", level(1, {"ControlButtons", "Engine ON/OFF"},
+                          [](GameWalk& w) {
+                            w.level()->gameOver();
+                            w.run(0.1);
+                          })},
       {"animal level", level(6, {"ControlButtons", "Engine ON/OFF"})},
       {"bus level", level(12, {"ControlButtons", "Engine ON/OFF"})},
-      {"tutorial walk-through", level(SceneIndex::Tutorial, {"ControlButtons"}, [](GameWalk& w) {
-         ASSERT_TRUE(w.runUntil([&] { return w.shown("TutorialNext"); }, 10));
-       }), false},
+      {"tutorial walk-through",
+       level(SceneIndex::Tutorial, {"ControlButtons"},
+             [](GameWalk& w) { ASSERT_TRUE(w.runUntil([&] { return w.shown("TutorialNext"); }, 10)); }),
+       false},
   };
   return s;
 }
@@ -199,8 +205,8 @@ TEST(TextSizeFit, EveryTextFitsAtTheLargestSizeInEveryLanguage) {
               isAncestor(&a.text->gameObject(), &other->gameObject()) || dynamic_cast<const Image*>(other))
             continue;
           if (!overlap(a.text->rect, other->rect)) {
-            EXPECT_FALSE(overlap(a.box, other->rect)) << a.text->gameObject().name() << " runs into "
-                                                        << other->gameObject().name();
+            EXPECT_FALSE(overlap(a.box, other->rect))
+                << a.text->gameObject().name() << " runs into " << other->gameObject().name();
           }
         }
     }

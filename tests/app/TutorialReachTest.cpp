@@ -44,7 +44,8 @@ void expectTutorialStarted(GameWalk& w) {
   w.run(0.2);
   // The event's long form carries the progress once more than one level is open.
   const auto& ev = AnalyticsSdk::instance().events();
-  EXPECT_TRUE(std::any_of(ev.begin(), ev.end(), [](const std::string& e) { return e.rfind("Level_29_Start", 0) == 0; }));
+  EXPECT_TRUE(
+      std::any_of(ev.begin(), ev.end(), [](const std::string& e) { return e.rfind("Level_29_Start", 0) == 0; }));
   EXPECT_EQ(w.store->getInt("LoadLevel"), SceneIndex::Tutorial);
 }
 
@@ -67,8 +68,8 @@ TEST(TutorialReach, TheKeyboardsFirstFocusStaysOnPlay) {
     SCOPED_TRACE(menu);
     TempDir d;
     writeFile(d.path / "keys.txt", "wait 4.5\nkey return\nwait 0.1\nkey return\nwait 1\nquit\n");
-    auto r = runGame(std::string("--headless ") + menu + "--data-dir " + d.str() + " --script " + d.str() +
-                     "/keys.txt");
+    auto r =
+        runGame(std::string("--headless ") + menu + "--data-dir " + d.str() + " --script " + d.str() + "/keys.txt");
     ASSERT_EQ(r.status, 0) << r.output;
     const auto log = lines(readFile(d.path / "wildhaul.log"));
     EXPECT_NE(std::find(log.begin(), log.end(), "levels cleared1"), log.end()) << "the level screen opened";
@@ -186,8 +187,9 @@ TEST(TutorialReach, TheShowroomViewHidesTheScreenAndBringsItBack) {
 // progress stays (the tutorial is past level 14).
 TEST(TutorialReach, ClearingTheTutorialPaysAsALevelAndKeepsTheProgress) {
   TempDir d;
-  writeFile(d.path / "drive.txt", "wait 4.5\nclick TutorialOfferPlay\nwait 3\nautopilot on\nwait 300\n"
-                                  "click ClearHome\nwait 1\n");
+  writeFile(d.path / "drive.txt",
+            "wait 4.5\nclick TutorialOfferPlay\nwait 3\nautopilot on\nwait 300\n"
+            "click ClearHome\nwait 1\n");
   auto r = runGame("--headless --data-dir " + d.str() + " --seed 4 --script " + d.str() + "/drive.txt");
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string log = readFile(d.path / "wildhaul.log");

@@ -21,8 +21,8 @@ std::string taps(int n) {
 // Into the tutorial up to step 19: controls chosen, engine started from step 0 and its panel closed, a short
 // drive once the pedal is unlocked (step 5), then every tap up to the checkpoint step.
 const std::string kToStepNineteen = "wait 5.5\nclick ControlButtons\nwait 3\n" + taps(1) +
-                                    "click ButtonsTutorialClose\nwait 1.5\n" + taps(4) +
-                                    "hold gas 3\nhold brake 3\n" + taps(14);
+                                    "click ButtonsTutorialClose\nwait 1.5\n" + taps(4) + "hold gas 3\nhold brake 3\n" +
+                                    taps(14);
 
 RunResult play(const TempDir& d, const std::string& script) {
   writeFile(d.path / "tutorial.txt", script);
@@ -65,8 +65,7 @@ TEST(Tutorial, ControlsAreLockedUntilTheirStepAndTheNextButtonLeavesWhileWaiting
   {
     TempDir d;
     auto r = play(d, kToStepNineteen + "click HornButton\n" + taps(1) + "wait 1\n" + taps(1));
-    EXPECT_EQ(r.status, 3) << "while the walk-through waits for the first gate there is no next button\n"
-                           << r.output;
+    EXPECT_EQ(r.status, 3) << "while the walk-through waits for the first gate there is no next button\n" << r.output;
     EXPECT_NE(r.output.find("'TutorialNext'"), std::string::npos) << r.output;
     EXPECT_NE(readFile(d.path / "wildhaul.log").find(">= 19\n19\n"), std::string::npos);
   }

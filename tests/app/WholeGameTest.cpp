@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "tests/support/Run.h"
 

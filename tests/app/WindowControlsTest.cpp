@@ -25,7 +25,7 @@ TEST(WindowControlsTest, APersonRebindsTheThrottleWithMouseAndKeyboard) {
     }
     // Each step is given time enough for a slow (sanitizer) build to draw what the next one taps.
     ASSERT_TRUE(game.listenFor(15));
-    game.tap(400, 255);              // "SettingsButton"
+    game.tap(400, 255);  // "SettingsButton"
     ASSERT_TRUE(game.listenFor(3));
     game.tap(470, 407);              // "ControlsButton", on the settings' bottom row
     ASSERT_TRUE(game.listenFor(4));  // the controls screen is built when it is first opened
@@ -35,8 +35,7 @@ TEST(WindowControlsTest, APersonRebindsTheThrottleWithMouseAndKeyboard) {
     ASSERT_TRUE(game.listenFor(3));
     game.stop();
   }
-  EXPECT_EQ(storedValue(d.path / "settings.db", "Input.Bind.Throttle.0"), "key:i")
-      << readFile(d.path / "wildhaul.log");
+  EXPECT_EQ(storedValue(d.path / "settings.db", "Input.Bind.Throttle.0"), "key:i") << readFile(d.path / "wildhaul.log");
 }
 
 }  // namespace

@@ -18,15 +18,13 @@ namespace {
 // The virtual pad in the game's process, worked by lines appended to its file.
 struct Pad {
   std::filesystem::path file;
-  void send(const std::string& line) const {
-    std::ofstream(file, std::ios::app) << line << "\n";
-  }
+  void send(const std::string& line) const { std::ofstream(file, std::ios::app) << line << "\n"; }
 };
 
 struct Case {
   const char* name;
-  bool inLevel;           // level 1 under the built-in driver, or the first menu
-  const char* recorded;   // what the recording must hold
+  bool inLevel;          // level 1 under the built-in driver, or the first menu
+  const char* recorded;  // what the recording must hold
   std::function<void(GameWithSound&, const Pad&)> play;
 };
 
@@ -59,8 +57,9 @@ TEST(WindowInputRoundTrip, EveryKindOfInputTheWindowFeedsReplaysToTheSameEnd) {
       {"clicks", true, " release 50 58", [&](GameWithSound& g, const Pad&) { g.tap(50, 58); }},  // "Pause"
       {"drags", true, " move 760 ",  // the gear lever, pulled down
        [&](GameWithSound& g, const Pad&) {
-         g.xdotool("mousemove 760 280 mousedown 1 mousemove 760 320 sleep 0.1 mousemove 760 360 sleep 0.1 "
-                   "mousemove 760 400 mouseup 1");
+         g.xdotool(
+             "mousemove 760 280 mousedown 1 mousemove 760 320 sleep 0.1 mousemove 760 360 sleep 0.1 "
+             "mousemove 760 400 mouseup 1");
        }},
       {"holds", true, " press 630 440",  // the brake pedal, held
        [&](GameWithSound& g, const Pad&) {
@@ -100,15 +99,16 @@ TEST(WindowInputRoundTrip, EveryKindOfInputTheWindowFeedsReplaysToTheSameEnd) {
     const std::string rec = d.str() + "/window.rec";
     const Pad pad{d.path / "pad.txt"};
     std::ofstream(pad.file).flush();
-    std::vector<std::string> args = {"--data-dir", d.str() + "/live", "--max-seconds", c.inLevel ? "24" : "25",
-                                     "--record", rec};
+    std::vector<std::string> args = {
+        "--data-dir", d.str() + "/live", "--max-seconds", c.inLevel ? "24" : "25", "--record", rec};
     if (c.inLevel) args.insert(args.end(), {"--level", "1", "--vehicle", "1", "--autoplay"});
     {
       // A sanitizer build's runtime would refuse to come after the preloaded pad.
       const char* asan = std::getenv("ASAN_OPTIONS");
-      GameWithSound game(x.display, d.path / "sound.raw", args,
-                         {"LD_PRELOAD=" WILDHAUL_TEST_PAD_LIBRARY, "WILDHAUL_TEST_PAD=" + pad.file.string(),
-                          "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0:verify_asan_link_order=0"});
+      GameWithSound game(
+          x.display, d.path / "sound.raw", args,
+          {"LD_PRELOAD=" WILDHAUL_TEST_PAD_LIBRARY, "WILDHAUL_TEST_PAD=" + pad.file.string(),
+           "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0:verify_asan_link_order=0"});
       const auto log = d.path / "live" / "wildhaul.log";
       const char* ready = c.inLevel ? "Autopilot: driving to checkpoint 1" : "Analytics: MainMenu_Start";
       for (int i = 0; i < 1200 && game.running(); ++i) {

@@ -1,6 +1,7 @@
 // The levels of the shared world played through the program: the river, the cube arena, the town traffic, the
-// lake causeway, the final haul, the night roadworks, the flood road and the grand tour, each cleared by the built-in driver with a truck and with the tractor and
-// trailer; the mountain pass and the avalanche run with their rockslides, by bus; and a truck driven off the road into level 3's water by a script, as a player would.
+// lake causeway, the final haul, the night roadworks, the flood road and the grand tour, each cleared by the built-in
+// driver with a truck and with the tractor and trailer; the mountain pass and the avalanche run with their rockslides,
+// by bus; and a truck driven off the road into level 3's water by a script, as a player would.
 #include <gtest/gtest.h>
 
 #include <algorithm>

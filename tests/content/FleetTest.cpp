@@ -36,8 +36,8 @@ TEST_F(Fleets, EveryShowroomChoiceGivesAVehicleOfTheLevelsKind) {
       for (int i = 0; i < static_cast<int>(catalogue.size()); ++i)
         if (catalogue[static_cast<size_t>(i)].name == gc.playerRef->name()) placed = i;
       ASSERT_NE(placed, -1) << gc.playerRef->name();
-      EXPECT_TRUE(c.kind(catalogue[static_cast<size_t>(placed)])) << c.fleet << ": choice " << chosen << " placed "
-                                                                  << gc.playerRef->name();
+      EXPECT_TRUE(c.kind(catalogue[static_cast<size_t>(placed)]))
+          << c.fleet << ": choice " << chosen << " placed " << gc.playerRef->name();
       if (c.kind(catalogue[static_cast<size_t>(chosen)])) {
         EXPECT_EQ(placed, chosen) << "a choice of the right kind is kept";
       }

@@ -4,12 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <bit>
@@ -669,7 +669,8 @@ TEST_F(StoreTest, NearlyFullDiskKeepsSavingWhileTheLogCanGiveRoomBack) {
   int32_t saved = 0;
   for (int32_t level = 1; level <= 200; ++level) {
     s->setInt("LevelsCleared", level);
-    for (int k = 0; k < 8; ++k) s->setString(numbered("wildhaul.bestSplits.", k), std::string(600, char('0' + level % 10)));
+    for (int k = 0; k < 8; ++k)
+      s->setString(numbered("wildhaul.bestSplits.", k), std::string(600, char('0' + level % 10)));
     s->endFrame();
     if (s->flush()) saved = level;
   }

@@ -34,14 +34,22 @@ TEST(Transform, ACachedWorldPoseFollowsEveryChangeAboveIt) {
   mid.transform().setLocalPosition({1, 0, 0});
 
   const std::pair<const char*, std::function<void()>> changes[] = {
+      // clang-format off
       {"root moves", [&] { root.transform().setPosition({10, 0, 0}); }},
       {"root turns", [&] { root.transform().setEulerAngles({0, 90, 0}); }},
       {"root scales", [&] { root.transform().setLocalScale({2, 2, 2}); }},
       {"mid turns locally", [&] { mid.transform().rotate({30, 0, 0}); }},
+      // clang-format on
       {"mid is re-parented keeping its place", [&] { mid.setParent(&other); }},
-      {"the new parent moves", [&] { other.transform().translate({0, 5, 0}); }},
+      {"the new parent moves",
+       [&] {
+         other.transform().translate({0, 5, 0});
+       }},
       {"mid is re-parented in place", [&] { mid.setParent(&root, false); }},
-      {"leaf looks at a point", [&] { leaf.transform().lookAt({3, 3, 3}); }},
+      {"leaf looks at a point",
+       [&] {
+         leaf.transform().lookAt({3, 3, 3});
+       }},
   };
   for (const auto& [what, change] : changes) {
     SCOPED_TRACE(what);

@@ -33,7 +33,6 @@ void pressF11() {
   }
 }
 
-
 void f11SwitchesAndIsRemembered() {
   Engine engine;
   engine.setStore(std::make_unique<test::MemoryStore>());

@@ -26,13 +26,18 @@ constexpr float kReadable = 0.75f;
 
 struct Scene {
   const char* name;
-  int index;  // build index
+  int index;              // build index
   const char* menu = "";  // the start-up scene's choice of menu
 };
 
 const Scene kScenes[] = {
-    {"menu", 0, "MainMenu"}, {"menu2", 0, "MainMenu1"}, {"level 1", 1},  {"animal level", 6},
-    {"horse level", 8},      {"bus level", 12},         {"tutorial", SceneIndex::Tutorial},
+    {"menu", 0, "MainMenu"},
+    {"menu2", 0, "MainMenu1"},
+    {"level 1", 1},
+    {"animal level", 6},
+    {"horse level", 8},
+    {"bus level", 12},
+    {"tutorial", SceneIndex::Tutorial},
 };
 
 /// Texts that code fills in from phrases (no label of their own): the object's name and the phrases it shows.
@@ -102,11 +107,10 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
           std::string id = t->gameObject().name() + " " + term + " " + lang;
           if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
           seen.push_back(id);
-          EXPECT_TRUE(fits) << t->gameObject().name() << " (" << term << ", " << lang << ") runs out of its "
-                            << box.w << "x" << t->rect.h << " box: \"" << *phrase << "\" is " << fit.width << " wide";
-          EXPECT_TRUE(!fits || readable) << t->gameObject().name() << " (" << term << ", " << lang
-                                         << ") fits only at " << fit.size << " of " << base << ": \"" << *phrase
-                                         << "\"";
+          EXPECT_TRUE(fits) << t->gameObject().name() << " (" << term << ", " << lang << ") runs out of its " << box.w
+                            << "x" << t->rect.h << " box: \"" << *phrase << "\" is " << fit.width << " wide";
+          EXPECT_TRUE(!fits || readable) << t->gameObject().name() << " (" << term << ", " << lang << ") fits only at "
+                                         << fit.size << " of " << base << ": \"" << *phrase << "\"";
         }
     }
   }

@@ -117,8 +117,8 @@ void level1InAWindow() {
     const UIRect panel = objective->getComponent<Image>()->rect;
     const Pixels p = shot("objective");
     const auto drawn = drawnElements(w.engine);
-    for (const char* name : {"LightsButton", "RadioButton", "HornButton", "HazardButton", "WipersButton",
-                             "PauseButton", "RearViewButton", "TopViewButton"}) {
+    for (const char* name : {"LightsButton", "RadioButton", "HornButton", "HazardButton", "WipersButton", "PauseButton",
+                             "RearViewButton", "TopViewButton"}) {
       SCOPED_TRACE(name);
       const Button* b = button(w.engine, name);
       ASSERT_NE(b, nullptr);

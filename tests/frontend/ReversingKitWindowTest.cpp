@@ -81,8 +81,10 @@ void backingIntoTheBay() {
   engine.store().setInt("firstTimeUser", 1);
   auto data = std::make_shared<LevelData>(parseLevel(kLevel, "test.json"));
   engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
-  engine.addScene("Home", [](Engine& e) { e.createObject("Home"); }, 0);
-  engine.addScene("Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
+  engine.addScene(
+      "Home", [](Engine& e) { e.createObject("Home"); }, 0);
+  engine.addScene(
+      "Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
   engine.loadSceneNow(4);
   engine.step(0.02);
   auto* gc = engine.findObjectOfType<GameControllerScript>();
@@ -183,8 +185,10 @@ void backingPastTheLake() {
   engine.store().setInt("firstTimeUser", 1);
   auto data = std::make_shared<LevelData>(parseLevel(kLakeLevel, "test.json"));
   engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
-  engine.addScene("Home", [](Engine& e) { e.createObject("Home"); }, 0);
-  engine.addScene("Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
+  engine.addScene(
+      "Home", [](Engine& e) { e.createObject("Home"); }, 0);
+  engine.addScene(
+      "Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
   engine.loadSceneNow(4);
   engine.step(0.02);
   auto* gc = engine.findObjectOfType<GameControllerScript>();

@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include <fstream>
-#include <glm/glm.hpp>
 #include <sstream>
+#include <glm/glm.hpp>
 
 #include "engine/Audio.h"
 #include "engine/Camera.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/glm.hpp>
 #include <memory>
+#include <glm/glm.hpp>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -14,9 +14,9 @@
 #include "frontend/CameraView.h"
 #include "frontend/Window.h"
 #include "frontend/render/RenderSettings.h"
+#include "game/PrefKeys.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/ChaseCamera.h"
-#include "game/PrefKeys.h"
 #include "tests/support/MemoryStore.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -68,8 +68,8 @@ void addBox(Mesh& m, Vec3 lo, Vec3 hi, Color c, float tint, float emissive) {
 MeshRef truckModel() {
   auto m = std::make_shared<Mesh>();
   m->name = "test truck";
-  addBox(*m, {-1.1f, 0.6f, -2.5f}, {1.1f, 2.2f, 1.2f}, {1, 1, 1, 1}, 1, 0);        // body, in the paint
-  addBox(*m, {-1.1f, 0.6f, 1.2f}, {1.1f, 2.6f, 2.5f}, {1, 1, 1, 1}, 1, 0);         // cab
+  addBox(*m, {-1.1f, 0.6f, -2.5f}, {1.1f, 2.2f, 1.2f}, {1, 1, 1, 1}, 1, 0);  // body, in the paint
+  addBox(*m, {-1.1f, 0.6f, 1.2f}, {1.1f, 2.6f, 2.5f}, {1, 1, 1, 1}, 1, 0);   // cab
   for (float x : {-1.15f, 0.85f})
     for (float z : {-1.8f, 1.6f}) addBox(*m, {x, 0, z - 0.5f}, {x + 0.3f, 1, z + 0.5f}, {0.02f, 0.02f, 0.02f, 1}, 0, 0);
   addBox(*m, {0.3f, 0.9f, -2.56f}, {0.9f, 1.3f, -2.5f}, {1, 0.55f, 0.1f, 1}, 0, 1);  // tail lamp

@@ -24,6 +24,7 @@ struct Case {
 
 TEST(TextFit, GrowsWrapsAndShrinksAsTheRectangleAllows) {
   const std::string alef = "\xD8\xA7", beh = "\xD8\xA8", teh = "\xD8\xAA";  // three Arabic letters
+  // clang-format off
   const std::vector<Case> cases = {
       {"the usual size draws the text as given where it fits", "abcdefghij", {0, 0, 60, 12}, 10, 1, 10, {"abcdefghij"}},
       {"the usual size shrinks a word too wide to break", "abcdefghij", {0, 0, 40, 20}, 10, 1, 8, {"abcdefghij"}},
@@ -49,6 +50,7 @@ TEST(TextFit, GrowsWrapsAndShrinksAsTheRectangleAllows) {
       {"Arabic lines filled from the right", alef + alef + " " + beh + beh + " " + teh + teh, {0, 0, 50, 40}, 10, 1.5f,
        15, {beh + beh + " " + teh + teh, alef + alef}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const FittedText f = fitText(c.text, c.rect, c.base, c.scale, halfWidth);
     EXPECT_NEAR(f.size, c.size, 0.21f) << c.what;

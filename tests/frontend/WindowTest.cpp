@@ -15,9 +15,9 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
-#include "engine/ui/UI.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UI.h"
 #include "frontend/Window.h"
 #include "packages/animal/AnimalBuilder.h"
 #include "packages/animal/AnimalInput.h"
@@ -65,7 +65,6 @@ void pushKey(Uint32 type, SDL_Keycode key) {
   ev.key.keysym.sym = key;
   SDL_PushEvent(&ev);
 }
-
 
 void drawSceneAndFeedInput() {
   Engine engine;
@@ -160,7 +159,6 @@ void drawSceneAndFeedInput() {
   window.close();
   EXPECT_FALSE(window.isOpen());
 }
-
 
 TEST_F(WindowTest, DrawsTheSceneAndTheUiAndFeedsInput) {
   // In a child process: the GL driver and D-Bus hold memory until the process ends, which leak checks would count.

@@ -12,8 +12,12 @@ TEST(Amount, SumsDoublingsAndCostsStayWithinZeroAndTheLargestStoredInteger) {
     int64_t b;
     int32_t sum;
   } cases[] = {
-      {1000, 763, 1763},          {kMax - 5, 10, kMax},      {kMax, kMax, kMax},
-      {1200, -5000, 0},           {250, -100, 150},          {0, -1, 0},
+      {1000, 763, 1763},
+      {kMax - 5, 10, kMax},
+      {kMax, kMax, kMax},
+      {1200, -5000, 0},
+      {250, -100, 150},
+      {0, -1, 0},
       {-7, 100, 100},  // the remains of an old overflow count as nothing
       {kMax, -int64_t{kMax} - 1, 0},
   };

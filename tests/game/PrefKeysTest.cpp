@@ -116,9 +116,10 @@ TEST_F(PrefKeysTest, AConversionIsSaidOncePerKeyPerRunInPlainWords) {
     next.setStore(std::move(s));
     prefs::Sound.get();
     prefs::Sound.get();
-    EXPECT_EQ(next.log().count(
-                  "Stored setting \"Sound\" holds a decimal number (0.7) where the game keeps a whole number; read as 0"),
-              1u);
+    EXPECT_EQ(
+        next.log().count(
+            "Stored setting \"Sound\" holds a decimal number (0.7) where the game keeps a whole number; read as 0"),
+        1u);
   }
 }
 
@@ -142,7 +143,8 @@ TEST_F(PrefKeysTest, AValueOutsideItsRangeIsReadAsStoredAndSaidOnce) {
     EXPECT_EQ(key.get(), c.stored);
     EXPECT_EQ(key.get(), c.stored);
     size_t said = 0;
-    for (const auto& l : engine.log().lines()) said += l.rfind("Stored setting \"" + std::string(c.key) + "\" holds", 0) == 0;
+    for (const auto& l : engine.log().lines())
+      said += l.rfind("Stored setting \"" + std::string(c.key) + "\" holds", 0) == 0;
     EXPECT_EQ(said, c.said ? 1u : 0u);
   }
 }
@@ -151,7 +153,7 @@ TEST_F(PrefKeysTest, OtherKeysReadOtherKindsByTheGeneralRule) {
   struct Case {
     const char* what;
     Old stored;
-    int asInt;    // read through "LevelsCleared" (0 to 99)
+    int asInt;      // read through "LevelsCleared" (0 to 99)
     float asFloat;  // read through "Graphics" (0 to 2)
   };
   const Case cases[] = {

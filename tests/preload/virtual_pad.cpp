@@ -21,8 +21,8 @@ void work(std::string file) {
   using namespace std::chrono_literals;
   while (!stopping && SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) std::this_thread::sleep_for(20ms);
   if (stopping) return;
-  const int index =
-      SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
   SDL_Joystick* pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
   if (!pad) return;
   size_t done = 0;  // lines carried out so far

@@ -22,8 +22,9 @@ RunResult setup(const TempDir& d, int busy, int lockWait) {
   tool(d, "sudo", "\"$@\"");
   tool(d, "id", "echo 0");
   tool(d, "sleep", "exit 0");
-  tool(d, "pgrep", "n=$(cat " + d.str() + "/pgrep.count 2>/dev/null || echo 0); echo $((n + 1)) > " + d.str() +
-                       "/pgrep.count; [ \"$n\" -lt " + std::to_string(busy) + " ]");
+  tool(d, "pgrep",
+       "n=$(cat " + d.str() + "/pgrep.count 2>/dev/null || echo 0); echo $((n + 1)) > " + d.str() +
+           "/pgrep.count; [ \"$n\" -lt " + std::to_string(busy) + " ]");
   return runCommand("env PATH=" + d.str() + ":/usr/bin:/bin LOCK_WAIT=" + std::to_string(lockWait) + " " +
                     WILDHAUL_SOURCE_DIR "/scripts/setup.sh");
 }

@@ -29,14 +29,18 @@ inline float toSrgb(float c) { return c <= 0.0031308f ? 12.92f * c : 1.055f * st
 /// `c` (sRGB) as seen with the deficiency `v`.
 inline Color simulate(const Color& c, Vision v) {
   using M = std::array<std::array<float, 3>, 3>;
-  static const M kProtan{{{0.152286f, 1.052583f, -0.204868f}, {0.114503f, 0.786281f, 0.099216f}, {-0.003882f, -0.048116f, 1.051998f}}};
-  static const M kDeutan{{{0.367322f, 0.860646f, -0.227968f}, {0.280085f, 0.672501f, 0.047413f}, {-0.011820f, 0.042940f, 0.968881f}}};
-  static const M kTritan{{{1.255528f, -0.076749f, -0.178779f}, {-0.078411f, 0.930809f, 0.147602f}, {0.004733f, 0.691367f, 0.303900f}}};
+  static const M kProtan{
+      {{0.152286f, 1.052583f, -0.204868f}, {0.114503f, 0.786281f, 0.099216f}, {-0.003882f, -0.048116f, 1.051998f}}};
+  static const M kDeutan{
+      {{0.367322f, 0.860646f, -0.227968f}, {0.280085f, 0.672501f, 0.047413f}, {-0.011820f, 0.042940f, 0.968881f}}};
+  static const M kTritan{
+      {{1.255528f, -0.076749f, -0.178779f}, {-0.078411f, 0.930809f, 0.147602f}, {0.004733f, 0.691367f, 0.303900f}}};
   if (v == Vision::Normal) return c;
   const M& m = v == Vision::Protanopia ? kProtan : v == Vision::Deuteranopia ? kDeutan : kTritan;
   const float in[3] = {toLinear(c.r), toLinear(c.g), toLinear(c.b)};
   float out[3];
-  for (int i = 0; i < 3; ++i) out[i] = toSrgb(std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0f, 1.0f));
+  for (int i = 0; i < 3; ++i)
+    out[i] = toSrgb(std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0f, 1.0f));
   return {out[0], out[1], out[2], c.a};
 }
 

@@ -51,10 +51,13 @@ class LevelFixture : public ::testing::Test {
   GameControllerScript& loadLevel(int index, const std::string& json = kSmallLevel, bool withNext = true) {
     auto data = std::make_shared<LevelData>(parseLevel(json, "test.json"));
     data->level = index;
-    engine.addScene("Home", [](Engine& e) { e.createObject("Home"); }, 0);
-    engine.addScene("Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, index);
+    engine.addScene(
+        "Home", [](Engine& e) { e.createObject("Home"); }, 0);
+    engine.addScene(
+        "Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, index);
     if (withNext && index + 1 < 40)
-      engine.addScene("Next", [](Engine& e) { e.createObject("Next level"); }, index + 1);
+      engine.addScene(
+          "Next", [](Engine& e) { e.createObject("Next level"); }, index + 1);
     engine.loadSceneNow(index);
     engine.step(0.02);
     return controller();
@@ -70,9 +73,7 @@ class LevelFixture : public ::testing::Test {
     gc.toggleEngine();
   }
   const std::vector<std::string>& events() { return AnalyticsSdk::instance().events(); }
-  bool sent(const std::string& e) {
-    return std::find(events().begin(), events().end(), e) != events().end();
-  }
+  bool sent(const std::string& e) { return std::find(events().begin(), events().end(), e) != events().end(); }
 };
 
 }  // namespace wh::test

@@ -24,9 +24,9 @@ namespace wh::test {
 namespace {
 
 using State = GameControllerScript::GameState;
-constexpr double kFrame = 0.02;         // the headless program's frame
-constexpr double kOverrun = 60;         // game seconds past the countdown a run may last
-constexpr double kStuckSeconds = 3;     // a dialog without a way on for this long holds the player
+constexpr double kFrame = 0.02;      // the headless program's frame
+constexpr double kOverrun = 60;      // game seconds past the countdown a run may last
+constexpr double kStuckSeconds = 3;  // a dialog without a way on for this long holds the player
 constexpr size_t kLogTail = 60;
 
 const char* stateName(State s) {
@@ -138,10 +138,14 @@ class RestlessRun {
       return pauseOrResume();
     }
     switch (dice_.below(10)) {
-      case 0: case 1: case 2: return tapAButton();
-      case 3: case 4: return tapAPoint();
+      case 0:
+      case 1:
+      case 2: return tapAButton();
+      case 3:
+      case 4: return tapAPoint();
       case 5: return pressAKey(false);
-      case 6: case 7: return pressAKey(true);
+      case 6:
+      case 7: return pressAKey(true);
       case 8: return holdAFinger(now);
       default: return pauseOrResume();
     }
@@ -152,8 +156,8 @@ class RestlessRun {
     std::vector<Button*> can;
     for (UIElement* el : drawn)
       if (auto* b = dynamic_cast<Button*>(el); b && b->interactable && onCanvas(centre(b->rect)) &&
-                                                hitAt(drawn, centre(b->rect)).control == b &&
-                                                !kNeverTapped.count(b->gameObject().name()))
+                                               hitAt(drawn, centre(b->rect)).control == b &&
+                                               !kNeverTapped.count(b->gameObject().name()))
         can.push_back(b);
     if (can.empty()) return tapAPoint();
     Button& b = *can[dice_.below(can.size())];
@@ -220,9 +224,8 @@ class RestlessRun {
     const bool paused = gc && gc->currentState == State::isPause;
     switch (dice_.below(3)) {
       case 0: {
-        const std::vector<std::string> names =
-            paused ? std::vector<std::string>{"PauseResume", "AnimalPauseResume"}
-                   : std::vector<std::string>{"PauseButton", "AnimalPauseButton"};
+        const std::vector<std::string> names = paused ? std::vector<std::string>{"PauseResume", "AnimalPauseResume"}
+                                                      : std::vector<std::string>{"PauseButton", "AnimalPauseButton"};
         for (const auto& n : names)
           if (Button* b = drawnButton(drawnElements(walk_.engine), n)) {
             const Vec2 at = centre(b->rect);
@@ -412,8 +415,8 @@ class RestlessRun {
     std::snprintf(line, sizeof line,
                   "; the vehicle at (%.1f, %.1f, %.1f), %.1f km/h, throttle %.2f, lever %d, gear %d, engine %s, "
                   "%d wheels down",
-                  p.x, p.y, p.z, car->speedKmh(), car->throttle(), static_cast<int>(car->gearPosition()),
-                  car->gear(), car->engineRunning ? "on" : "off", car->wheelsOnGround());
+                  p.x, p.y, p.z, car->speedKmh(), car->throttle(), static_cast<int>(car->gearPosition()), car->gear(),
+                  car->engineRunning ? "on" : "off", car->wheelsOnGround());
     s += line;
     for (Object* o : walk_.engine.findAllWithTag("Traffic"))
       if (const Vec3 q = o->transform().position(); glm::length(q - p) < 25) {
@@ -452,9 +455,9 @@ class RestlessRun {
   }
 
   void saveRecording() {
-    const auto file = std::filesystem::path(::testing::TempDir()) /
-                      ("wildhaul-restless-level" + std::to_string(plan_.level) + "-seed" +
-                       std::to_string(plan_.seed) + ".replay");
+    const auto file =
+        std::filesystem::path(::testing::TempDir()) /
+        ("wildhaul-restless-level" + std::to_string(plan_.level) + "-seed" + std::to_string(plan_.seed) + ".replay");
     std::string why;
     if (saveReplay(file, recording_, why))
       report_.replayFile = file.string();

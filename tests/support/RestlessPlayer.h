@@ -14,7 +14,7 @@ namespace wh::test {
 struct RestlessPlan {
   int level = 1;
   int vehicle = 0;
-  uint64_t seed = 1;                  ///< the game's and the player's random source
+  uint64_t seed = 1;                     ///< the game's and the player's random source
   double restlessSeconds[2] = {20, 40};  ///< the random phase lasts between these (unscaled seconds)
 };
 

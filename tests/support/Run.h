@@ -1,20 +1,20 @@
 #pragma once
 // Runs the wildhaul program as a child process for end-to-end tests.
-#include <sqlite3.h>
 #include <unistd.h>
+#include <sqlite3.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace wh::test {
 
 struct RunResult {
-  int status = -1;  ///< exit status
+  int status = -1;     ///< exit status
   std::string output;  ///< standard output and error
 };
 

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 #include "tests/support/Run.h"
 
@@ -26,8 +26,7 @@ inline std::string asPlayer(const std::filesystem::path& dir) {
   };
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) give(e.path());
   give(dir);
-  return "setpriv --reuid=" + std::to_string(kPlayerId) + " --regid=" + std::to_string(kPlayerId) +
-         " --clear-groups ";
+  return "setpriv --reuid=" + std::to_string(kPlayerId) + " --regid=" + std::to_string(kPlayerId) + " --clear-groups ";
 }
 
 /// Runs the game as the player who owns `dir`, with `args`.

@@ -1,11 +1,11 @@
 #pragma once
 // A private X server for window tests, environment variables set for one test, and child-process results.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -116,8 +116,8 @@ class DisplayTest : public ::testing::Test {
   const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
   for (int i = 0; i < r->total_part_count(); ++i)
     if (const auto& part = r->GetTestPartResult(i); part.failed())
-      std::cerr << (part.file_name() ? part.file_name() : "?") << ":" << part.line_number() << ": "
-                << part.message() << "\n";
+      std::cerr << (part.file_name() ? part.file_name() : "?") << ":" << part.line_number() << ": " << part.message()
+                << "\n";
   std::_Exit(r->Failed() ? 1 : 0);
 }
 

@@ -13,7 +13,7 @@ class Engine;
 namespace animal {
 class AnimalInputControl;
 }
-}
+}  // namespace wh
 
 namespace wh::autopilot {
 
@@ -30,7 +30,7 @@ class AnimalPad {
     Pointer pointer;
     bool down = false;
   };
-  std::array<Finger, 4> fingers_;  // forward, left, right, run
+  std::array<Finger, 4> fingers_;                            // forward, left, right, run
   std::array<Ref<animal::AnimalInputControl>, 4> controls_;  // looked up once per level
 };
 

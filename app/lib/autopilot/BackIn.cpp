@@ -5,8 +5,8 @@
 
 namespace wh::autopilot {
 
-void BackIn::step(Autopilot& pilot, const Autopilot::Vehicle& v, const Vec3& mid, const Vec3& inward,
-                  float turnPoint, const Words& words) {
+void BackIn::step(Autopilot& pilot, const Autopilot::Vehicle& v, const Vec3& mid, const Vec3& inward, float turnPoint,
+                  const Words& words) {
   const Transform& t = *v.transform;
   const Vec3 out = -glm::normalize(Vec3(inward.x, 0, inward.z));  // the way the vehicle faces when backed in
   const float beyond = glm::dot(v.reference - mid, out);          // metres past the middle, on the way out

@@ -6,7 +6,7 @@
 namespace wh {
 class Button;
 class Engine;
-}
+}  // namespace wh
 
 namespace wh::autopilot {
 

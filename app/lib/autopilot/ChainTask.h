@@ -20,7 +20,7 @@ class ChainTask : public Task {
  private:
   Object* gate_ = nullptr;  // the gate to drive to, found by applies() in this frame
   int index_ = 0;
-  std::string phase_;        // the phase line for phaseIndex_, built once per checkpoint rather than every frame
+  std::string phase_;  // the phase line for phaseIndex_, built once per checkpoint rather than every frame
   int phaseIndex_ = -1;
 };
 

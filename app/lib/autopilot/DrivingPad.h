@@ -44,7 +44,7 @@ class DrivingPad {
   Finger wheelFinger_;
   Vec2 wheelAt_{0, 0};  // where the finger on the wheel is
   Ref<vehicle::SteeringWheel> wheel_;
-  bool tilted_ = false;  // the device was turned away from level by the driver
+  bool tilted_ = false;            // the device was turned away from level by the driver
   std::vector<UIElement*> drawn_;  // what is drawn, read once per hold when a finger must go down or up
   bool drawnKnown_ = false;
   const std::vector<UIElement*>& drawn(Engine& e);

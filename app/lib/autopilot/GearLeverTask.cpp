@@ -13,9 +13,9 @@ namespace {
 const Scrollbar* reachableLever(Engine& e) {
   const auto drawn = drawnElements(e);
   for (UIElement* el : drawn)
-    if (auto* bar = dynamic_cast<Scrollbar*>(el);
-        bar && bar->interactable && bar->gameObject().getComponent<vehicle::GearButton>() &&
-        hitAt(drawn, centre(bar->rect)).control == bar)
+    if (auto* bar = dynamic_cast<Scrollbar*>(el); bar && bar->interactable &&
+                                                  bar->gameObject().getComponent<vehicle::GearButton>() &&
+                                                  hitAt(drawn, centre(bar->rect)).control == bar)
       return bar;
   return nullptr;
 }

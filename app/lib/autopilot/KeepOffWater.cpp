@@ -25,8 +25,7 @@ void KeepOffWater::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& a
     const auto* box = o->getComponent<BoxCollider>();
     const Transform& t = o->transform();
     const Vec3 scale = t.lossyScale();
-    GroundBox g{{t.position().x, t.position().z}, {box->size().x * scale.x / 2, box->size().z * scale.z / 2},
-                t.yaw()};
+    GroundBox g{{t.position().x, t.position().z}, {box->size().x * scale.x / 2, box->size().z * scale.z / 2}, t.yaw()};
     g = g.inflated(kClearance);
     if (g.contains(from)) targetSpeed = std::min(targetSpeed, 5.0f);  // on the bank: go carefully
     boxes.push_back(g);

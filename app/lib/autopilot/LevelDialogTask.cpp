@@ -72,9 +72,8 @@ void LevelDialogTask::reportResult(Autopilot& pilot, const GameControllerScript&
   j.lastLevel = gc.levelNumber();
   char line[160];
   std::snprintf(line, sizeof line, "Autopilot: level %d %s with %d s left after %.0f m, at %.2f s", gc.levelNumber(),
-                cleared ? "cleared" : "lost",
-                static_cast<int>(std::max(0.0f, gc.presentLevelTimer)), pilot.metresDriven(),
-                pilot.engine().time().unscaledTime);
+                cleared ? "cleared" : "lost", static_cast<int>(std::max(0.0f, gc.presentLevelTimer)),
+                pilot.metresDriven(), pilot.engine().time().unscaledTime);
   pilot.engine().log().write(line);
 }
 

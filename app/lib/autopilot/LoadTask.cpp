@@ -11,7 +11,6 @@
 
 namespace wh::autopilot {
 
-
 bool LoadTask::applies(Autopilot& pilot) {
   GameControllerScript* gc = pilot.level();
   if (!gc || gc->currentState != GameControllerScript::GameState::isObjective) return false;

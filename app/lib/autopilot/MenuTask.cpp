@@ -4,9 +4,9 @@
 
 #include "app/lib/Autopilot.h"
 #include "engine/Engine.h"
-#include "game/PrefKeys.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Tap.h"
+#include "game/PrefKeys.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/MainMenuScript1.h"
 #include "game/menu/MenuNotice.h"
@@ -23,7 +23,6 @@ bool levelUnavailableShown(Engine& e) {
   const auto* text = notice ? notice->gameObject().getComponent<LocalizedText>() : nullptr;
   return text && text->term == "notice.level_unavailable";
 }
-
 
 // The highest unlocked level, and not only the levels in the build: a level that is not there yet is tried too,
 // so the menu says so.

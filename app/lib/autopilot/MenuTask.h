@@ -9,7 +9,7 @@
 namespace wh {
 class MainMenuScript;
 class MainMenuScript1;
-}
+}  // namespace wh
 
 namespace wh::autopilot {
 

@@ -40,7 +40,8 @@ void ParkTask::step(Autopilot& pilot) {
     pilot.setPhase("backing out of the bay for another go");
     // As a reverse park looks behind: the point on the axis behind the vehicle (see ReverseParkTask).
     const Vec3 aim = mid + axis * (along - 7.0f);
-    const float wanted = std::clamp(-bearing(-v->transform->forward(), v->transform->position(), aim) / 20.0f, -1.0f, 1.0f);
+    const float wanted =
+        std::clamp(-bearing(-v->transform->forward(), v->transform->position(), aim) / 20.0f, -1.0f, 1.0f);
     const SteerPress steer = steerToward(wanted, v->car->steerInput());
     const bool farEnough = along < -kBackOut;
     if (farEnough) backingOut_ = false;

@@ -17,9 +17,9 @@ class ParkTask : public Task {
   }
 
  private:
-  bool stopping_ = false;     // reached the bay's middle: brake and stay
-  bool backingOut_ = false;   // the bay did not take us: back out along the axis for another go
-  double standingSince_ = -1; // game time since which we have stood on the middle; -1 not standing
+  bool stopping_ = false;      // reached the bay's middle: brake and stay
+  bool backingOut_ = false;    // the bay did not take us: back out along the axis for another go
+  double standingSince_ = -1;  // game time since which we have stood on the middle; -1 not standing
 };
 
 }  // namespace wh::autopilot

@@ -23,7 +23,7 @@ float RouteWalk::step(Engine& e, AnimalPad& pad, const Object& animal, const Ani
   const float dist = groundDistance(at, aim);
   const float b = bearing(t.forward(), at, aim);
   const bool turnOnly = std::fabs(b) > 70;  // face the aim before walking off the other way
-  pad.hold(e, !turnOnly && dist > 0.3f, b < -8, b > 8, std::fabs(b) < 15 && dist > 8);
+  pad.hold(e, !turnOnly && dist > 0.3f, b<-8, b> 8, std::fabs(b) < 15 && dist > 8);
   if (e.log().verbose() && e.time().frameCount % 50 == 0) {
     char line[160];
     std::snprintf(line, sizeof line, "Autopilot walk: t=%.1f at=(%.1f,%.1f,%.1f) aim=(%.1f,%.1f) bearing=%.0f",

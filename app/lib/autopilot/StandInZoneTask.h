@@ -39,10 +39,10 @@ class StandInZoneTask : public Task {
   std::vector<Ref<finalParking>> parks_;
   std::vector<Ref<destinationAnimation>> arrivals_;
   double nextScan_ = 0;
-  ObjectRef zone_;          // the zone chosen by applies() in this frame
-  bool waiting_ = false;    // the driving interface is hidden: hands off
+  ObjectRef zone_;               // the zone chosen by applies() in this frame
+  bool waiting_ = false;         // the driving interface is hidden: hands off
   const char* waitingFor_ = "";  // for the phase line while waiting
-  const char* what_ = "";  // for the phase line
+  const char* what_ = "";        // for the phase line
 };
 
 }  // namespace wh::autopilot

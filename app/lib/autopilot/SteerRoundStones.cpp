@@ -10,10 +10,10 @@
 namespace wh::autopilot {
 
 namespace {
-constexpr float kClearance = 2.3f;   // half a truck and a metre
-constexpr float kReach = 45;         // metres ahead worth looking at
-constexpr float kHeldAbove = 3;      // a stone still held up on the slope is no obstacle yet
-}
+constexpr float kClearance = 2.3f;  // half a truck and a metre
+constexpr float kReach = 45;        // metres ahead worth looking at
+constexpr float kHeldAbove = 3;     // a stone still held up on the slope is no obstacle yet
+}  // namespace
 
 void SteerRoundStones::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& aim, float& targetSpeed) {
   static const std::string kTag = "obs";

@@ -27,8 +27,8 @@ class SteerRoundStones : public Hazard {
     const SphereCollider* sphere = nullptr;
   };
   SceneScan obstacles_;
-  std::vector<Seen> seen_;  // beside the look's list, one for one
-  unsigned looked_ = ~0u;   // the look seen_ was made for
+  std::vector<Seen> seen_;        // beside the look's list, one for one
+  unsigned looked_ = ~0u;         // the look seen_ was made for
   std::vector<GroundBox> boxes_;  // this frame's, kept to spare an allocation a frame
   std::vector<GroundBox> clustered_;
 };

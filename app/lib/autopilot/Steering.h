@@ -42,7 +42,7 @@ struct SteerPress {
 /// chatter from side to side.
 inline SteerPress steerToward(float wanted, float now) {
   constexpr float kDeadBand = 0.06f;
-  return {wanted < now - kDeadBand, wanted > now + kDeadBand};
+  return {wanted<now - kDeadBand, wanted> now + kDeadBand};
 }
 
 /// How far ahead (metres) to aim along a line at a speed (m/s).

@@ -11,13 +11,13 @@
 namespace wh::autopilot {
 
 namespace {
-constexpr float kLookAhead = 25;    // metres ahead a car is worth braking for
-constexpr float kCorridor = 2.7f;   // half our width plus half a car and a little
-constexpr float kGap = 9;           // centre to centre when waiting behind one
-constexpr double kPatience = 3;     // seconds a car may stand before it is overtaken
+constexpr float kLookAhead = 25;   // metres ahead a car is worth braking for
+constexpr float kCorridor = 2.7f;  // half our width plus half a car and a little
+constexpr float kGap = 9;          // centre to centre when waiting behind one
+constexpr double kPatience = 3;    // seconds a car may stand before it is overtaken
 constexpr float kPassClearance = 2.4f;
-constexpr float kOncomingReach = 40;  // metres ahead an oncoming car is worth making room for
-constexpr float kOncomingRoom = 4.2f; // centre to centre beside an oncoming car: half of each and two metres
+constexpr float kOncomingReach = 40;   // metres ahead an oncoming car is worth making room for
+constexpr float kOncomingRoom = 4.2f;  // centre to centre beside an oncoming car: half of each and two metres
 }  // namespace
 
 void TrafficWait::adjust(Autopilot& pilot, const Autopilot::Vehicle& v, Vec3& aim, float& targetSpeed) {

@@ -20,10 +20,10 @@ class TrafficWait : public Hazard {
  private:
   struct Seen {
     Vec3 position{0};
-    double stillSince = 0;  ///< game time since which it has not moved
-    double inWaySince = -1; ///< game time since which it has stood in our way (-1: not in it)
-    bool waiting = false;   ///< we have braked for it
-    bool passing = false;   ///< we have gone round it
+    double stillSince = 0;   ///< game time since which it has not moved
+    double inWaySince = -1;  ///< game time since which it has stood in our way (-1: not in it)
+    bool waiting = false;    ///< we have braked for it
+    bool passing = false;    ///< we have gone round it
   };
   SceneScan cars_;
   std::unordered_map<const Object*, Seen> seen_;

@@ -8,7 +8,6 @@
 
 namespace wh::autopilot {
 
-
 bool WalkTask::applies(Autopilot& pilot) {
   GameControllerScript* gc = pilot.level();
   if (!gc || gc->currentState != GameControllerScript::GameState::isGamePlay) return false;

@@ -1,7 +1,7 @@
 #include "app/lib/series/LevelRun.h"
 
-#include <sqlite3.h>
 #include <stdlib.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -87,12 +87,15 @@ LevelRunResult runLevel(const fs::path& program, const LevelRunSpec& desc, int c
     r.problem = "cannot make a scratch directory";
     return r;
   }
-  const double maxSeconds = desc.maxSeconds > 0 ? desc.maxSeconds : countdown * kGameSecondsPerCountdown + kSlackSeconds;
+  const double maxSeconds =
+      desc.maxSeconds > 0 ? desc.maxSeconds : countdown * kGameSecondsPerCountdown + kSlackSeconds;
   char limit[32];
   std::snprintf(limit, sizeof limit, "%.0f", maxSeconds);
-  const std::vector<std::string> args = {"--headless", "--autoplay", "--data-dir", dir.path.string(),
-                                         "--level", std::to_string(desc.level), "--vehicle",
-                                         std::to_string(desc.vehicle), "--seed", std::to_string(desc.seed),
+  const std::vector<std::string> args = {"--headless",    "--autoplay",
+                                         "--data-dir",    dir.path.string(),
+                                         "--level",       std::to_string(desc.level),
+                                         "--vehicle",     std::to_string(desc.vehicle),
+                                         "--seed",        std::to_string(desc.seed),
                                          "--max-seconds", limit};
   const ChildExit exit = runChild(program, args, dir.path / "output.txt", maxSeconds * kWallPerGameSecond + 60);
   r.status = exit.status;

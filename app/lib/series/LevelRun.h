@@ -19,19 +19,19 @@ struct LevelRunSpec {
 /// What the run left behind.
 struct LevelRunResult {
   LevelRunSpec desc;
-  int status = -1;           ///< the program's exit status
-  std::string problem;       ///< why the run says nothing (no start, killed, no driver's result), else empty
-  bool ended = false;        ///< the driver saw the level end
-  bool cleared = false;      ///< ... and it was cleared
-  int secondsLeft = 0;       ///< on the clock at the end
-  int metresDriven = 0;      ///< by the driver while the clock ran
-  double gameSeconds = 0;    ///< simulated seconds from the start of the run to the level's end
-  double wallSeconds = 0;    ///< real seconds the run took
-  std::string analytics;     ///< analytics.jsonl as written
-  std::string score;         ///< the stored "Score", "" when absent
-  std::string levelsCleared; ///< the stored "LevelsCleared", "" when absent
-  std::string log;           ///< wildhaul.log
-  std::string output;        ///< standard output and error
+  int status = -1;            ///< the program's exit status
+  std::string problem;        ///< why the run says nothing (no start, killed, no driver's result), else empty
+  bool ended = false;         ///< the driver saw the level end
+  bool cleared = false;       ///< ... and it was cleared
+  int secondsLeft = 0;        ///< on the clock at the end
+  int metresDriven = 0;       ///< by the driver while the clock ran
+  double gameSeconds = 0;     ///< simulated seconds from the start of the run to the level's end
+  double wallSeconds = 0;     ///< real seconds the run took
+  std::string analytics;      ///< analytics.jsonl as written
+  std::string score;          ///< the stored "Score", "" when absent
+  std::string levelsCleared;  ///< the stored "LevelsCleared", "" when absent
+  std::string log;            ///< wildhaul.log
+  std::string output;         ///< standard output and error
 };
 
 /// Plays one level with `program` (the game's binary).

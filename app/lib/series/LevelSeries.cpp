@@ -19,8 +19,8 @@ SeriesLevel describe(const LevelData& data, int number) {
   // A level that releases its animal ends in the pen; its bay is never driven to.
   l.bay = data.destination.kind == DestinationKind::bay && !data.animals.release;
   l.reverseBay = l.bay && data.destination.reverseParking;
-  l.reverseHold = data.destination.kind == DestinationKind::hold && data.destination.reverseParking &&
-                  !data.animals.release;
+  l.reverseHold =
+      data.destination.kind == DestinationKind::hold && data.destination.reverseParking && !data.animals.release;
   for (const RoadSpec& r : data.roads) l.roadMetres += glm::length(r.to - r.from);
   l.countdown = GameControllerScript::defaultCountdown(number);
   const auto& catalogue = vehicleCatalogue();

@@ -14,9 +14,9 @@ struct SeriesLevel {
   std::string name;
   FleetKind fleet = FleetKind::any;
   bool tutorial = false;
-  bool bay = false;         ///< it ends in a parking bay (five counters, held 3 s)
-  bool reverseBay = false;  ///< ... entered backwards
-  bool reverseHold = false; ///< it ends in a holding zone entered backwards (held 5 s)
+  bool bay = false;           ///< it ends in a parking bay (five counters, held 3 s)
+  bool reverseBay = false;    ///< ... entered backwards
+  bool reverseHold = false;   ///< it ends in a holding zone entered backwards (held 5 s)
   float roadMetres = 0;       ///< the sum of the lengths of its road strips
   int countdown = 0;          ///< seconds on the clock at the start
   std::vector<int> vehicles;  ///< showroom indexes its fleet offers, in showroom order

@@ -67,8 +67,7 @@ std::string resultsTable(const std::vector<LevelRunResult>& runs) {
                          "wall s", "problem");
   for (const LevelRunResult& r : runs)
     t += format("%-6d %-8d %-8s %7s %7.1f %7.1f  %s\n", r.desc.level, r.desc.vehicle, r.cleared ? "yes" : "NO",
-                r.ended ? std::to_string(r.secondsLeft).c_str() : "-", r.gameSeconds, r.wallSeconds,
-                r.problem.c_str());
+                r.ended ? std::to_string(r.secondsLeft).c_str() : "-", r.gameSeconds, r.wallSeconds, r.problem.c_str());
   return t;
 }
 

@@ -36,7 +36,8 @@ void buildAnimalMode(LevelBuild& b) {
     ui::label(e, &o, "Label", p.term, p.rect, 16);
     o.addComponent<animal::AnimalInputControl>(p.kind);
   }
-  ui::button(e, &pad, "AnimalPauseButton", "hud.pause", {10, 40, 80, 36}, [g] { g->animalPauseGame(); }, 12);
+  ui::button(
+      e, &pad, "AnimalPauseButton", "hud.pause", {10, 40, 80, 36}, [g] { g->animalPauseGame(); }, 12);
   pad.setActive(false);
   gc.AnimalController = &pad;
 

@@ -5,8 +5,8 @@
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
 #include "content/levels/animals/PenBuilder.h"
-#include "content/models/AnimalModels.h"
 #include "content/menu/TimedSteps.h"
+#include "content/models/AnimalModels.h"
 #include "content/props/AnimalRoute.h"
 #include "content/props/TrailerLoadZone.h"
 #include "content/ui/UiBuilder.h"
@@ -72,10 +72,13 @@ Image& prompt(Engine& e, const std::string& name, const std::string& button, con
   // Low in the middle: clear of the objective panel, which stays up while a level opens on the animal.
   Object& panel = ui::panel(e, nullptr, name, {250, 318, 300, 76}, kDialog, 30);
   ObjectRef self(&panel);
-  ui::button(e, &panel, button, term, {270, 331, 260, 50}, [self, act] {
-    self->setActive(false);
-    act();
-  }, 31);
+  ui::button(
+      e, &panel, button, term, {270, 331, 260, 50},
+      [self, act] {
+        self->setActive(false);
+        act();
+      },
+      31);
   panel.setActive(false);
   return *panel.getComponent<Image>();
 }
@@ -83,8 +86,7 @@ Image& prompt(Engine& e, const std::string& name, const std::string& button, con
 // Guide arrows on the ground along a walk.
 void guide(Engine& e, Object& parent, const std::vector<Vec3>& points) {
   const auto arrow = material("walk_guide", {1.0f, 0.8f, 0.1f, 0.8f});
-  for (size_t i = 0; i < points.size(); ++i)
-    groundMarking(e, &parent, "Guide Arrow", points[i], 0.6f, 1.0f, 0, arrow);
+  for (size_t i = 0; i < points.size(); ++i) groundMarking(e, &parent, "Guide Arrow", points[i], 0.6f, 1.0f, 0, arrow);
 }
 
 Object& route(Engine& e, const std::string& purpose, const std::vector<Vec3>& points, Object* goal) {
@@ -107,7 +109,7 @@ void buildLoading(LevelBuild& b, scriptForGameobjects& trailer, Object& walker) 
   Object& volume = levelTrigger(e, &zone, "Load Volume", {0, A.loadSize.y / 2, 0}, A.loadSize, 0);
   volume.addComponent<animalDestroy>().tagToDetect = A.tag;
   groundMarking(e, &zone, "Load Marking", {0, 0, 0}, A.loadSize.x, A.loadSize.z, 0,
-           material("load_marking", {0.2f, 0.8f, 1.0f, 0.5f}));
+                material("load_marking", {0.2f, 0.8f, 1.0f, 0.5f}));
   auto& bridge = e.createObject("Load Side").addComponent<animalParking>();
   Ref<animalParking> parking(&bridge);
   Image& handBack = prompt(e, "LoadPrompt", "LoadAnimal", "animal.load", [parking] { parking->callAnimalEvent(); });
@@ -200,7 +202,7 @@ void buildRelease(LevelBuild& b, scriptForGameobjects& trailer, Object& walker) 
   levelTrigger(e, &zone, "Release Volume", {0, R.volume.size.y / 2, 0}, R.volume.size, 0)
       .addComponent<truckCubeScript>();
   groundMarking(e, &zone, "Release Marking", {0, 0, 0}, R.volume.size.x, R.volume.size.z, 0,
-           material("release_marking", {1.0f, 0.55f, 0.1f, 0.55f}));
+                material("release_marking", {1.0f, 0.55f, 0.1f, 0.55f}));
   if (Object* chainObj = e.findWithTag("CheckPointParent"))
     if (auto* chain = chainObj->getComponent<Checkpoint>()) chain->parkingSpot = &zone;
 }
@@ -224,7 +226,7 @@ void buildAnimals(LevelBuild& b) {
   auto& call = e.createObject("Animal Call").addComponent<AudioSource>();
   // The call's clip by the kind's own sound: the lion roars, the elephant trumpets.
   static const std::map<std::string, std::string> kCalls = {
-      {"lion", "lion_roar"},   {"zebra", "zebra_call"}, {"elephant", "elephant_trumpet"},
+      {"lion", "lion_roar"},    {"zebra", "zebra_call"}, {"elephant", "elephant_trumpet"},
       {"horse", "horse_neigh"}, {"bear", "bear_growl"},  {"hippo", "hippo_grunt"}};
   call.clip = makeClip(kCalls.at(A.kind), 2.5);
   trailer.AnimalSound = &call;

@@ -44,8 +44,8 @@ std::vector<Vec3> points(const LevelReader& r, const json& obj, const std::strin
 
 ZooGateSpec gate(const LevelReader& r, const json& v, const std::string& path) {
   ZooGateSpec g;
-  g.kind = oneOf(r, textOr(r, v, "kind", path, ""), {"bear", "lion", "hippo", "zebra"},
-                 LevelReader::join(path, "kind"));
+  g.kind =
+      oneOf(r, textOr(r, v, "kind", path, ""), {"bear", "lion", "hippo", "zebra"}, LevelReader::join(path, "kind"));
   g.at = place(r, v, path);
   g.width = r.numberOr(v, "width", path, 3, 1, 20);
   g.tagToDetect = textOr(r, v, "tagToDetect", path, "animals");

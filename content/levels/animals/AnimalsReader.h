@@ -16,17 +16,17 @@ struct PlaceSpec {
 
 /// Where the truck releases the animal.
 struct ReleaseSpec {
-  BoxSpec volume;                  ///< the truck stops in it (the release prompt's volume)
-  PlaceSpec animalAt;              ///< where the freed animal appears ("Animalposition")
+  BoxSpec volume;                   ///< the truck stops in it (the release prompt's volume)
+  PlaceSpec animalAt;               ///< where the freed animal appears ("Animalposition")
   std::optional<PlaceSpec> dropAt;  ///< set: a drop release (`MoveToDrop`), the animal stands here instead
-  bool byRamp = false;             ///< released by the trailer ramp's animation event instead of the prompt
+  bool byRamp = false;              ///< released by the trailer ramp's animation event instead of the prompt
 };
 
 /// One zoo gate in a fence, with the volume that opens it (and, for the lion gate, one that closes it).
 struct ZooGateSpec {
-  std::string kind;                ///< "bear", "lion", "hippo" or "zebra"
-  PlaceSpec at;                    ///< the gate's middle in its fence line
-  float width = 3;                 ///< metres of opening
+  std::string kind;  ///< "bear", "lion", "hippo" or "zebra"
+  PlaceSpec at;      ///< the gate's middle in its fence line
+  float width = 3;   ///< metres of opening
   std::string tagToDetect = "animals";
   BoxSpec openVolume;
   std::optional<BoxSpec> closeVolume;
@@ -35,7 +35,7 @@ struct ZooGateSpec {
 /// The pen's goal volume.
 struct PenSpec {
   BoxSpec volume;
-  std::string blinkGate;           ///< tag of the pen gate that blinks until the animal is in ("" none)
+  std::string blinkGate;  ///< tag of the pen gate that blinks until the animal is in ("" none)
 };
 
 /// The pair of volumes that show and hide the zoo scenery, and the scenery itself.
@@ -58,7 +58,7 @@ struct AnimalsSpec {
   std::vector<Vec3> loadPath;      ///< way points from the start to the trailer
   Vec3 loadSize{3.5f, 3, 3};       ///< the loading volume behind the trailer
   std::optional<ReleaseSpec> release;
-  std::vector<Vec3> path;          ///< way points from the release to the pen
+  std::vector<Vec3> path;  ///< way points from the release to the pen
   std::optional<PenSpec> pen;
   std::vector<ZooGateSpec> gates;
   std::optional<ZooSceneSpec> zoo;

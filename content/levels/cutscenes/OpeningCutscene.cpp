@@ -61,7 +61,8 @@ void buildOpeningCutscene(LevelBuild& b) {
   cut.trackGroups = {&flight};
 
   // The skip button lives on the camera: shown exactly while the cutscene plays.
-  ui::button(e, &camera, "SkipCutscene", "cutscene.skip", {660, 20, 120, 44}, [g = b.g] { g->skipCutScene(); }, 40);
+  ui::button(
+      e, &camera, "SkipCutscene", "cutscene.skip", {660, 20, 120, 44}, [g = b.g] { g->skipCutScene(); }, 40);
   // The walking lion is the opening's actor: it leaves the scene with the cutscene (a skip runs the cue too).
   if (Object* lion = e.find("LionCutscene")) {
     ObjectRef stage(lion);

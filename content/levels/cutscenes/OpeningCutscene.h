@@ -1,9 +1,9 @@
 #pragma once
 // A level's opening cutscene (`openingCutscene` in the level file): a camera flight over the level before the
 // control dialog, with a skip button while it plays.
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/levels/LevelReader.h"
 

@@ -22,7 +22,7 @@ Object& destinationZone(LevelBuild& b) {
   vol.setTrigger(true);
   vol.setCenter({0, D.zoneSize.y / 2, 0});
   groundMarking(e, &zone, "BayMarking", {0, 0, 0}, D.zoneSize.x, D.zoneSize.z, 0,
-           material("bay", {1.0f, 0.85f, 0.1f, 0.6f}));
+                material("bay", {1.0f, 0.85f, 0.1f, 0.6f}));
   b.destination = &zone;
   return zone;
 }

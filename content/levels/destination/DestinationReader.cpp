@@ -11,11 +11,16 @@ DestinationSpec readDestination(const LevelReader& r, const nlohmann::json& doc)
   if (dst.contains("kind")) {
     if (!dst["kind"].is_string()) r.fail("destination.kind", "expected a text");
     const std::string k = dst["kind"].get<std::string>();
-    if (k == "bay") D.kind = DestinationKind::bay;
-    else if (k == "hold") D.kind = DestinationKind::hold;
-    else if (k == "stop") D.kind = DestinationKind::stop;
-    else if (k == "parking") D.kind = DestinationKind::parking;
-    else r.fail("destination.kind", "must be bay, hold, stop or parking, got '" + k + "'");
+    if (k == "bay")
+      D.kind = DestinationKind::bay;
+    else if (k == "hold")
+      D.kind = DestinationKind::hold;
+    else if (k == "stop")
+      D.kind = DestinationKind::stop;
+    else if (k == "parking")
+      D.kind = DestinationKind::parking;
+    else
+      r.fail("destination.kind", "must be bay, hold, stop or parking, got '" + k + "'");
   }
   D.position = r.vec3(r.need(dst, "position", "destination"), "destination.position");
   D.yaw = r.numberOr(dst, "yaw", "destination", 0, -360, 360);
@@ -25,11 +30,15 @@ DestinationSpec readDestination(const LevelReader& r, const nlohmann::json& doc)
   D.fillValue = r.numberOr(dst, "fillValue", "destination", 1, 0, 10);
   D.minimumDistance = r.numberOr(dst, "minimumDistance", "destination", 1, 0, 100);
   D.timeToStay = r.numberOr(dst, "timeToStay", "destination", 3, 0.5f, 60);
-  if (dst.contains("finalPosition")) D.finalPosition = r.vec3(dst["finalPosition"], "destination.finalPosition");
-  else D.finalPosition = D.position + Vec3(0, 1.2f, 0);
+  if (dst.contains("finalPosition"))
+    D.finalPosition = r.vec3(dst["finalPosition"], "destination.finalPosition");
+  else
+    D.finalPosition = D.position + Vec3(0, 1.2f, 0);
   D.finalYaw = r.numberOr(dst, "finalYaw", "destination", D.yaw, -360, 360);
   D.cutsceneSeconds = r.numberOr(dst, "cutsceneSeconds", "destination", 6, 1, 60);
-  D.hideInterfaceSeconds = dst.contains("hideInterfaceSeconds") ? r.integer(dst["hideInterfaceSeconds"], "destination.hideInterfaceSeconds", 1, 60) : 8;
+  D.hideInterfaceSeconds = dst.contains("hideInterfaceSeconds")
+                               ? r.integer(dst["hideInterfaceSeconds"], "destination.hideInterfaceSeconds", 1, 60)
+                               : 8;
   if (D.kind != DestinationKind::bay) return D;  // only a bay has counter volumes
   // The bay clears with exactly five contacts: five counter volumes.
   const auto& counters = *r.list(dst, "counters", "destination", 5, 5);

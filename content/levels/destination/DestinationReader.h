@@ -24,11 +24,11 @@ struct DestinationSpec {
   Vec3 counterSize{0.4f, 2.0f, 0.4f};
   float fillValue = 1;
   float minimumDistance = 1;
-  float timeToStay = 3;           ///< parking: seconds to stay
-  Vec3 finalPosition{0, 0, 0};    ///< stop and parking: where the vehicle is put (world)
-  float finalYaw = 0;             ///< and which way it faces, degrees
-  float cutsceneSeconds = 6;      ///< stop and parking: the arrival cutscene's length
-  int hideInterfaceSeconds = 8;   ///< parking: how long the arrival hides the driving interface
+  float timeToStay = 3;          ///< parking: seconds to stay
+  Vec3 finalPosition{0, 0, 0};   ///< stop and parking: where the vehicle is put (world)
+  float finalYaw = 0;            ///< and which way it faces, degrees
+  float cutsceneSeconds = 6;     ///< stop and parking: the arrival cutscene's length
+  int hideInterfaceSeconds = 8;  ///< parking: how long the arrival hides the driving interface
 };
 
 /// Reads `destination` (required; a bay with exactly five counters inside the zone).

@@ -2,10 +2,10 @@
 // stop, the bus's arrival scene after a parking volume).
 #include <cmath>
 
-#include "content/models/SignModels.h"
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
 #include "content/levels/destination/DestinationBuilder.h"
+#include "content/models/SignModels.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/Camera.h"
 #include "engine/Render.h"

@@ -11,7 +11,8 @@ void buildControlDialog(LevelBuild& b) {
   Ref<GameControllerScript> g = b.g;
   Object& control = levelDialog(e, "ControlDialog", "controls.title");
   ui::setLayer(control, UILayer::Dialog);
-  ui::button(e, &control, "ControlButtons", "controls.buttons", {220, 128, 360, 48}, [g] { g->controlSelectionOpt(0); });
+  ui::button(e, &control, "ControlButtons", "controls.buttons", {220, 128, 360, 48},
+             [g] { g->controlSelectionOpt(0); });
   Button& tilt =
       ui::button(e, &control, "ControlTilt", "controls.tilt", {220, 184, 360, 48}, [g] { g->controlSelectionOpt(1); });
   // Where the device cannot be tilted the choice is greyed and says why, just under it.

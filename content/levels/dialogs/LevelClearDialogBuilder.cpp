@@ -19,8 +19,7 @@ void buildLevelClearDialog(LevelBuild& b) {
   button(e, &clear, "DoubleReward", "level_clear.double_reward", {220, 220, 360, 50}, [g] { g->DoubleReward(); });
   button(e, &clear, "ClearHome", "pause.home", {200, 340, 130, 50}, [g] { g->levelClearMenu(0); });
   button(e, &clear, "ClearRestart", "pause.restart", {335, 340, 130, 50}, [g] { g->levelClearMenu(1); });
-  Button& next =
-      button(e, &clear, "ClearNext", "level_clear.next", {470, 340, 130, 50}, [g] { g->levelClearMenu(2); });
+  Button& next = button(e, &clear, "ClearNext", "level_clear.next", {470, 340, 130, 50}, [g] { g->levelClearMenu(2); });
   next.focusFirst = true;
   gc.nextLevelButton = &next.gameObject();
   buildRateUsPanel(b, clear);

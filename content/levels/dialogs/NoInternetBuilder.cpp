@@ -11,8 +11,8 @@ void buildNoInternetNotice(LevelBuild& b) {
   ui::setLayer(noNet, UILayer::Dialog);
   ui::label(e, &noNet, "NoInternetText", "common.no_internet", {260, 190, 280, 50});
   ObjectRef noNetRef(&noNet);
-  ui::button(e, &noNet, "NoInternetOk", "common.ok", {330, 245, 140, 45}, [noNetRef] { noNetRef->setActive(false); },
-             71);
+  ui::button(
+      e, &noNet, "NoInternetOk", "common.ok", {330, 245, 140, 45}, [noNetRef] { noNetRef->setActive(false); }, 71);
   noNet.setActive(false);
   b.gc.NoInternetConnection = &noNet;
 }

@@ -30,8 +30,7 @@ void buildPauseDialogs(LevelBuild& b) {
   gc.pauseScore = &levelDialogValue(e, pause, "PauseScore", "common.score", 165);
   button(e, &pause, "PauseHome", "pause.home", {200, 340, 130, 50}, [g] { g->pauseElements(0); });
   button(e, &pause, "PauseRestart", "pause.restart", {335, 340, 130, 50}, [g] { g->pauseElements(1); });
-  button(e, &pause, "PauseResume", "pause.resume", {470, 340, 130, 50}, [g] { g->pauseElements(2); }).focusFirst =
-      true;
+  button(e, &pause, "PauseResume", "pause.resume", {470, 340, 130, 50}, [g] { g->pauseElements(2); }).focusFirst = true;
   addSwitches(e, pause, "Pause", g);
   gc.pauseDialogue = &pause;
 
@@ -40,8 +39,7 @@ void buildPauseDialogs(LevelBuild& b) {
   gc.animalPauseGameTime = &levelDialogValue(e, apause, "AnimalPauseTime", "common.time", 130);
   gc.animalPauseScore = &levelDialogValue(e, apause, "AnimalPauseScore", "common.score", 165);
   button(e, &apause, "AnimalPauseHome", "pause.home", {200, 340, 130, 50}, [g] { g->animalPauseElements(0); });
-  button(e, &apause, "AnimalPauseRestart", "pause.restart", {335, 340, 130, 50},
-         [g] { g->animalPauseElements(1); });
+  button(e, &apause, "AnimalPauseRestart", "pause.restart", {335, 340, 130, 50}, [g] { g->animalPauseElements(1); });
   button(e, &apause, "AnimalPauseResume", "pause.resume", {470, 340, 130, 50}, [g] {
     g->animalPauseElements(2);
   }).focusFirst = true;

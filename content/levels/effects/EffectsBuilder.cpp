@@ -25,7 +25,8 @@ void buildEffects(LevelBuild& b) {
     storm.addComponent<AudioSource>();
     Object& flash = e.createObject("LightningFlash", &storm);
     levelBox(e, &flash, "Bolt", {40, 60, 120}, {0.6f, 80, 0.6f}, 0, material("bolt", {0.9f, 0.9f, 1, 1}))
-        .getComponent<Renderer>()->material->emission = true;
+        .getComponent<Renderer>()
+        ->material->emission = true;
     flash.setActive(false);
     auto& l = storm.addComponent<Lightning>();
     l.offMin = F.lightning->offMin;

@@ -47,7 +47,8 @@ EffectsSpec readEffects(const LevelReader& r, const nlohmann::json& doc) {
   }
   if (f.contains("glow")) {
     if (!f["glow"].is_array()) r.fail("effects.glow", "expected a list");
-    for (size_t i = 0; i < f["glow"].size(); ++i) s.glow.push_back(r.box(f["glow"][i], LevelReader::at("effects.glow", i), {4, 0.1f, 4}));
+    for (size_t i = 0; i < f["glow"].size(); ++i)
+      s.glow.push_back(r.box(f["glow"][i], LevelReader::at("effects.glow", i), {4, 0.1f, 4}));
   }
   if (f.contains("orbits")) {
     if (!f["orbits"].is_array()) r.fail("effects.orbits", "expected a list");
@@ -55,7 +56,8 @@ EffectsSpec readEffects(const LevelReader& r, const nlohmann::json& doc) {
       const std::string p = LevelReader::at("effects.orbits", i);
       const json& o = f["orbits"][i];
       s.orbits.push_back({r.vec3(r.need(o, "centre", p), p + ".centre"), r.numberOr(o, "radius", p, 10, 0.5f, 500),
-                          r.numberOr(o, "speed", p, 0.5f, -45, 45), static_cast<int>(r.numberOr(o, "count", p, 4, 1, 32))});
+                          r.numberOr(o, "speed", p, 0.5f, -45, 45),
+                          static_cast<int>(r.numberOr(o, "count", p, 4, 1, 32))});
     }
   }
   if (f.contains("sunTilt")) s.sunTilt = r.number(f["sunTilt"], "effects.sunTilt", -1, 1);

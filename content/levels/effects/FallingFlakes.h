@@ -14,10 +14,10 @@ namespace wh {
 class FallingFlakes : public Component {
  public:
   int count = 360;
-  float radius = 16;     ///< half the edge of the box round the player, metres
-  float height = 14;     ///< the box reaches this far above the player
+  float radius = 16;       ///< half the edge of the box round the player, metres
+  float height = 14;       ///< the box reaches this far above the player
   float fallSpeed = 2.5f;  ///< metres a second
-  float drift = 0.6f;    ///< sideways sway, metres a second
+  float drift = 0.6f;      ///< sideways sway, metres a second
   float flakeSize = 0.15f;
   MaterialRef material;
   uint32_t seed = 1;

@@ -1,7 +1,7 @@
 #include "content/levels/fleet/Fleet.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
+#include <nlohmann/json.hpp>
 
 namespace wh {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which vehicles a level is played with: any showroom vehicle, only vehicles with a trailer, or only the bus.
-#include <nlohmann/json_fwd.hpp>
 #include <vector>
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/levels/LevelReader.h"
 #include "content/vehicles/VehicleTemplates.h"

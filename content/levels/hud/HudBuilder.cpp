@@ -25,8 +25,8 @@ void buildHud(LevelBuild& b) {
   gc.GameCanvas = &hud;
   gc.gameTime = &ui::valueText(e, &hud, "GameTime", "00:00", {360, 8, 80, 30}, 24);
   auto addControl = [&](Object& o) { gc.controls.push_back(ObjectRef(&o)); };
-  addControl(button(e, &hud, "Engine ON/OFF", "hud.engine", {680, 330, 110, 60}, [g] { g->toggleEngine(); })
-                 .gameObject());
+  addControl(
+      button(e, &hud, "Engine ON/OFF", "hud.engine", {680, 330, 110, 60}, [g] { g->toggleEngine(); }).gameObject());
   gc.engineButton = 0;
   addControl(button(e, &hud, "PauseButton", "hud.pause", {10, 40, 80, 36}, [g] { g->pauseGame(); }).gameObject());
   Object& map = panel(e, &hud, "MiniMap", {640, 10, 150, 150}, {0.1f, 0.15f, 0.1f, 0.8f}, 5);
@@ -35,8 +35,11 @@ void buildHud(LevelBuild& b) {
   b.map = &map;
   addControl(map);
   addControl(button(e, &hud, "LightsButton", "hud.lights", {560, 168, 90, 34}, [g] { g->frontLights(); }).gameObject());
-  addControl(button(e, &hud, "LeftIndicator", "hud.indicator_left", {190, 10, 110, 36}, [g] { g->leftInd(); }).gameObject());
-  addControl(button(e, &hud, "RightIndicator", "hud.indicator_right", {500, 10, 110, 36}, [g] { g->rightInd(); }).gameObject());
+  addControl(
+      button(e, &hud, "LeftIndicator", "hud.indicator_left", {190, 10, 110, 36}, [g] { g->leftInd(); }).gameObject());
+  addControl(button(e, &hud, "RightIndicator", "hud.indicator_right", {500, 10, 110, 36}, [g] {
+               g->rightInd();
+             }).gameObject());
   addControl(button(e, &hud, "HornButton", "hud.horn", {560, 248, 90, 44}, [g] { g->playSound(2); }).gameObject());
   addControl(button(e, &hud, "RadioButton", "hud.radio", {560, 208, 90, 34}, [g] { g->playSound(4); }).gameObject());
   // The dashboard's hazard and wiper switches go straight to the vehicle's lights, beside the lights and the
@@ -70,7 +73,8 @@ void buildHud(LevelBuild& b) {
   auto& steering = wheel.addComponent<vehicle::SteeringWheel>();
   Object& knob = panel(e, &wheel, "WheelKnob", {150, 345, 26, 26}, {1, 0.85f, 0.2f, 0.9f}, 9);
   steering.knob = &knob;
-  for (UIElement* el : {static_cast<UIElement*>(wheel.getComponent<Image>()), static_cast<UIElement*>(knob.getComponent<Image>())})
+  for (UIElement* el :
+       {static_cast<UIElement*>(wheel.getComponent<Image>()), static_cast<UIElement*>(knob.getComponent<Image>())})
     el->setEnabled(false);
   addControl(wheel);
   gc.steeringWheel = &wheel;

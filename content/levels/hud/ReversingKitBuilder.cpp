@@ -60,8 +60,8 @@ void buildReversingKit(LevelBuild& b) {
   if (Object* pause = b.gc.pauseDialogue.get()) {
     ui::onOffSwitch(e, pause, "KitAidsSwitch", prefs::KitAids, "settings.kit_aids", {220, 278, 175, 45},
                     [k] { k->switchAids(); });
-    ui::onOffSwitch(e, pause, "KitRearViewSwitch", prefs::KitRearView, "settings.kit_rear_view",
-                    {405, 278, 175, 45}, [k] { k->switchRearView(); });
+    ui::onOffSwitch(e, pause, "KitRearViewSwitch", prefs::KitRearView, "settings.kit_rear_view", {405, 278, 175, 45},
+                    [k] { k->switchRearView(); });
   }
 }
 

@@ -1,7 +1,7 @@
 #include "content/levels/luggage/LuggageReader.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
+#include <nlohmann/json.hpp>
 
 namespace wh {
 
@@ -13,7 +13,8 @@ LuggageSpec readLuggage(const LevelReader& r, const nlohmann::json& doc) {
   const auto& points = r.need(l, "points", "luggage");
   if (!points.is_array() || points.empty() || points.size() > kMaxLuggageItems)
     r.fail("luggage.points", "expected a list of 1 to " + std::to_string(kMaxLuggageItems) + " points [x, y, z]");
-  for (size_t i = 0; i < points.size(); ++i) s.points.push_back(r.vec3(points[i], LevelReader::at("luggage.points", i)));
+  for (size_t i = 0; i < points.size(); ++i)
+    s.points.push_back(r.vec3(points[i], LevelReader::at("luggage.points", i)));
   for (const char* key : {"drop", "return"}) {
     if (!l.contains(key)) continue;
     const std::string p = std::string("luggage.") + key;

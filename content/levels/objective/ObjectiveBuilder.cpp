@@ -32,7 +32,8 @@ void GoalPointerMount::Update() {
   Object* target = goal.get();
   bool gate = false;
   if (Checkpoint* c = chain.get()) {
-    if (c->CPIndex >= 0 && c->CPIndex < static_cast<int>(c->CPArray.size()) && c->CPArray[static_cast<size_t>(c->CPIndex)]) {
+    if (c->CPIndex >= 0 && c->CPIndex < static_cast<int>(c->CPArray.size()) &&
+        c->CPArray[static_cast<size_t>(c->CPIndex)]) {
       target = c->CPArray[static_cast<size_t>(c->CPIndex)].get();
       gate = true;
     } else if (c->parkingSpot) {
@@ -89,7 +90,8 @@ void buildGauges(LevelBuild& b) {
                          Row{"BlueCubes", "BlueGauge", {0.15f, 0.3f, 0.9f, 0.85f}, 268}}) {
       Object* group = nullptr;
       if (auto* arena = e.findObjectOfType<Arena_CubeControls>(true))
-        if (Object* blues = arena->blueCubes.get()) group = blues->parent() ? blues->parent()->findChild(r.group) : nullptr;
+        if (Object* blues = arena->blueCubes.get())
+          group = blues->parent() ? blues->parent()->findChild(r.group) : nullptr;
       if (!group || group->children().empty()) continue;
       Object& gauge = ui::panel(e, b.hud, r.name, {8, r.y, 84, 20}, r.colour, 5);
       auto& c = gauge.addComponent<checkPercentage>();

@@ -9,7 +9,8 @@ std::vector<BoxSpec> readObstacles(const LevelReader& r, const nlohmann::json& d
   const auto* found = r.list(doc, "obstacles", "", 0, kMaxObstacles);
   if (!found) return obstacles;
   const auto& list = *found;
-  for (size_t i = 0; i < list.size(); ++i) obstacles.push_back(r.box(list[i], LevelReader::at("obstacles", i), {1, 1, 1}));
+  for (size_t i = 0; i < list.size(); ++i)
+    obstacles.push_back(r.box(list[i], LevelReader::at("obstacles", i), {1, 1, 1}));
   return obstacles;
 }
 

@@ -51,7 +51,8 @@ float valueNoise(float x, float z, uint32_t seed) {
   const int ix = static_cast<int>(std::floor(x)), iz = static_cast<int>(std::floor(z));
   const float fx = x - static_cast<float>(ix), fz = z - static_cast<float>(iz);
   const float ux = fx * fx * (3 - 2 * fx), uz = fz * fz * (3 - 2 * fz);
-  const float a = hash(ix, iz, seed), b = hash(ix + 1, iz, seed), c = hash(ix, iz + 1, seed), d = hash(ix + 1, iz + 1, seed);
+  const float a = hash(ix, iz, seed), b = hash(ix + 1, iz, seed), c = hash(ix, iz + 1, seed),
+              d = hash(ix + 1, iz + 1, seed);
   return a + (b - a) * ux + (c - a) * uz + (a - b - c + d) * ux * uz;
 }
 
@@ -86,8 +87,11 @@ MeshRef hillsMesh(float size, float depth, float height, uint32_t seed) {
     const float shape = 0.35f + 0.65f * valueNoise(x / 60, z / 60, seed + 7);
     return height * shape * rise * rise * (3 - 2 * rise);
   };
-  auto colour = [&](float, float y, float) { return y > height * 0.6f ? mix(high, rock, (y / height - 0.6f) * 3) : mix(low, high, y / (height * 0.6f)); };
-  const int along = std::clamp(static_cast<int>((2 * outer) / 12), 8, 160), across = std::clamp(static_cast<int>(depth / 12), 2, 20);
+  auto colour = [&](float, float y, float) {
+    return y > height * 0.6f ? mix(high, rock, (y / height - 0.6f) * 3) : mix(low, high, y / (height * 0.6f));
+  };
+  const int along = std::clamp(static_cast<int>((2 * outer) / 12), 8, 160),
+            across = std::clamp(static_cast<int>(depth / 12), 2, 20);
   Mesh m;
   auto append = [&](Mesh part) {
     const auto base = static_cast<uint32_t>(m.vertices.size());

@@ -60,8 +60,10 @@ bool crossing(const WaterSpec& w, const Vec2& a, const Vec2& b, float& t0, float
         continue;
       }
       const float t = num / den;
-      if (den > 0) t1 = std::min(t1, t);
-      else t0 = std::max(t0, t);
+      if (den > 0)
+        t1 = std::min(t1, t);
+      else
+        t0 = std::max(t0, t);
     }
   }
   return t1 > t0;
@@ -122,7 +124,8 @@ std::vector<Placement> planScenery(const LevelData& L) {
       const Vec2 u = d / len, side = Vec2(u.y, -u.x) * ((rng() % 2 ? 1.0f : -1.0f) * (r.width / 2 + 5));
       for (float t = 0.2f * len; t < 0.8f * len; t += 3) {
         const Vec2 p = r.from + u * t + side;
-        if (distanceToRoads(L.roads, p) < 4 || inWater(L, p, 1) || std::fabs(p.x) > half || std::fabs(p.y) > half) continue;
+        if (distanceToRoads(L.roads, p) < 4 || inWater(L, p, 1) || std::fabs(p.x) > half || std::fabs(p.y) > half)
+          continue;
         out.push_back({Placement::Kind::Fence, {p.x, 0, p.y}, glm::degrees(std::atan2(u.x, u.y)), 3, false});
       }
     }
@@ -212,9 +215,7 @@ Object& dressLevel(Engine& e, const LevelData& L) {
         }
         break;
       }
-      case Placement::Kind::Fence:
-        fencePath.push_back(p.position);
-        break;
+      case Placement::Kind::Fence: fencePath.push_back(p.position); break;
     }
   }
   // Fence posts come in runs three metres apart; a longer step starts a new fence.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 #include <limits>
+#include <glm/gtc/constants.hpp>
 
 namespace wh::scenery {
 
@@ -92,12 +92,16 @@ std::vector<std::vector<Vec2>> RoadLayout::outsideJunctions(const std::vector<Ve
       if (k1 < 1) flush();
     };
     for (auto [t0, t1] : inside) {
-      if (t0 > t) keep(t, t0);
-      else if (t == 0) flush();
+      if (t0 > t)
+        keep(t, t0);
+      else if (t == 0)
+        flush();
       t = std::max(t, t1);
     }
-    if (t < 1) keep(t, 1);
-    else flush();
+    if (t < 1)
+      keep(t, 1);
+    else
+      flush();
   }
   flush();
   return runs;

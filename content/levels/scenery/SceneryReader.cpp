@@ -21,8 +21,9 @@ ScenerySpec readScenery(const nlohmann::json& doc, const std::string& file, int 
     if (!f->is_number()) throw LevelFileError(file, path, "expected a number");
     const double d = f->get<double>();
     if (!std::isfinite(d) || d < lo || d > hi)
-      throw LevelFileError(file, path, "must be between " + std::to_string(static_cast<long long>(lo)) + " and " +
-                                           std::to_string(static_cast<long long>(hi)));
+      throw LevelFileError(file, path,
+                           "must be between " + std::to_string(static_cast<long long>(lo)) + " and " +
+                               std::to_string(static_cast<long long>(hi)));
     return d;
   };
   auto flag = [&](const char* key, bool def) {
@@ -53,8 +54,9 @@ ScenerySpec readScenery(const nlohmann::json& doc, const std::string& file, int 
           return def;
         }
         if (!f->is_number() || !std::isfinite(f->get<double>()) || f->get<double>() < lo || f->get<double>() > hi)
-          throw LevelFileError(file, path + "." + key, "expected a number between " + std::to_string(static_cast<long long>(lo)) +
-                                                        " and " + std::to_string(static_cast<long long>(hi)));
+          throw LevelFileError(file, path + "." + key,
+                               "expected a number between " + std::to_string(static_cast<long long>(lo)) + " and " +
+                                   std::to_string(static_cast<long long>(hi)));
         return f->get<double>();
       };
       WaterSpec ws;

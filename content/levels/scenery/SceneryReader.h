@@ -11,20 +11,20 @@ namespace wh {
 
 /// A stretch of still water: a lake or a river's reach, drawn only (a road across it gets a bridge's railings).
 struct WaterSpec {
-  float x = 0, z = 0;          ///< centre
+  float x = 0, z = 0;             ///< centre
   float width = 10, length = 10;  ///< across and along (before the turn)
-  float yaw = 0;               ///< degrees about +Y
+  float yaw = 0;                  ///< degrees about +Y
 };
 
 /// What a level's dressing is generated from.
 struct ScenerySpec {
-  uint32_t seed = 1;    ///< defaults to the level number
-  float trees = 1;      ///< density of trees, 0 (none) to 4; 1 is about one per 1500 m²
-  float rocks = 1;      ///< density of rocks, 0 to 4
-  bool fences = true;   ///< field fences along the longer stretches of road
+  uint32_t seed = 1;      ///< defaults to the level number
+  float trees = 1;        ///< density of trees, 0 (none) to 4; 1 is about one per 1500 m²
+  float rocks = 1;        ///< density of rocks, 0 to 4
+  bool fences = true;     ///< field fences along the longer stretches of road
   bool buildings = true;  ///< a few farm buildings beside the roads
-  bool hills = true;    ///< hills beyond the ground's edge
-  bool solid = true;    ///< trees, rocks and buildings stop vehicles (fences and hills never do)
+  bool hills = true;      ///< hills beyond the ground's edge
+  bool solid = true;      ///< trees, rocks and buildings stop vehicles (fences and hills never do)
   std::vector<WaterSpec> water;
 };
 

@@ -50,11 +50,11 @@ void buildStop(LevelBuild& b, const BusStopSpec& s, int n, Object* arrows) {
   const std::string name = "BusStop " + std::to_string(n);
   Object& zone = levelTrigger(e, nullptr, name, s.zone.position, s.zone.size, s.zone.yaw);
   groundMarking(e, &zone, "StopMarking", {0, 0, 0}, s.zone.size.x, s.zone.size.z, 0,
-           material("bus_stop", {0.2f, 0.6f, 1.0f, 0.6f}));
+                material("bus_stop", {0.2f, 0.6f, 1.0f, 0.6f}));
   Object& sign = hidden(levelBox(e, &zone, "StopSign", {s.zone.size.x / 2 + 0.6f, 2.5f, 0}, {0.2f, 1.2f, 1.2f}, 0,
                                  material("sign", {0.1f, 0.3f, 0.9f, 1})));
-  Object& cube = levelBox(e, &zone, "MarkerCube", {0, 4, 0}, {0.8f, 0.8f, 0.8f}, 0,
-                          material("stop_marker", {0.2f, 0.6f, 1, 1}));
+  Object& cube =
+      levelBox(e, &zone, "MarkerCube", {0, 4, 0}, {0.8f, 0.8f, 0.8f}, 0, material("stop_marker", {0.2f, 0.6f, 1, 1}));
   Object& ownMarker = e.createObject("StopProjection", &zone);
   auto& icon = zone.addComponent<minimap::MapItem>();
   icon.color = {0.2f, 0.6f, 1, 1};
@@ -100,8 +100,8 @@ void buildStop(LevelBuild& b, const BusStopSpec& s, int n, Object* arrows) {
   projection.addComponent<minimap::MapItem>().color = {1, 0.85f, 0.1f, 1};
   auto beaconMat = material("next_objective_beacon", {1, 0.85f, 0.1f, 0.35f});
   beaconMat->emission = true;
-  Object& beacon = hidden(levelBox(e, nullptr, name + " next objective", goal + Vec3(0, 10, 0), {1.2f, 20, 1.2f}, 0,
-                                   beaconMat));
+  Object& beacon =
+      hidden(levelBox(e, nullptr, name + " next objective", goal + Vec3(0, 10, 0), {1.2f, 20, 1.2f}, 0, beaconMat));
   stop.minimap_projection = &projection;
   stop.final_distination = &beacon;
   stop.subObjective_minimap_projection = &ownMarker;

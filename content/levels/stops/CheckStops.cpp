@@ -24,7 +24,7 @@ void buildCheckStops(LevelBuild& b) {
     Engine& e = b.e;
     Object& zone = levelTrigger(e, nullptr, "CheckStop " + std::to_string(++n), s.position, s.size, s.yaw);
     groundMarking(e, &zone, "StopMarking", {0, 0, 0}, s.size.x, s.size.z, 0,
-             material("check_stop", {0.95f, 0.55f, 0.1f, 0.6f}));
+                  material("check_stop", {0.95f, 0.55f, 0.1f, 0.6f}));
     Object& sign = levelBox(e, &zone, "StopSign", {s.size.x / 2 + 0.6f, 2.5f, 0}, {0.2f, 1.2f, 1.2f}, 0,
                             material("sign", {0.1f, 0.3f, 0.9f, 1}));
     sign.setActive(false);

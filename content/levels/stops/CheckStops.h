@@ -1,8 +1,8 @@
 #pragma once
 // Stops on the way that only ask the vehicle to stand still a while (`checkStops` in the level file): a weigh
 // station, a pump station. Held 5 s, one is gone and the level goes on.
-#include <nlohmann/json_fwd.hpp>
 #include <vector>
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/levels/LevelReader.h"
 

@@ -52,8 +52,8 @@ void buildTraffic(LevelBuild& b) {
   const float yaw = b.level.spawn.yaw;
   const Vec2 forward(std::sin(glm::radians(yaw)), std::cos(glm::radians(yaw)));
   const Vec2 at(b.level.spawn.position.x, b.level.spawn.position.z);
-  net.keepOut.push_back({at + forward * (kSpawnAhead - kSpawnBehind) / 2.0f,
-                         {kSpawnHalfWidth, (kSpawnAhead + kSpawnBehind) / 2}, yaw});
+  net.keepOut.push_back(
+      {at + forward * (kSpawnAhead - kSpawnBehind) / 2.0f, {kSpawnHalfWidth, (kSpawnAhead + kSpawnBehind) / 2}, yaw});
   Object& parent = b.e.createObject("TrafficCars");
   std::mt19937_64 rng(T.seed);
   int n = 0;

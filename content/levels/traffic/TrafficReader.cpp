@@ -61,10 +61,14 @@ TrafficSpec readTraffic(const LevelReader& r, const nlohmann::json& doc) {
   t.spread = static_cast<int>(r.numberOr(tr, "spread", "traffic", 0, 0, 500));
   if (tr.contains("spreadWays")) {
     const std::string w = tr["spreadWays"].is_string() ? tr["spreadWays"].get<std::string>() : "";
-    if (w == "both") t.spreadWays = TrafficSpec::Ways::both;
-    else if (w == "forward") t.spreadWays = TrafficSpec::Ways::forward;
-    else if (w == "reverse") t.spreadWays = TrafficSpec::Ways::reverse;
-    else r.fail("traffic.spreadWays", "must be both, forward or reverse");
+    if (w == "both")
+      t.spreadWays = TrafficSpec::Ways::both;
+    else if (w == "forward")
+      t.spreadWays = TrafficSpec::Ways::forward;
+    else if (w == "reverse")
+      t.spreadWays = TrafficSpec::Ways::reverse;
+    else
+      r.fail("traffic.spreadWays", "must be both, forward or reverse");
   }
   return t;
 }

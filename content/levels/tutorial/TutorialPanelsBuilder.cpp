@@ -19,10 +19,13 @@ void buildTutorialPanels(LevelBuild& b) {
     ui::label(e, &p, "Text", term, {108, 85, 514, 44}, 15);  // the Russian text is about 495 px wide at 15
     ObjectRef pr(&p);
     // Under the text's left end, between the HUD's "Rear view" and the lesson's "End Lesson".
-    ui::button(e, &p, name + "Close", "tutorial.got_it", {116, 140, 100, 36}, [tabsRef, pr] {
-      tabsRef->TutorialsEnd();
-      pr->setActive(false);
-    }, 61);
+    ui::button(
+        e, &p, name + "Close", "tutorial.got_it", {116, 140, 100, 36},
+        [tabsRef, pr] {
+          tabsRef->TutorialsEnd();
+          pr->setActive(false);
+        },
+        61);
     p.setActive(false);
     return ObjectRef(&p);
   };

@@ -75,19 +75,19 @@ void buildWalkthrough(LevelBuild& b) {
   // The hint, its next button and the instruction sit in the band of sky under the top row of the HUD, clear of
   // the road and the vehicle in the middle of the view while the clock runs.
   Object& hint = ui::panel(e, &fingerObj, "TutorialHint", kHintBand, kDialog, 46);
-  intro.notificationText =
-      &ui::label(e, &hint, "NotificationText", "", {kHintBand.x + 8, kHintBand.y + 3, kHintBand.w - 16, 44},
-                 kHintFontSize);
+  intro.notificationText = &ui::label(e, &hint, "NotificationText", "",
+                                      {kHintBand.x + 8, kHintBand.y + 3, kHintBand.w - 16, 44}, kHintFontSize);
   Ref<IntroLevelManager> introRef(&intro);
   // Next sits under the hint's left end, over the grass beside the far road, between the HUD's "Rear view" and
   // "End Lesson".
-  ui::button(e, &fingerObj, "TutorialNext", "common.next", {kHintBand.x + 16, kHintBand.y + kHintBand.h + 6, 100, 36},
-             [introRef] { introRef->nextTutorial(); }, 47);
+  ui::button(
+      e, &fingerObj, "TutorialNext", "common.next", {kHintBand.x + 16, kHintBand.y + kHintBand.h + 6, 100, 36},
+      [introRef] { introRef->nextTutorial(); }, 47);
   Object& instruction = ui::panel(e, nullptr, "TutorialInstruction", kInstructionBand, kDialog, 45);
   ui::setLayer(instruction, UILayer::Tip);
-  intro.instructionText = &ui::label(e, &instruction, "InstructionText", "tutorial.hint_checkpoint",
-                                     {kInstructionBand.x + 8, kInstructionBand.y + 3, kInstructionBand.w - 16, 44},
-                                     kHintFontSize);
+  intro.instructionText =
+      &ui::label(e, &instruction, "InstructionText", "tutorial.hint_checkpoint",
+                 {kInstructionBand.x + 8, kInstructionBand.y + 3, kInstructionBand.w - 16, 44}, kHintFontSize);
   instruction.setActive(false);
   intro.instruction = &instruction;
   intro.Checkpoints = e.findWithTag("CheckPointParent");
@@ -96,9 +96,9 @@ void buildWalkthrough(LevelBuild& b) {
   // the driving controls, drawn with them (the next button above keeps the keyboard's focus), so it goes and
   // comes with them (pause, dialogs).
   Ref<GameControllerScript> g = b.g;
-  gc.controls.push_back(&ui::button(e, gc.GameCanvas.get(), "SkipTutorial", "tutorial.skip", {220, 140, 120, 36},
-                                    [g] { g->introLevelClear(); })
-                             .gameObject());
+  gc.controls.push_back(&ui::button(e, gc.GameCanvas.get(), "SkipTutorial", "tutorial.skip", {220, 140, 120, 36}, [g] {
+                           g->introLevelClear();
+                         }).gameObject());
 }
 
 }  // namespace wh

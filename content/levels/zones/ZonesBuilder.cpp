@@ -3,17 +3,15 @@
 #include <array>
 
 #include "content/Materials.h"
-#include "content/models/AnimalModels.h"
+#include "content/levels/LevelParts.h"
 #include "content/levels/effects/FallingFlakes.h"
 #include "content/levels/zones/RockslideShake.h"
-#include "engine/Camera.h"
-#include "game/vehicle/CameraShake.h"
-#include "content/levels/LevelParts.h"
+#include "content/models/AnimalModels.h"
 #include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/mission/Arena_CubeControls.h"
-#include "game/play/textDeactivate.h"
 #include "game/mission/PeopleActive.h"
 #include "game/mission/cheeringSound.h"
 #include "game/mission/loinWalking.h"
@@ -24,6 +22,8 @@
 #include "game/mission/weatherEffects.h"
 #include "game/mission/zooApproach.h"
 #include "game/play/Checkpoint.h"
+#include "game/play/textDeactivate.h"
+#include "game/vehicle/CameraShake.h"
 #include "packages/cutscene/ActorTrackGroup.h"
 #include "packages/cutscene/Cutscene.h"
 
@@ -80,7 +80,8 @@ Object& crowdAt(LevelBuild& b, const Vec3& at, int n) {
   crowd.transform().setPosition(at);
   const MaterialRef shirts = material("crowd", {0.9f, 0.5f, 0.2f, 1});
   for (int i = 0; i < 6; ++i) {
-    Object& p = levelBox(b.e, &crowd, "Fan", {float(i % 3) * 1.2f, 0.9f, float(i / 3) * 1.2f}, {0.5f, 1.8f, 0.5f}, 0, shirts);
+    Object& p =
+        levelBox(b.e, &crowd, "Fan", {float(i % 3) * 1.2f, 0.9f, float(i / 3) * 1.2f}, {0.5f, 1.8f, 0.5f}, 0, shirts);
     p.getComponent<Renderer>()->shape = Shape::Capsule;
   }
   auto& src = crowd.addComponent<AudioSource>();
@@ -146,8 +147,8 @@ void buildWelcomeGate(LevelBuild& b, scriptforCutscene& spot, const Vec3& at, fl
                                material("flag_orange", {0.95f, 0.55f, 0.1f, 1})};
   for (int k = 0; k < 2; ++k) {
     const float x = k == 0 ? -half : half;
-    Object& flag = levelBox(e, &gate, "GateFlag", {x + (k == 0 ? 1.0f : -1.0f), 1.2f, 0}, {1.6f, 1.0f, 0.05f}, 0,
-                            cloth[k]);
+    Object& flag =
+        levelBox(e, &gate, "GateFlag", {x + (k == 0 ? 1.0f : -1.0f), 1.2f, 0}, {1.6f, 1.0f, 0.05f}, 0, cloth[k]);
     flags.emplace_back(&flag);
   }
   // The banner is rolled up inside the arch until the cutscene lets it down.
@@ -242,7 +243,8 @@ void buildZones(LevelBuild& b) {
     Object& people = b.e.createObject("People", &spot);
     for (int k = 0; k < 4; ++k)
       levelBox(b.e, &people, "Person", {float(k) * 1.1f, 0.9f, 0}, {0.5f, 1.8f, 0.5f}, 0, clothes)
-          .getComponent<Renderer>()->shape = Shape::Capsule;
+          .getComponent<Renderer>()
+          ->shape = Shape::Capsule;
     people.setActive(false);
     auto& pa = spot.addComponent<PeopleActive>();
     pa.people = &people;
@@ -282,9 +284,11 @@ void buildZones(LevelBuild& b) {
   for (const ZooApproachSpec& a : Z.zooApproach) {
     Object& heading = b.e.createObject("ZooHeading");
     heading.transform().setEulerAngles({0, a.heading, 0});
-    Object& zoo = levelBox(b.e, nullptr, "ZooScenery", a.zoo, {30, 8, 4}, a.heading, material("zoo_wall", {0.7f, 0.6f, 0.45f, 1}));
+    Object& zoo = levelBox(b.e, nullptr, "ZooScenery", a.zoo, {30, 8, 4}, a.heading,
+                           material("zoo_wall", {0.7f, 0.6f, 0.45f, 1}));
     Object& vol = volumeAt(b, a.kind == "city" ? "ExternalCubecity" : "ExternalCubeForest", a.volume);
-    ExternalCubeForest* c = a.kind == "city" ? &vol.addComponent<ExternalCubecity>() : &vol.addComponent<ExternalCubeForest>();
+    ExternalCubeForest* c =
+        a.kind == "city" ? &vol.addComponent<ExternalCubecity>() : &vol.addComponent<ExternalCubeForest>();
     if (auto* city = dynamic_cast<ExternalCubecity*>(c)) city->angleCheck = a.angleCheck;
     c->cube1 = &heading;
     c->zoo = &zoo;

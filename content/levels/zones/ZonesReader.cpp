@@ -46,8 +46,8 @@ ZonesSpec readZones(const LevelReader& r, const nlohmann::json& doc) {
     const json& l = list(r, z, "cheering", P);
     for (size_t i = 0; i < l.size(); ++i) {
       const std::string p = LevelReader::at("zones.cheering", i);
-      s.cheering.push_back({volume(r, l[i], p), r.vec3(r.need(l[i], "crowd", p), p + ".crowd"),
-                            r.boolOr(l[i], "on", p, false)});
+      s.cheering.push_back(
+          {volume(r, l[i], p), r.vec3(r.need(l[i], "crowd", p), p + ".crowd"), r.boolOr(l[i], "on", p, false)});
     }
   }
   if (z.contains("cheeringOff")) {
@@ -65,7 +65,8 @@ ZonesSpec readZones(const LevelReader& r, const nlohmann::json& doc) {
     const json& l = list(r, z, "blink", P);
     for (size_t i = 0; i < l.size(); ++i) {
       const std::string p = LevelReader::at("zones.blink", i);
-      s.blink.push_back({r.numberOr(l[i], "delay", p, 1, 0.05f, 60), points(r, r.need(l[i], "lights", p), p + ".lights")});
+      s.blink.push_back(
+          {r.numberOr(l[i], "delay", p, 1, 0.05f, 60), points(r, r.need(l[i], "lights", p), p + ".lights")});
     }
   }
   if (z.contains("rockslides")) {
@@ -82,14 +83,16 @@ ZonesSpec readZones(const LevelReader& r, const nlohmann::json& doc) {
     const json& l = list(r, z, "people", P);
     for (size_t i = 0; i < l.size(); ++i) {
       const std::string p = LevelReader::at("zones.people", i);
-      s.people.push_back({r.vec3(r.need(l[i], "position", p), p + ".position"), r.numberOr(l[i], "distance", p, 40, 1, 1000)});
+      s.people.push_back(
+          {r.vec3(r.need(l[i], "position", p), p + ".position"), r.numberOr(l[i], "distance", p, 40, 1, 1000)});
     }
   }
   for (auto [key, out] : {std::pair{"leaves", &s.leaves}, std::pair{"snowEnd", &s.snowEnd},
                           std::pair{"cutsceneSpots", &s.cutsceneSpots}}) {
     if (!z.contains(key)) continue;
     const json& l = list(r, z, key, P);
-    for (size_t i = 0; i < l.size(); ++i) out->push_back(r.box(l[i], LevelReader::at(LevelReader::join(P, key), i), {8, 4, 4}));
+    for (size_t i = 0; i < l.size(); ++i)
+      out->push_back(r.box(l[i], LevelReader::at(LevelReader::join(P, key), i), {8, 4, 4}));
   }
   if (z.contains("cutsceneSpots"))
     for (size_t i = 0; i < s.cutsceneSpots.size(); ++i) {
@@ -105,7 +108,8 @@ ZonesSpec readZones(const LevelReader& r, const nlohmann::json& doc) {
     RoadAnimalsSpec a;
     const json& vols = r.need(ra, "volumes", "zones.roadAnimals");
     if (!vols.is_array() || vols.size() != 4) r.fail("zones.roadAnimals.volumes", "expected four volumes");
-    for (size_t i = 0; i < 4; ++i) a.volumes.push_back(r.box(vols[i], LevelReader::at("zones.roadAnimals.volumes", i), {8, 4, 4}));
+    for (size_t i = 0; i < 4; ++i)
+      a.volumes.push_back(r.box(vols[i], LevelReader::at("zones.roadAnimals.volumes", i), {8, 4, 4}));
     a.groups = points(r, r.need(ra, "groups", "zones.roadAnimals"), "zones.roadAnimals.groups");
     if (a.groups.size() != 4) r.fail("zones.roadAnimals.groups", "expected four groups");
     if (ra.contains("off")) a.off = r.box(ra["off"], "zones.roadAnimals.off", {8, 4, 4});

@@ -14,7 +14,7 @@ class WholeGameLeave : public test::LevelFixture {};
 TEST_F(WholeGameLeave, HomeNextOrTheEndOfTheGame) {
   struct Case {
     int level;
-    int unlocked;  // "LevelsCleared" before the clear
+    int unlocked;       // "LevelsCleared" before the clear
     const char* lands;  // the object of the scene the driver's tap loads
     bool gameCompleted;
   };

@@ -38,8 +38,7 @@ class ReverseHold : public test::LevelFixture {
   }
   // The on-screen pedal of the given kind, as a finger holds it.
   void hold(vehicle::ControlKind kind, bool down) {
-    for (auto* c : engine.findObjectsOfType<vehicle::VehicleInputControl>(true))
-      c->setPressed(c->kind == kind && down);
+    for (auto* c : engine.findObjectsOfType<vehicle::VehicleInputControl>(true)) c->setPressed(c->kind == kind && down);
   }
 };
 
@@ -52,7 +51,8 @@ TEST_F(ReverseHold, EnteredNoseFirstItShowsTheMessageAndNeverCompletes) {
   bool shown = false;
   for (int i = 0; i < 50 * 40; ++i) {
     const float z = gc.playerRef->transform().position().z;
-    hold(z < 58 ? vehicle::ControlKind::Gas : vehicle::ControlKind::Brake, gc.carController->speedKmh() > 0.5f || z < 58);
+    hold(z < 58 ? vehicle::ControlKind::Gas : vehicle::ControlKind::Brake,
+         gc.carController->speedKmh() > 0.5f || z < 58);
     engine.step(0.02);
     shown = shown || message()->activeSelf();
     if (z >= 58 && std::fabs(gc.carController->speedKmh()) < 0.5f) break;

@@ -43,7 +43,9 @@ TEST(SceneScan, TheTypeListFindsWhatTheWalkFindsAndRefreshesOnlyWhenDue) {
   parent.setActive(false);
 
   autopilot::SceneScan byType, byWalk;
-  auto walk = [&] { return resolved(byWalk.objects(engine, [](Object& o) { return o.getComponent<Marker>() != nullptr; })); };
+  auto walk = [&] {
+    return resolved(byWalk.objects(engine, [](Object& o) { return o.getComponent<Marker>() != nullptr; }));
+  };
   const std::vector<Object*> expected{&a, &twice, &late, &b};
   EXPECT_EQ(resolved(byType.objectsWith<Marker>(engine)), expected);
   EXPECT_EQ(walk(), expected);

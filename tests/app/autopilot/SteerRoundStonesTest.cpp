@@ -45,8 +45,12 @@ TEST(SteerRoundStones, AStoneTurnedOrMovedBetweenLooksIsSteeredRoundAsItLiesNow)
     void (*apply)(Object&);
   };
   const Change changes[] = {
-      {"turned across the road", [](Object& o) { o.transform().setEulerAngles({0, 90, 0}); }},
-      {"turned back and moved", [](Object& o) {
+      {"turned across the road",
+       [](Object& o) {
+         o.transform().setEulerAngles({0, 90, 0});
+       }},
+      {"turned back and moved",
+       [](Object& o) {
          o.transform().setEulerAngles({0, 0, 0});
          o.transform().setPosition({1.5f, 0, 24});
        }},

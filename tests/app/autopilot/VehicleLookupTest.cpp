@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/lib/Autopilot.h"
-#include "packages/vehicle/CarController.h"
 #include "packages/localization/Localization.h"
+#include "packages/vehicle/CarController.h"
 #include "tests/support/LevelFixture.h"
 
 using namespace wh;
@@ -69,7 +69,8 @@ TEST_F(VehicleLookup, TheVehiclesPartsAreFoundAgainWhenTheyChange) {
   EXPECT_EQ(pilot.vehicle()->reference, centre());
 
   // Another vehicle to drive: its own parts.
-  Object& other = engine.instantiate(gc.truckArray.front(), truck->transform().position() + Vec3(20, 0, 0), Quat(1, 0, 0, 0));
+  Object& other =
+      engine.instantiate(gc.truckArray.front(), truck->transform().position() + Vec3(20, 0, 0), Quat(1, 0, 0, 0));
   gc.playerRef = &other;
   const auto v = pilot.vehicle();
   ASSERT_TRUE(v);

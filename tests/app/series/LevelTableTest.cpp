@@ -46,11 +46,10 @@ TEST(LevelTable, RowsPerLevelAndOnlyTheMarkedPartOfTheReadmeIsRewritten) {
   const std::string table = readmeTable(levels, runs);
   EXPECT_NE(table.find("\n| 1 | First Haul | any | 296 | 258 | 300 | 324 |\n"), std::string::npos) << table;
   EXPECT_NE(table.find("\n| 12 | Mountain Pass | bus | 817 | 500 | 300 | lost |\n"), std::string::npos) << table;
-  EXPECT_NE(table.find("\n| tutorial | Driving School | bus | 292 | - | 800 | no end |\n"), std::string::npos)
-      << table;
+  EXPECT_NE(table.find("\n| tutorial | Driving School | bus | 292 | - | 800 | no end |\n"), std::string::npos) << table;
 
-  const std::string readme = std::string("# Levels\n\nintro\n\n") + kTableBegin + "\nold rows\n" + kTableEnd +
-                             "\n\n## After\n";
+  const std::string readme =
+      std::string("# Levels\n\nintro\n\n") + kTableBegin + "\nold rows\n" + kTableEnd + "\n\n## After\n";
   const auto written = replaceMarkedTable(readme, table);
   ASSERT_TRUE(written);
   EXPECT_EQ(*written, "# Levels\n\nintro\n\n" + table + "\n\n## After\n");

@@ -4,11 +4,11 @@
 
 #include <set>
 
+#include "content/environment/EnvironmentScene.h"
 #include "content/levels/LevelData.h"
 #include "content/levels/LevelParts.h"
 #include "content/levels/scenery/RoadMesh.h"
 #include "engine/Render.h"
-#include "content/environment/EnvironmentScene.h"
 #include "tests/support/LevelFixture.h"
 
 using namespace wh;
@@ -16,8 +16,8 @@ using namespace wh;
 namespace {
 
 TEST(GroundMarkings, EveryLevelsMarkingsLieAboveTheRoadAndItsLines) {
-  const std::set<std::string> paints = {"bay",          "bus_stop",     "check_stop", "load_marking",
-                                        "release_marking", "pen_marking", "arrow"};
+  const std::set<std::string> paints = {"bay",         "bus_stop", "check_stop", "load_marking", "release_marking",
+                                        "pen_marking", "arrow"};
   std::set<std::string> seen;
   for (int level = 1; level <= 21; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
@@ -26,7 +26,8 @@ TEST(GroundMarkings, EveryLevelsMarkingsLieAboveTheRoadAndItsLines) {
     e.setStore(std::make_unique<test::MemoryStore>());
     PhysicsWorld physics(e);
     e.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
-    e.addScene("Level", [&data](Engine& at) { buildLevelScene(at, data, vehicleTemplates()); }, level);
+    e.addScene(
+        "Level", [&data](Engine& at) { buildLevelScene(at, data, vehicleTemplates()); }, level);
     e.loadSceneNow(level);
     e.step(0.02);
     for (Object* o : e.liveObjects()) {

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,8 +20,8 @@
 #include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
 #include "content/levels/LevelScene.h"
-#include "content/vehicles/VehicleTemplates.h"
 #include "content/levels/effects/FallingFlakes.h"
+#include "content/vehicles/VehicleTemplates.h"
 #include "engine/Render.h"
 #include "engine/physics/Collider.h"
 #include "game/mission/ZooOncube.h"
@@ -51,59 +51,84 @@ struct CensusRow {
 };
 
 // The base kit every level holds: the chain, the bay's marker and arrows, the pointer to the goal.
-const std::vector<std::string> kBaseKit = {"Checkpoint",        "ObjectiveProjectorScript", "PlayArrowAnimation",
-                                           "PlayParkAnimation", "parkingSpot",              "lookAtDest"};
+const std::vector<std::string> kBaseKit = {
+    "Checkpoint", "ObjectiveProjectorScript", "PlayArrowAnimation", "PlayParkAnimation", "parkingSpot", "lookAtDest"};
 
 const std::vector<CensusRow> kPlan = {
     {1, {"scriptForGameobjects", "CrowFlyingPatterns"}, 250, 340},
-    {2, {"scriptForGameobjects", "ZooOncube", "ZooOffONCube", "road1ON", "road2ON", "road3ON", "road4ON"}, 280, 360, {"zoo entrance", "road herds"}},
+    {2,
+     {"scriptForGameobjects", "ZooOncube", "ZooOffONCube", "road1ON", "road2ON", "road3ON", "road4ON"},
+     280,
+     360,
+     {"zoo entrance", "road herds"}},
     {3, {"scriptForGameobjects", "ZebraSound", "waterCollision", "CrowFlyingPatterns"}, 330, 400},
     {4, {"scriptForGameobjects", "distanceChecker"}, 280, 360},
     {5,
      {"Level5_Rounds", "Arena_CubeControls", "textDeactivate", "checkPercentage", "cheeringSound", "cheeringSoundOff",
       "toggleActivation", "RotateGlow", "rotate", "shineEffectManager"},
-     200, 320},
+     200,
+     320},
     {6,
      {"scriptForGameobjects", "loinWalking", "truckToAnimalChange", "truckCubeScript", "ChangePositionAnimal",
       "OpenGate", "closeGate", "LevelClearAnimal"},
-     380, 460, {"opening lion"}},
+     380,
+     460,
+     {"opening lion"}},
     {7,
      {"scriptForGameobjects", "Traffic", "Load", "ChangePositionAnimal", "truckCubeScript", "zebraGate", "ZebraSound",
       "LevelClearAnimal"},
-     500, 600},
+     500,
+     600},
     {8, {"scriptForGameobjects", "animalDestroy", "animalParking", "rotate", "FinalDestination1"}, 300, 450},
     {9,
      {"scriptForGameobjects", "animalDestroy", "animalParking", "effect_activate", "CrowFlyingPatterns",
       "ExternalCubeForest"},
-     650, 760, {"leaves", "approach herds", "approach on the way"}},
+     650,
+     760,
+     {"leaves", "approach herds", "approach on the way"}},
     {10,
      {"scriptForGameobjects", "Lightning", "lightChange", "waterCollision", "truckparkingAnimation", "BearGate",
       "LevelClearAnimal"},
-     850, 1100},
+     850,
+     1100},
     {11,
      {"Traffic", "Load", "PeopleActive", "subObjective", "luggageController", "luggageDetect", "luggageReturn",
       "finalParking"},
-     850, 1000},
-    {12, {"effect_deactivate", "triggerStone", "DayToNight", "FinalDestinationhilliBus", "CameraShake"}, 750, 1100, {"snow"}},
+     850,
+     1000},
+    {12,
+     {"effect_deactivate", "triggerStone", "DayToNight", "FinalDestinationhilliBus", "CameraShake"},
+     750,
+     1100,
+     {"snow"}},
     {13,
      {"scriptForGameobjects", "FinalDestinationCheck", "waterCollision", "Traffic", "ChangePositionAnimal",
       "truckCubeScript", "hippoGate", "LevelClearAnimal"},
-     700, 900},
+     700,
+     900},
     {14,
      {"scriptForGameobjects", "Traffic", "ExternalCubecity", "waterCollision", "road1ON", "road2ON", "road3ON",
       "road4ON", "road4off", "ZooOncube", "ZooOffONCube", "scriptforCutscene", "toggleActivation",
       "shineEffectManager"},
-     1000, 1500, {"zoo entrance", "road herds", "welcome cutscene", "approach herds", "approach on the way"}},
+     1000,
+     1500,
+     {"zoo entrance", "road herds", "welcome cutscene", "approach herds", "approach on the way"}},
     {15, {"subObjective", "PeopleActive", "cheeringSound", "finalParking"}, 650, 800},
-    {16, {"scriptForGameobjects", "DayToNight", "lightChange", "blinkidicator", "Traffic", "distanceChecker"}, 850, 1000},
+    {16,
+     {"scriptForGameobjects", "DayToNight", "lightChange", "blinkidicator", "Traffic", "distanceChecker"},
+     850,
+     1000},
     {17, {"Lightning", "waterCollision", "FinalDestinationCheck", "FinalDestination1"}, 850, 1100},
     {18, {"triggerStone", "effect_deactivate", "FinalDestinationhilliBus", "CameraShake"}, 1000, 1200, {"snow"}},
     {19,
      {"scriptForGameobjects", "animalDestroy", "animalParking", "BearGate", "zebraGate", "hippoGate",
       "ChangePositionAnimal", "truckCubeScript", "OpenGate", "closeGate", "LevelClearAnimal"},
-     750, 900, {"loop"}},
+     750,
+     900,
+     {"loop"}},
     {20,
-     {"Level5_Rounds", "Arena_CubeControls", "textDeactivate", "checkPercentage", "Traffic", "cheeringSound"}, 300,
+     {"Level5_Rounds", "Arena_CubeControls", "textDeactivate", "checkPercentage", "Traffic", "cheeringSound"},
+     300,
      450},
     {21, {"Traffic", "waterCollision", "triggerStone", "cheeringSound", "CameraShake"}, 3800, 5000},
 };
@@ -184,7 +209,8 @@ const std::map<std::string, Check> kChecks = {
        for (const ObjectRef& f : fall->flakes()) {
          after += f->transform().position().y;
          const Vec3 off = f->transform().position() - L.spawn.position;
-         if (std::abs(off.x) > fall->radius + 1 || std::abs(off.z) > fall->radius + 1) return "a flake far from the vehicle";
+         if (std::abs(off.x) > fall->radius + 1 || std::abs(off.z) > fall->radius + 1)
+           return "a flake far from the vehicle";
        }
        if (after >= before) return "the snow does not fall";
        auto* end = e.findObjectOfType<effect_deactivate>(true);
@@ -232,8 +258,8 @@ const std::map<std::string, Check> kChecks = {
        // The round comes back to the road it set out on.
        const Vec2 end = L.roads.back().to;
        const RoadSpec& first = L.roads.front();
-       const float d = distanceToPath(Vec3(end.x, 0, end.y), {Vec3(first.from.x, 0, first.from.y),
-                                                              Vec3(first.to.x, 0, first.to.y)});
+       const float d = distanceToPath(Vec3(end.x, 0, end.y),
+                                      {Vec3(first.from.x, 0, first.from.y), Vec3(first.to.x, 0, first.to.y)});
        return d < 8 ? "" : "the road does not come round";
      }},
 };
@@ -254,8 +280,10 @@ class LevelCensus : public test::LevelFixture, public ::testing::WithParamInterf
  protected:
   const LevelData& build(int n) {
     data = std::make_shared<LevelData>(loadLevelFile(levelFileOf(n)));
-    engine.addScene("Home", [](Engine& e) { e.createObject("Home"); }, 0);
-    engine.addScene("Level", [d = data](Engine& e) { buildLevelScene(e, *d, vehicleTemplates()); }, n);
+    engine.addScene(
+        "Home", [](Engine& e) { e.createObject("Home"); }, 0);
+    engine.addScene(
+        "Level", [d = data](Engine& e) { buildLevelScene(e, *d, vehicleTemplates()); }, n);
     engine.loadSceneNow(n);
     engine.step(0.02);
     for (Object* o : engine.liveObjects())

@@ -42,10 +42,10 @@ TEST_F(LevelHud, DialogNumbersCarryTheirCaptions) {
     void (*open)(GameControllerScript&);
     const char *time, *score;
   };
-  for (const Case& c : {Case{"PauseDialog", [](GameControllerScript& g) { g.pauseGame(); }, "PauseTime", "PauseScore"},
-                        Case{"LevelClearDialog", [](GameControllerScript& g) { g.LevelClear(); }, "ClearTime",
-                             "ClearScore"},
-                        Case{"GameOverDialog", [](GameControllerScript& g) { g.gameOver(); }, "OverTime", "OverScore"}}) {
+  for (const Case& c :
+       {Case{"PauseDialog", [](GameControllerScript& g) { g.pauseGame(); }, "PauseTime", "PauseScore"},
+        Case{"LevelClearDialog", [](GameControllerScript& g) { g.LevelClear(); }, "ClearTime", "ClearScore"},
+        Case{"GameOverDialog", [](GameControllerScript& g) { g.gameOver(); }, "OverTime", "OverScore"}}) {
     SCOPED_TRACE(c.dialog);
     auto& gc = loadLevel(3);
     engine.runFor(3);

@@ -27,7 +27,7 @@ constexpr const char* kTutorialLevel = R"({
 
 // The hint panels a running tutorial shows over the driving view, and the control tutorials shown as the engine
 // starts.
-const char* const kPanels[] = {"TutorialHint",       "TutorialNext",  "TutorialInstruction", "ButtonsTutorial",
+const char* const kPanels[] = {"TutorialHint",         "TutorialNext", "TutorialInstruction", "ButtonsTutorial",
                                "ButtonsTutorialClose", "TiltTutorial", "SteerTutorial"};
 
 class TutorialHints : public test::LevelFixture {
@@ -110,7 +110,8 @@ TEST_F(TutorialHints, EveryLanguagesHintFitsItsPanel) {
   fonts.build(atlas);
   for (const auto& [name, s] : shown) {
     const Text& t = *object(name).getComponent<Text>();
-    const float w = fonts.font()->CalcTextSizeA(static_cast<float>(t.fontSize), FLT_MAX, 0, s.data(), s.data() + s.size()).x;
+    const float w =
+        fonts.font()->CalcTextSizeA(static_cast<float>(t.fontSize), FLT_MAX, 0, s.data(), s.data() + s.size()).x;
     EXPECT_LE(w, t.rect.w) << name << ": " << s;
   }
   loc.reset();

@@ -171,7 +171,8 @@ TEST(EnvironmentSceneTest, TheShippedWorldIsGeneratedAtStartWithTheLevelsCutIn) 
   addTerrainCuts(three, env.terrain);
   Engine engine;
   PhysicsWorld physics(engine);
-  engine.addScene("21_EnvironmentLevels", [&env](Engine& e) { buildEnvironment(e, env); }, 0);
+  engine.addScene(
+      "21_EnvironmentLevels", [&env](Engine& e) { buildEnvironment(e, env); }, 0);
   engine.loadSceneNow(0);
   engine.step(0.02);
   Object* terrain = engine.find("Terrain");
@@ -180,7 +181,8 @@ TEST(EnvironmentSceneTest, TheShippedWorldIsGeneratedAtStartWithTheLevelsCutIn) 
   const auto& data = terrain->getComponent<terrain::TerrainCollider>()->data();
   ASSERT_TRUE(data);
   // Level 3's road and river lie level; the rim of the world rises.
-  for (Vec2 p : {Vec2(0, 0), Vec2(40, 130), Vec2(-10, 300), Vec2(76, 60)}) EXPECT_NEAR(data->heightAt(p.x, p.y), 0, 0.05f);
+  for (Vec2 p : {Vec2(0, 0), Vec2(40, 130), Vec2(-10, 300), Vec2(76, 60)})
+    EXPECT_NEAR(data->heightAt(p.x, p.y), 0, 0.05f);
   EXPECT_GT(data->heightAt(1000, 0), 30);
   auto hit = physics.raycast({0, 50, 0}, {0, -1, 0}, 100);
   ASSERT_TRUE(hit);

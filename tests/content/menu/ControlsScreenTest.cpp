@@ -218,7 +218,8 @@ TEST(ControlsScreen, EveryTextFitsItsPlaceInEveryLanguage) {
     for (const char* term : {"controls.press_key", "controls.press_pad", "controls.moved_from"}) {
       std::string longest;
       for (int a = 0; a < kActionCount; ++a) {
-        const std::string s = *loc.phrases().find(term, lang) + " " + *loc.phrases().find(actionTerm(static_cast<Action>(a)), lang);
+        const std::string s =
+            *loc.phrases().find(term, lang) + " " + *loc.phrases().find(actionTerm(static_cast<Action>(a)), lang);
         if (s.size() > longest.size()) longest = s;
       }
       shown.push_back({status, LocalizedText::shownText(longest, lang), lang});

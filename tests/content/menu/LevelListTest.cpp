@@ -107,7 +107,8 @@ TEST_F(LevelList, TheObjectiveLineShowsTheMarkedLevelsObjective) {
     ASSERT_TRUE(line && line->activeInHierarchy());
     EXPECT_EQ(line->getComponent<LocalizedText>()->term, "levels.objective_" + std::to_string(cleared));
     EXPECT_FALSE(line->getComponent<Text>()->text.empty());
-    EXPECT_NE(line->getComponent<Text>()->text, "levels.objective_" + std::to_string(cleared)) << "a phrase, not its key";
+    EXPECT_NE(line->getComponent<Text>()->text, "levels.objective_" + std::to_string(cleared))
+        << "a phrase, not its key";
   }
 }
 

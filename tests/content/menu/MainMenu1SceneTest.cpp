@@ -52,13 +52,16 @@ TEST_F(MainMenu1SceneTest, SecondMenuSitsAtIndex31WithEveryButtonNamedAndEveryPh
   engine.step(0.02);
 
   const std::map<std::string, std::vector<std::string>> screens = {
-      {"PlayScreen", {"PlayButton", "SettingsButton", "PaintButton", "FreeCashButton", "FacebookButton",
-                      "ShareButton", "InstagramButton", "TwitterButton"}},
-      {"SettingsScreen", {"LowQualityButton", "MediumQualityButton", "HighQualityButton", "SoundSwitch",
-                          "MusicSwitch", "LanguageButton", "SettingsBack"}},
+      {"PlayScreen",
+       {"PlayButton", "SettingsButton", "PaintButton", "FreeCashButton", "FacebookButton", "ShareButton",
+        "InstagramButton", "TwitterButton"}},
+      {"SettingsScreen",
+       {"LowQualityButton", "MediumQualityButton", "HighQualityButton", "SoundSwitch", "MusicSwitch", "LanguageButton",
+        "SettingsBack"}},
       {"LevelScreen", {"Level1", "Level14", "FreeRoamUnlock", "LevelsBack", "LevelsPlay"}},
-      {"ShowroomScreen", {"ShowroomPrevious", "ShowroomNext", "ShowroomBuy", "ShowroomBack", "GarageFreeCash",
-                          "ShowroomPlay", "MessageOk"}},
+      {"ShowroomScreen",
+       {"ShowroomPrevious", "ShowroomNext", "ShowroomBuy", "ShowroomBack", "GarageFreeCash", "ShowroomPlay",
+        "MessageOk"}},
       {"NoInternetCanvas", {"NoInternetClose"}},
       {"CashAddedEffect", {"CashAddedOk"}},
       {"Ads", {"NoAdsOk"}},

@@ -17,9 +17,9 @@ TEST(AnimalModelsTest, AnimalsStandOnTheGroundInTheirOwnProportions) {
     float minHeight, maxHeight;  // metres
     float minLengthOverHeight;
   };
-  const Shape shapes[] = {{Animal::Lion, 1.2f, 1.8f, 1.3f},  {Animal::Zebra, 1.7f, 2.3f, 0.9f},
+  const Shape shapes[] = {{Animal::Lion, 1.2f, 1.8f, 1.3f},     {Animal::Zebra, 1.7f, 2.3f, 0.9f},
                           {Animal::Elephant, 2.4f, 3.2f, 0.9f}, {Animal::Horse, 1.9f, 2.5f, 0.9f},
-                          {Animal::Bear, 1.2f, 1.7f, 1.3f},  {Animal::Hippo, 1.2f, 1.7f, 1.5f}};
+                          {Animal::Bear, 1.2f, 1.7f, 1.3f},     {Animal::Hippo, 1.2f, 1.7f, 1.5f}};
   for (const Shape& s : shapes) {
     SCOPED_TRACE(animalName(s.animal));
     const MeshRef m = animalMesh(s.animal);

@@ -67,8 +67,10 @@ TEST_F(VehicleModelTest, EveryVehicleIsWholeSoundAndWithinBudget) {
       const mesh::MeshReport rep = mesh::check(*r->mesh);
       EXPECT_TRUE(rep.clean()) << o->name() << ": " << rep.describe();
       const bool cage = o->name().rfind("Caged ", 0) == 0;
-      if (cage) EXPECT_LE(r->mesh->vertices.size(), kCageBudget) << o->name();
-      else vertices += r->mesh->vertices.size();
+      if (cage)
+        EXPECT_LE(r->mesh->vertices.size(), kCageBudget) << o->name();
+      else
+        vertices += r->mesh->vertices.size();
     }
     EXPECT_LE(vertices, kVehicleBudget);
     RecordProperty(vehicleCatalogue()[i].name + " vertices", static_cast<int>(vertices));
@@ -180,7 +182,8 @@ TEST_F(VehicleModelTest, LampsDoorsAndCagesStaySeparateParts) {
     }
   }
   Object& bus = spawn(5);
-  for (const char* leaf : {"Front Door Front Leaf", "Front Door Rear Leaf", "Middle Door Front Leaf", "Middle Door Rear Leaf"}) {
+  for (const char* leaf :
+       {"Front Door Front Leaf", "Front Door Rear Leaf", "Middle Door Front Leaf", "Middle Door Rear Leaf"}) {
     Object* d = bus.findChild(leaf);
     ASSERT_NE(d, nullptr) << leaf;
     EXPECT_GT(d->transform().localPosition().x, 1.0f) << "doors are on the kerb side";

@@ -8,7 +8,7 @@
 using namespace wh;
 
 TEST(CageCarrier, EveryTemplateCarriesSixCagedAnimalsAndTheTaggedParts) {
-  const std::vector<std::string> order = {"Caged Lion", "Caged Zebra", "Caged Elephant",
+  const std::vector<std::string> order = {"Caged Lion",  "Caged Zebra", "Caged Elephant",
                                           "Caged Horse", "Caged Bear",  "Caged Hippo"};
   const auto templates = vehicleTemplates();
   for (size_t v = 0; v < templates.size(); ++v) {
@@ -32,8 +32,7 @@ TEST(CageCarrier, EveryTemplateCarriesSixCagedAnimalsAndTheTaggedParts) {
     ASSERT_FALSE(path->children().empty());
     EXPECT_FALSE(path->children().front()->activeSelf()) << "the guide shows only when a level asks";
     EXPECT_NE(engine.findWithTag("Truckmap"), nullptr);
-    EXPECT_NE(root.findChild("LoadPoint") ? root.findChild("LoadPoint") : root.findChild("Trailer/LoadPoint"),
-              nullptr);
+    EXPECT_NE(root.findChild("LoadPoint") ? root.findChild("LoadPoint") : root.findChild("Trailer/LoadPoint"), nullptr);
     // A trailer vehicle carries the cages on the trailer, every other one on its own bed.
     const bool onTrailer = root.findChild("Trailer") != nullptr;
     EXPECT_EQ(group->parent()->name(), onTrailer ? "Trailer" : root.name()) << "vehicle " << v;

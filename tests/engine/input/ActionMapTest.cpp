@@ -31,9 +31,17 @@ TEST(ActionMap, DefaultsDriveWithArrowsOrWasdAndNoTwoActionsShareAnInput) {
   // keys on one row of the keyboard, where cheap keyboards ghost.
   auto row = [](Key k) {
     switch (k) {
-      case Key::W: case Key::E: case Key::P: return 1;
-      case Key::A: case Key::S: case Key::D: case Key::H: case Key::L: return 2;
-      case Key::C: case Key::B: case Key::N: return 3;
+      case Key::W:
+      case Key::E:
+      case Key::P: return 1;
+      case Key::A:
+      case Key::S:
+      case Key::D:
+      case Key::H:
+      case Key::L: return 2;
+      case Key::C:
+      case Key::B:
+      case Key::N: return 3;
       case Key::Space: return 4;
       default: return 10 + static_cast<int>(k);  // arrows and others: their own block
     }
@@ -67,6 +75,7 @@ TEST(ActionMap, BindingMovesAKeyWithinItsGroupOnly) {
     std::vector<std::pair<BindingSlot, Binding>> after;  // slots and what they hold afterwards
   };
   const Binding none{};
+  // clang-format off
   const std::vector<Case> cases = {
       {"a free key just binds", Action::Horn, 1, Binding::key(Key::J), std::nullopt,
        {{{Action::Horn, 0}, Binding::key(Key::H)}, {{Action::Horn, 1}, Binding::key(Key::J)}}},
@@ -86,11 +95,13 @@ TEST(ActionMap, BindingMovesAKeyWithinItsGroupOnly) {
       {"a pad button does not fit a key slot", Action::Horn, 0, Binding::button(PadButton::Y), std::nullopt,
        {{{Action::Horn, 0}, Binding::key(Key::H)}, {{Action::Lights, 2}, Binding::button(PadButton::Y)}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ActionMap m = ActionMap::defaults();
     EXPECT_EQ(m.bind(c.action, c.slot, c.binding), c.movedFrom);
-    for (const auto& [at, want] : c.after) EXPECT_EQ(m.binding(at.action, at.slot), want) << actionName(at.action) << at.slot;
+    for (const auto& [at, want] : c.after)
+      EXPECT_EQ(m.binding(at.action, at.slot), want) << actionName(at.action) << at.slot;
   }
 }
 
@@ -141,9 +152,9 @@ TEST(ActionMap, StoredBindingsComeBackAndDamagedOnesFallBackToTheDefault) {
 }
 
 TEST(Binding, TextRoundTripsAndDamageIsRefused) {
-  for (const Binding& b : {Binding{}, Binding::key(Key::Num7), Binding::key(Key::Escape),
-                           Binding::button(PadButton::DpadLeft), Binding::axis(PadAxis::TriggerLeft, 1),
-                           Binding::axis(PadAxis::LeftY, -1)})
+  for (const Binding& b :
+       {Binding{}, Binding::key(Key::Num7), Binding::key(Key::Escape), Binding::button(PadButton::DpadLeft),
+        Binding::axis(PadAxis::TriggerLeft, 1), Binding::axis(PadAxis::LeftY, -1)})
     EXPECT_EQ(Binding::parse(b.text()), b) << b.text();
   for (const char* bad : {"key:", "key:enter", "pad:z", "axis:leftx", "axis:upx+", "w", "key:w:x"})
     EXPECT_FALSE(Binding::parse(bad)) << bad;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <functional>
-#include <glm/gtc/constants.hpp>
 #include <string>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/mesh/MeshCheck.h"
 #include "engine/mesh/MeshOps.h"
@@ -19,23 +19,28 @@ const Paint kGrey = Paint::of({0.5f, 0.5f, 0.5f, 1});
 struct SolidCase {
   std::string name;
   std::function<Mesh()> make;
-  double volume;      // expected enclosed volume
-  double tolerance;   // relative
-  Vec3 lo, hi;        // expected bounds
+  double volume;     // expected enclosed volume
+  double tolerance;  // relative
+  Vec3 lo, hi;       // expected bounds
 };
 
 // Every solid builder: closed, faces outward (positive volume near the true one), clean, in its stated box.
 TEST(ShapesTest, SolidsAreClosedOutwardAndSized) {
   const float pi = glm::pi<float>();
   const std::vector<SolidCase> cases = {
+      // clang-format off
       {"box", [] { return box({2, 1, 4}, kGrey); }, 8, 1e-5, {-1, -0.5f, -2}, {1, 0.5f, 2}},
+      // clang-format on
       // The chamfers cut about b²/2 along each of the twelve edges: 2b²(x + y + z); the corners are within
       // the tolerance.
+      // clang-format off
       {"bevelled box", [] { return bevelledBox({2, 1, 4}, 0.1f, kGrey); }, 8 - 2 * 0.01 * 7, 2e-3,
        {-1, -0.5f, -2}, {1, 0.5f, 2}},
       {"cylinder", [] { return cylinder(0.5f, 2, 64, kGrey); }, pi * 0.25 * 2, 5e-3, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+      // clang-format on
       {"cone", [] { return cone(1, 0, 3, 64, kGrey); }, pi * 3 / 3, 5e-3, {-1, 0, -1}, {1, 3, 1}},
       {"frustum", [] { return cone(1, 0.5f, 1, 64, kGrey); }, pi / 3 * (1 + 0.5 + 0.25), 5e-3, {-1, 0, -1}, {1, 1, 1}},
+      // clang-format off
       {"ellipsoid", [] { return ellipsoid({1, 2, 0.5f}, 3, kGrey); }, 4.0 / 3 * pi * 1, 2e-2, {-1, -2, -0.5f}, {1, 2, 0.5f}},
       {"faceted lathe", [] { return lathe({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 6, kGrey, false); }, 3 * std::sqrt(3.0) / 2, 1e-5,
        {-1, 0, -0.8660254f}, {1, 1, 0.8660254f}},
@@ -44,6 +49,7 @@ TEST(ShapesTest, SolidsAreClosedOutwardAndSized) {
        {-1, 0, 0}, {1, 1, 2}},
       {"extrusion", [] { return extrude({{-0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {-0.5f, 1}}, {{0, 0, 0}, {0, 0, 10}}, kGrey); },
        10, 1e-5, {-0.5f, 0, 0}, {0.5f, 1, 10}},
+      // clang-format on
   };
   for (const SolidCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -126,8 +126,8 @@ struct LeaveCase {
   const char* name;
   void (*leave)(Engine&, Object& volume, Object& car);
   const char* exitLine;
-  const char* otherSide;    // the other side's exit line ...
-  size_t otherSideCount;    // ... heard only when that object is still active
+  const char* otherSide;  // the other side's exit line ...
+  size_t otherSideCount;  // ... heard only when that object is still active
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
@@ -152,16 +152,20 @@ TEST_P(LeaveInsideVolume, GivesOneExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, LeaveInsideVolume,
-    ::testing::Values(
-        LeaveCase{"BodyDestroyed", [](Engine& e, Object&, Object& car) { e.destroy(car); e.step(0.02); },
-                  "Gate exit Car", "Car exit Gate", 0},
-        LeaveCase{"BodyDeactivated", [](Engine&, Object&, Object& car) { car.setActive(false); }, "Gate exit Car",
-                  "Car exit Gate", 0},
-        LeaveCase{"ColliderDisabled",
-                  [](Engine&, Object&, Object& car) { car.getComponent<BoxCollider>()->setEnabled(false); },
-                  "Gate exit Car", "Car exit Gate", 1},
-        LeaveCase{"VolumeDeactivated", [](Engine&, Object& gate, Object&) { gate.setActive(false); },
-                  "Car exit Gate", "Gate exit Car", 0}),
+    ::testing::Values(LeaveCase{"BodyDestroyed",
+                                [](Engine& e, Object&, Object& car) {
+                                  e.destroy(car);
+                                  e.step(0.02);
+                                },
+                                "Gate exit Car", "Car exit Gate", 0},
+                      LeaveCase{"BodyDeactivated", [](Engine&, Object&, Object& car) { car.setActive(false); },
+                                "Gate exit Car", "Car exit Gate", 0},
+                      LeaveCase{
+                          "ColliderDisabled",
+                          [](Engine&, Object&, Object& car) { car.getComponent<BoxCollider>()->setEnabled(false); },
+                          "Gate exit Car", "Car exit Gate", 1},
+                      LeaveCase{"VolumeDeactivated", [](Engine&, Object& gate, Object&) { gate.setActive(false); },
+                                "Car exit Gate", "Gate exit Car", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsWorldTest, OverlappingBoundsWithoutPenetrationIsNoTouch) {
@@ -400,13 +404,29 @@ TEST_F(PhysicsWorldTest, StaticColliderFollowsEveryChangeOfItsSettingsAndPose) {
   };
   const Case cases[] = {
       {"built", [] {}, 9},
-      {"size", [&] { box.setSize({2, 2, 4}); }, 8},
-      {"centre", [&] { box.setCenter({0, 0, -1}); }, 7},
+      {"size",
+       [&] {
+         box.setSize({2, 2, 4});
+       },
+       8},
+      {"centre",
+       [&] {
+         box.setCenter({0, 0, -1});
+       },
+       7},
       {"parent moved", [&] { moveRack(5); }, 12},
       {"parent moved again", [&] { moveRack(5); }, 17},
       {"parent moved twice between steps", [&] { moveRack(1), moveRack(-1); }, 17},
-      {"parent scaled", [&] { rack.transform().setLocalScale({1, 1, 2}); }, 14},  // centre 18, half length 4
-      {"own object moved", [&] { post.transform().setLocalPosition({0, 0, 1}); }, 16},
+      {"parent scaled",
+       [&] {
+         rack.transform().setLocalScale({1, 1, 2});
+       },
+       14},  // centre 18, half length 4
+      {"own object moved",
+       [&] {
+         post.transform().setLocalPosition({0, 0, 1});
+       },
+       16},
       {"made a trigger", [&] { box.setTrigger(true); }, -1},
       {"seen as a trigger", [] {}, 16, true},
       {"solid again", [&] { box.setTrigger(false); }, 16},

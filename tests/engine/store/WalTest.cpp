@@ -20,9 +20,9 @@ namespace {
 void makeSaveWithLog(const fs::path& db, int id) {
   sqlite3* h = nullptr;
   ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-  const std::string setup = "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; PRAGMA user_version=" +
-                            std::to_string(id) + "; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind, value);" +
-                            " PRAGMA wal_checkpoint(TRUNCATE);";
+  const std::string setup =
+      "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; PRAGMA user_version=" + std::to_string(id) +
+      "; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind, value);" + " PRAGMA wal_checkpoint(TRUNCATE);";
   ASSERT_EQ(sqlite3_exec(h, setup.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   for (int i = 0; i < 4; ++i) {
     const std::string tx = "BEGIN; PRAGMA user_version=" + std::to_string(id) +
@@ -63,16 +63,16 @@ TEST(Wal, OwnLogIsReplayableAnotherIsForeignAndATornFrameIsIgnored) {
   // Our own log whose last header-page frame was torn: its page holds something else than the id. SQLite would
   // not replay a frame whose checksum fails, so neither does the judge look at it.
   auto torn = ownLog;
-  const uint32_t pageSize = (uint8_t(torn[8]) << 24) | (uint8_t(torn[9]) << 16) | (uint8_t(torn[10]) << 8) |
-                            uint8_t(torn[11]);
+  const uint32_t pageSize =
+      (uint8_t(torn[8]) << 24) | (uint8_t(torn[9]) << 16) | (uint8_t(torn[10]) << 8) | uint8_t(torn[11]);
   const size_t frame = 24 + pageSize;
   const size_t frames = (torn.size() - 32) / frame;
   ASSERT_GE(frames, 2u);
   size_t last = 0;
   for (size_t i = 0; i < frames; ++i) {
     const size_t at = 32 + i * frame;
-    const uint32_t pageNo = (uint8_t(torn[at]) << 24) | (uint8_t(torn[at + 1]) << 16) |
-                            (uint8_t(torn[at + 2]) << 8) | uint8_t(torn[at + 3]);
+    const uint32_t pageNo = (uint8_t(torn[at]) << 24) | (uint8_t(torn[at + 1]) << 16) | (uint8_t(torn[at + 2]) << 8) |
+                            uint8_t(torn[at + 3]);
     if (pageNo == 1) last = at;
   }
   ASSERT_NE(last, 0u);

@@ -43,9 +43,9 @@ TEST_F(FocusScene, ArrowsMoveAVisibleFocusAndReturnPressesIt) {
     Key key;
     std::string focused;
   };
-  for (const Case& c : {Case{Key::Return, "PauseHome"}, Case{Key::Right, "PauseRestart"},
-                        Case{Key::Right, "PauseResume"}, Case{Key::Right, "PauseResume"},
-                        Case{Key::Left, "PauseRestart"}, Case{Key::Up, "PauseRestart"}}) {
+  for (const Case& c :
+       {Case{Key::Return, "PauseHome"}, Case{Key::Right, "PauseRestart"}, Case{Key::Right, "PauseResume"},
+        Case{Key::Right, "PauseResume"}, Case{Key::Left, "PauseRestart"}, Case{Key::Up, "PauseRestart"}}) {
     key(c.key);
     EXPECT_EQ(focusedName(), c.focused) << keyName(c.key);
   }

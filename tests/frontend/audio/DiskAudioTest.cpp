@@ -40,8 +40,7 @@ class DiskAudioTest : public ::testing::Test {
     EXPECT_EQ(runGame("--headless --data-dir " + dir_.str() + " --max-seconds 0.1").status, 0);
     setStoredInt(dir_.path / "settings.db", "Music", 1);
     setStoredInt(dir_.path / "settings.db", "Tutorial", 1);  // a player who has seen the driving tutorial
-    writeFile(dir_.path / "start.txt",
-              "wait 5.5\nclick ControlButtons\nwait 0.5\nclick Engine ON/OFF\nwait 600\n");
+    writeFile(dir_.path / "start.txt", "wait 5.5\nclick ControlButtons\nwait 0.5\nclick Engine ON/OFF\nwait 600\n");
     return start({"--data-dir", dir_.str(), "--level", "1", "--vehicle", "0", "--script", dir_.str() + "/start.txt",
                   "--max-seconds", "600"});
   }

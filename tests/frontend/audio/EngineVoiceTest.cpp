@@ -18,7 +18,8 @@ constexpr int kRate = kSampleRate;
 // Renders `seconds` of the voice in the same 1024-frame blocks the device asks for.
 std::vector<float> run(EngineVoice& v, double seconds) {
   std::vector<float> out(static_cast<size_t>(seconds * kRate));
-  for (size_t i = 0; i < out.size(); i += 1024) v.render(out.data() + i, static_cast<int>(std::min<size_t>(1024, out.size() - i)));
+  for (size_t i = 0; i < out.size(); i += 1024)
+    v.render(out.data() + i, static_cast<int>(std::min<size_t>(1024, out.size() - i)));
   return out;
 }
 
@@ -73,7 +74,8 @@ TEST(VehicleVoiceTest, ReversingSoundsTheAlarmAndSkidsSqueal) {
     VehicleVoice v(7);
     v.set(st);
     std::vector<float> s(kRate);
-    for (size_t i = 0; i < s.size(); i += 1024) v.render(s.data() + i, 1024 > s.size() - i ? static_cast<int>(s.size() - i) : 1024);
+    for (size_t i = 0; i < s.size(); i += 1024)
+      v.render(s.data() + i, 1024 > s.size() - i ? static_cast<int>(s.size() - i) : 1024);
     return s;
   };
   VehicleState quiet;  // engine off, standing

@@ -39,13 +39,11 @@ TEST(SpatialTest, PositionalSoundsFadeWithDistanceAndPan) {
     float minDistance, blend, gain, pan;
   };
   const Case cases[] = {
-      {{0, 0, 3}, 5, 1, 1.0f, 0.0f},     // within the minimum distance: full
-      {{0, 0, 10}, 5, 1, 0.5f, 0.0f},    // twice as far: half
-      {{0, 0, 50}, 5, 1, 0.1f, 0.0f},
-      {{0, 0, 600}, 5, 1, 0.0f, 0.0f},   // past the limit: silent
-      {{0, 0, 50}, 5, 0, 1.0f, 0.0f},    // flat sounds ignore distance
-      {{0, 0, 50}, 5, 0.5f, 0.55f, 0.0f},
-      {{10, 0, 0}, 5, 1, 0.5f, 0.8f},    // to the right
+      {{0, 0, 3}, 5, 1, 1.0f, 0.0f},                                        // within the minimum distance: full
+      {{0, 0, 10}, 5, 1, 0.5f, 0.0f},                                       // twice as far: half
+      {{0, 0, 50}, 5, 1, 0.1f, 0.0f},     {{0, 0, 600}, 5, 1, 0.0f, 0.0f},  // past the limit: silent
+      {{0, 0, 50}, 5, 0, 1.0f, 0.0f},                                       // flat sounds ignore distance
+      {{0, 0, 50}, 5, 0.5f, 0.55f, 0.0f}, {{10, 0, 0}, 5, 1, 0.5f, 0.8f},   // to the right
       {{-10, 0, 0}, 5, 1, 0.5f, -0.8f},
   };
   for (const Case& c : cases) {

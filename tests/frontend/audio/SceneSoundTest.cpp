@@ -45,7 +45,8 @@ struct Scene {
 
 double hornLevel(const std::vector<float>& s) {
   const HornPair pair = hornPair(Effect::HornHigh);
-  return test::tonePower(s, 0, s.size(), kSampleRate, pair.low) + test::tonePower(s, 0, s.size(), kSampleRate, pair.high);
+  return test::tonePower(s, 0, s.size(), kSampleRate, pair.low) +
+         test::tonePower(s, 0, s.size(), kSampleRate, pair.high);
 }
 
 TEST(SceneSoundTest, APlayingSourceIsHeardUnlessMutedOrTheListenerIsSilent) {

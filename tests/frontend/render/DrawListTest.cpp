@@ -108,7 +108,8 @@ TEST(DrawListTest, WaterIsDrawnWholeByItselfAndCastsNoShadow) {
   pond.getComponent<Renderer>()->size = {10, 2, 10};
   DrawList list;
   list.gather(e, [&](const Renderer& r, const Vec3&) { return r.mesh ? &f.model : &f.box; });
-  const glm::mat4 vp = glm::perspective(glm::radians(60.0f), 1.6f, 0.3f, 1000.0f) * glm::scale(glm::mat4(1), Vec3(1, 1, -1));
+  const glm::mat4 vp =
+      glm::perspective(glm::radians(60.0f), 1.6f, 0.3f, 1000.0f) * glm::scale(glm::mat4(1), Vec3(1, 1, -1));
   Pass view, shadow;
   list.clearInstances();
   list.planView(vp, {0, 0, 0}, 200, view);

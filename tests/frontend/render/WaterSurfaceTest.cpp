@@ -91,7 +91,8 @@ void waterMovesGroundStays() {
     EXPECT_GT(water, 1.5f) << "the water's surface moves";
     EXPECT_LT(dry, 0.25f) << "dry ground stays as it was";
     // Seen across, the lake is water-coloured: bluer than the grass beside it.
-    const uint32_t c = after.at(static_cast<int>(lake.pixel({14, 0, 25}).x), static_cast<int>(lake.pixel({14, 0, 25}).y));
+    const uint32_t c =
+        after.at(static_cast<int>(lake.pixel({14, 0, 25}).x), static_cast<int>(lake.pixel({14, 0, 25}).y));
     EXPECT_GT(int((c >> 8) & 0xFF), int(c >> 24) + 20) << "blue over red";
   }
 }

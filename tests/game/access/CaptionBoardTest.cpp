@@ -79,11 +79,11 @@ TEST(Captions, OffByDefaultNothingShows) {
 }
 
 TEST(Captions, OnlySoundsThatCarryMeaningAreCaptioned) {
-  for (auto [clip, term] : {std::pair{"horn_low", "caption.horn"}, std::pair{"thunder_roll", "caption.thunder"},
-                            std::pair{"checkpoint_chime", "caption.checkpoint"},
-                            std::pair{"lion_roar", "caption.animal"}, std::pair{"instructions_level_7", "caption.instructions"},
-                            std::pair{"background_music", ""}, std::pair{"button_click", ""},
-                            std::pair{"indicator_tick", ""}})
+  for (auto [clip, term] :
+       {std::pair{"horn_low", "caption.horn"}, std::pair{"thunder_roll", "caption.thunder"},
+        std::pair{"checkpoint_chime", "caption.checkpoint"}, std::pair{"lion_roar", "caption.animal"},
+        std::pair{"instructions_level_7", "caption.instructions"}, std::pair{"background_music", ""},
+        std::pair{"button_click", ""}, std::pair{"indicator_tick", ""}})
     EXPECT_EQ(CaptionBoard::captionTerm(clip), term) << clip;
   for (const char* term : {"caption.horn", "caption.thunder", "caption.checkpoint", "caption.parked",
                            "caption.cheering", "caption.reversing", "caption.animal"}) {

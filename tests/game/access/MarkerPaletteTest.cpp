@@ -38,8 +38,7 @@ TEST(MarkerPalette, TheSimulationMergesWhatADeficiencyMerges) {
   EXPECT_LT(deltaE(simulate(red, Vision::Protanopia), simulate(green, Vision::Protanopia)), 20);
   EXPECT_LT(deltaE(simulate(red, Vision::Deuteranopia), simulate(green, Vision::Deuteranopia)), 20);
   const Color blue{0.2f, 0.45f, 0.85f, 1}, teal{0.1f, 0.6f, 0.55f, 1};
-  EXPECT_LT(deltaE(simulate(blue, Vision::Tritanopia), simulate(teal, Vision::Tritanopia)),
-            deltaE(blue, teal) * 0.6f);
+  EXPECT_LT(deltaE(simulate(blue, Vision::Tritanopia), simulate(teal, Vision::Tritanopia)), deltaE(blue, teal) * 0.6f);
 }
 
 // What tells shapes apart without their colour: the proportions of their bounds, and how many faces they have.

@@ -42,8 +42,7 @@ struct AdsFixture : ::testing::Test {
     m.menuAd = menu_ads::AdCompany::none;
   }
 
-  AdObject makeAdObject(const std::function<void(menu_ads&, AdsManager&)>& configure = {},
-                        bool managerFirst = false) {
+  AdObject makeAdObject(const std::function<void(menu_ads&, AdsManager&)>& configure = {}, bool managerFirst = false) {
     AdObject a;
     a.notice = &engine.createObject("NoAdsAvailable");
     a.notice->setActive(false);

@@ -53,11 +53,11 @@ TEST_F(MenuAdsTest, MenuAdUsesItsKindWithFallbackAndTheDefaultPlacement) {
     bool interstitial, video;
     AdKind want;
   };
-  for (const Case& c : {Case{MenuKind::AdmobInter, true, true, AdKind::Interstitial},
-                        Case{MenuKind::AdmobInter, false, true, AdKind::Video},
-                        Case{MenuKind::VeloraVideo, true, true, AdKind::Video},
-                        Case{MenuKind::VeloraVideo, true, false, AdKind::Interstitial},
-                        Case{MenuKind::none, true, true, AdKind::None}}) {
+  for (const Case& c :
+       {Case{MenuKind::AdmobInter, true, true, AdKind::Interstitial},
+        Case{MenuKind::AdmobInter, false, true, AdKind::Video}, Case{MenuKind::VeloraVideo, true, true, AdKind::Video},
+        Case{MenuKind::VeloraVideo, true, false, AdKind::Interstitial},
+        Case{MenuKind::none, true, true, AdKind::None}}) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 100 + c.interstitial * 10 + c.video);
     if (ad.object) {
       engine.destroy(*ad.object);
@@ -113,8 +113,8 @@ TEST_F(MenuAdsTest, VideoServiceStartsOnlyWithAGameIdLongerThanFourOnASupportedD
     bool supported;
     bool started;
   };
-  for (const Case& c : {Case{"abcd", true, false}, Case{"abcde", true, true}, Case{"", true, false},
-                        Case{"abcde", false, false}}) {
+  for (const Case& c :
+       {Case{"abcd", true, false}, Case{"abcde", true, true}, Case{"", true, false}, Case{"abcde", false, false}}) {
     SCOPED_TRACE(std::string("'") + c.id + "' supported " + std::to_string(c.supported));
     if (ad.object) {
       engine.destroy(*ad.object);

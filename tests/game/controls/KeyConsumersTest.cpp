@@ -15,7 +15,8 @@ namespace {
 std::vector<Binding> everyBinding(const ActionMap& map) {
   std::vector<Binding> all;
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) all.push_back(Binding::key(static_cast<Key>(k)));
-  for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) all.push_back(Binding::button(static_cast<PadButton>(b)));
+  for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
+    all.push_back(Binding::button(static_cast<PadButton>(b)));
   for (int a = 0; a < kActionCount; ++a)
     for (const Binding& b : map.slotsOf(static_cast<Action>(a)))
       if (b.kind == Binding::Kind::Axis) all.push_back(b);
@@ -84,13 +85,13 @@ TEST(KeyConsumers, RebindingOntoAKeyAnotherControlTakesThereClashes) {
     bool clashes;
   };
   const Case cases[] = {
-      {Action::Throttle, 0, Binding::key(Key::I), false},            // a free key
-      {Action::Horn, 1, Binding::key(Key::C), false},                // moves off the camera: still one consumer
-      {Action::FocusUp, 0, Binding::key(Key::E), false},             // E taps the engine only while driving
-      {Action::Horn, 0, Binding::key(Key::E), true},                 // the engine button's key
-      {Action::Lights, 0, Binding::key(Key::Z), true},               // the hazard button's key
-      {Action::Camera, 0, Binding::key(Key::F2), true},              // the developer's traffic clock
-      {Action::Horn, 2, Binding::button(PadButton::B), true},        // the back key pauses while driving
+      {Action::Throttle, 0, Binding::key(Key::I), false},                   // a free key
+      {Action::Horn, 1, Binding::key(Key::C), false},                       // moves off the camera: still one consumer
+      {Action::FocusUp, 0, Binding::key(Key::E), false},                    // E taps the engine only while driving
+      {Action::Horn, 0, Binding::key(Key::E), true},                        // the engine button's key
+      {Action::Lights, 0, Binding::key(Key::Z), true},                      // the hazard button's key
+      {Action::Camera, 0, Binding::key(Key::F2), true},                     // the developer's traffic clock
+      {Action::Horn, 2, Binding::button(PadButton::B), true},               // the back key pauses while driving
       {Action::Pause, 2, Binding::button(PadButton::RightShoulder), true},  // the gear lever's button
       {Action::Throttle, 2, Binding::button(PadButton::Guide), false},
   };

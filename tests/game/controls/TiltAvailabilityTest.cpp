@@ -16,8 +16,8 @@ using State = GameControllerScript::GameState;
 
 namespace {
 
-constexpr Vec2 kTiltChoice{400, 208};   // the middle of the tilt choice
-constexpr Vec2 kLeftButton{55, 425};    // the middle of the left steering button, clear of the wheel
+constexpr Vec2 kTiltChoice{400, 208};  // the middle of the tilt choice
+constexpr Vec2 kLeftButton{55, 425};   // the middle of the left steering button, clear of the wheel
 
 class ControlChoice : public test::LevelFixture {
  protected:

@@ -3,8 +3,8 @@
 #include <climits>
 #include <optional>
 
-#include "game/localization/LanguageNames.h"
 #include "engine/PlayerPrefs.h"
+#include "game/localization/LanguageNames.h"
 #include "game/menu/PlayerPrefsManager.h"
 #include "tests/game/localization/LocalizationFixture.h"
 
@@ -30,7 +30,7 @@ TEST_F(ChangeLanguageTest, ButtonCyclesTenLanguagesBackToEnglish) {
   EXPECT_EQ(loc.currentLanguage(), "English");
   EXPECT_EQ(play.text, "Play");
 
-  const char* order[] = {"Chinese", "Spanish", "Arabic", "German",  "Korean",
+  const char* order[] = {"Chinese", "Spanish", "Arabic",   "German",  "Korean",
                          "French",  "Russian", "Japanese", "Italian", "English"};
   for (int press = 0; press < 10; ++press) {
     ASSERT_TRUE(c.callMethod("ChangeCurrentLanguage"));  // as the settings screen's button calls it
@@ -78,11 +78,9 @@ TEST_F(ChangeLanguageTest, StoredValueOutsideTheTableSelectsNothingUntilItWraps)
     int storedAfterPress;
     const char* languageAfterPress;
   } cases[] = {
-      {-1, 0, "German"},          // advanced and stored, but no language chosen for it
-      {-7, -6, "German"},
-      {INT_MIN, INT_MIN + 1, "German"},
-      {10, 0, "English"},         // past Italian: wraps to English
-      {INT_MAX, 0, "English"},    // no overflow on a damaged maximum
+      {-1, 0, "German"},  // advanced and stored, but no language chosen for it
+      {-7, -6, "German"},      {INT_MIN, INT_MIN + 1, "German"}, {10, 0, "English"},  // past Italian: wraps to English
+      {INT_MAX, 0, "English"},  // no overflow on a damaged maximum
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.stored);

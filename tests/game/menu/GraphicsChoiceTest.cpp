@@ -57,9 +57,12 @@ TEST_F(GraphicsChoiceTest, WithNothingStoredTheHighestQualityHolding55FpsIsChose
   };
   const Case cases[] = {
       {{60, 60, 60}, 2, "wildhaul: \"Graphics\" set to high, the highest quality holding 55 fps here (high 60 fps)"},
-      {{60, 56, 31}, 1,
+      {{60, 56, 31},
+       1,
        "wildhaul: \"Graphics\" set to medium, the highest quality holding 55 fps here (high 31 fps, medium 56 fps)"},
-      {{40, 30, 20}, 0, "wildhaul: \"Graphics\" set to low, the lowest quality (high 20 fps, medium 30 fps, low 40 fps)"},
+      {{40, 30, 20},
+       0,
+       "wildhaul: \"Graphics\" set to low, the lowest quality (high 20 fps, medium 30 fps, low 40 fps)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);

@@ -103,8 +103,7 @@ TEST_F(LevelSelectionTest, ThePlayButtonTakesTheHighestUnlockedLevelAndBackGoesH
   ASSERT_TRUE(click("LevelsBack"));
   EXPECT_EQ(m.currentState, Screen::PlayScreen);
   EXPECT_TRUE(shown("PlayScreen"));
-  EXPECT_NEAR(glm::distance(m.cameraa->transform().position(), m.OriginalPosition->transform().position()), 0,
-              1e-4);
+  EXPECT_NEAR(glm::distance(m.cameraa->transform().position(), m.OriginalPosition->transform().position()), 0, 1e-4);
 
   engine.log().clear();
   m.levelScreenOption(2);

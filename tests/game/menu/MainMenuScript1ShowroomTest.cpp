@@ -162,9 +162,9 @@ TEST_F(MainMenuScript1ShowroomTest, BuyingTakesThePriceOrRefusesWithAMessageForT
   start();
   openShowroom();
   menu->carSelectionOptions(3);  // vehicle 1
-  for (const Case& c : {Case{1000, "1200", false, 1000}, Case{1500, "1200", true, 300},
-                        Case{1200, "1200", true, 0}, Case{5000, "12x0", false, 5000},
-                        Case{5000, "-100", false, 5000}, Case{5000, "99999999999", false, 5000}}) {
+  for (const Case& c :
+       {Case{1000, "1200", false, 1000}, Case{1500, "1200", true, 300}, Case{1200, "1200", true, 0},
+        Case{5000, "12x0", false, 5000}, Case{5000, "-100", false, 5000}, Case{5000, "99999999999", false, 5000}}) {
     set("Vehicle 1", 0);
     set("Cash", c.cash);
     menu->vehiclePrices[1] = c.price;

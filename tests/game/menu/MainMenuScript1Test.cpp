@@ -69,9 +69,15 @@ TEST_F(MainMenuScript1Test, BusOpensRedYellowWhiteAndThePaintButtonCyclesEightCo
   EXPECT_EQ(menu->busMaterial[3]->color, grey);
   EXPECT_EQ(menu->busMaterial[4]->color, grey);
 
-  const std::vector<Color> want = {
-      {1, 0, 0, 1}, {1, 1, 1, 1}, {0, 1, 0, 1}, {0.5f, 0.5f, 0.5f, 1}, {0, 1, 1, 1}, {0, 0, 0, 1},
-      {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}};
+  const std::vector<Color> want = {{1, 0, 0, 1},
+                                   {1, 1, 1, 1},
+                                   {0, 1, 0, 1},
+                                   {0.5f, 0.5f, 0.5f, 1},
+                                   {0, 1, 1, 1},
+                                   {0, 0, 0, 1},
+                                   {1, 235.0f / 255.0f, 4.0f / 255.0f, 1},
+                                   {0, 0, 1, 1},
+                                   {1, 0, 0, 1}};
   for (size_t press = 0; press < want.size(); ++press) {
     menu->ModifyColorMenu();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(menu->busMaterial[static_cast<size_t>(i)]->color, want[press]) << press;
@@ -241,10 +247,13 @@ TEST_F(MainMenuScript1Test, LoadingBarIsDrawnOnlyWhileLoading) {
 
 TEST_F(MainMenuScript1Test, PlayOnAnOwnedVehicleStoresItAndLoadsTheChosenLevel) {
   int built = 0;
-  engine.addScene("Level 2", [&](Engine& e) {
-    ++built;
-    e.createObject("LevelTwo");
-  }, 2);
+  engine.addScene(
+      "Level 2",
+      [&](Engine& e) {
+        ++built;
+        e.createObject("LevelTwo");
+      },
+      2);
   start();
   set("LevelsCleared", 2);
   set("Vehicle 1", 1);
@@ -269,7 +278,8 @@ TEST_F(MainMenuScript1Test, PlayOnAnOwnedVehicleStoresItAndLoadsTheChosenLevel) 
 }
 
 TEST_F(MainMenuScript1Test, LoadingCounterKeepsItsOwnPaceAndRoundsHalvesToEven) {
-  engine.addScene("Level 1", [](Engine& e) { e.createObject("LevelOne"); }, 1);
+  engine.addScene(
+      "Level 1", [](Engine& e) { e.createObject("LevelOne"); }, 1);
   start();
   set("Vehicle 0", 1);
   menu->playScreenOptions(4);

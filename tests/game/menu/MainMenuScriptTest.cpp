@@ -218,8 +218,8 @@ TEST_F(MainMenuTest, LoadingShowsAFixedPaceUntilTheLevelIsIn) {
     float counter;
     const char* shown;
   };
-  for (const Case& c : {Case{0, "0%"}, Case{42, "42%"}, Case{60.5f, "60%"}, Case{61.5f, "62%"},
-                        Case{99.96f, "100%"}, Case{100, "100%"}})
+  for (const Case& c : {Case{0, "0%"}, Case{42, "42%"}, Case{60.5f, "60%"}, Case{61.5f, "62%"}, Case{99.96f, "100%"},
+                        Case{100, "100%"}})
     EXPECT_EQ(MainMenuScript::loadingText(c.counter), c.shown) << c.counter;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's menu scene on an in-memory store, with stand-ins for the start-up scene and level 1 (and level 3),
-// the shared environment, physics and the game's phrase table. Buttons are tapped at their centres through the hit test.
+// the shared environment, physics and the game's phrase table. Buttons are tapped at their centres through the hit
+// test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,10 +41,11 @@ struct MenuFixture : ::testing::Test {
     AnalyticsSdk::instance().resetMemory();
     loc.reset();
     EXPECT_TRUE(loc.loadPhrases(WILDHAUL_ASSETS_DIR "/localization/phrases.json"));
-    engine.addScene("StartUp", [](Engine& e) { e.createObject("Start-up scene"); }, SceneIndex::StartUp);
+    engine.addScene(
+        "StartUp", [](Engine& e) { e.createObject("Start-up scene"); }, SceneIndex::StartUp);
     for (int n : {1, 3})
-      engine.addScene("Level " + std::to_string(n),
-                      [n](Engine& e) { e.createObject("Level " + std::to_string(n) + " scene"); }, n);
+      engine.addScene(
+          "Level " + std::to_string(n), [n](Engine& e) { e.createObject("Level " + std::to_string(n) + " scene"); }, n);
     engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, SceneIndex::Environment);
     registerMainMenuScene(engine);
     set("firstTimeUser", 1);

@@ -47,8 +47,8 @@ TEST_F(SettingsPanelTest, QualityBandsOfTheSlider) {
     float value;
     int quality;
   };
-  for (const Case& c : {Case{0, 0}, Case{0.3f, 0}, Case{0.31f, 1}, Case{0.5f, 1}, Case{0.7f, 1}, Case{0.71f, 2},
-                        Case{1, 2}})
+  for (const Case& c :
+       {Case{0, 0}, Case{0.3f, 0}, Case{0.31f, 1}, Case{0.5f, 1}, Case{0.7f, 1}, Case{0.71f, 2}, Case{1, 2}})
     EXPECT_EQ(MainMenuScript::qualityFor(c.value), c.quality) << c.value;
 }
 

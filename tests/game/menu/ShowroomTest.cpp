@@ -41,8 +41,10 @@ TEST_F(ShowroomTest, EachValueIsShownOnce) {
   std::map<std::string, int> captions;  // phrase keys of captions, texts of values
   for (Object* o : engine.liveObjects())
     if (o->activeInHierarchy() && o->getComponent<Text>()) {
-      if (auto* l = o->getComponent<LocalizedText>()) ++captions[l->term];
-      else ++captions[o->getComponent<Text>()->text];
+      if (auto* l = o->getComponent<LocalizedText>())
+        ++captions[l->term];
+      else
+        ++captions[o->getComponent<Text>()->text];
     }
   EXPECT_EQ(captions["common.cash"], 1);
   EXPECT_EQ(captions["showroom.price"], 1);
@@ -58,9 +60,14 @@ TEST_F(ShowroomTest, BuyingNeedsTheCashAndAWholeNumberPrice) {
     bool tooLittle;  // the too-little-cash message shows
   };
   const Case cases[] = {
-      {1000, "1200", false, 1000, true}, {1500, "1200", true, 300, false}, {1200, "1200", true, 0, false},
-      {5000, "12O0", false, 5000, false}, {5000, "-500", false, 5000, false}, {5000, " 1200", false, 5000, false},
-      {5000, "1200 ", false, 5000, false}, {5000, "", false, 5000, false},
+      {1000, "1200", false, 1000, true},
+      {1500, "1200", true, 300, false},
+      {1200, "1200", true, 0, false},
+      {5000, "12O0", false, 5000, false},
+      {5000, "-500", false, 5000, false},
+      {5000, " 1200", false, 5000, false},
+      {5000, "1200 ", false, 5000, false},
+      {5000, "", false, 5000, false},
       {5000, "99999999999", false, 5000, false},
   };
   toShowroom();

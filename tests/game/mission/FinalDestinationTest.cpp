@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/mission/AnimalsOpenInLevels.h"
 #include "game/mission/FinalDestination.h"
 #include "game/vehicle/LightController.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "packages/localization/LocalizedText.h"
 #include "packages/vehicle/CarController.h"
 #include "tests/support/LevelFixture.h"
@@ -60,11 +60,9 @@ TEST_F(Bay, OnlyASquarelyParkedVehicleClearsTheLevel) {
     bool clears;
     const char* what;
   };
-  for (const Case& c : {Case{{0, 0, 0}, 0, true, "square"},
-                        Case{{0.3f, 0, -0.3f}, 6, true, "square enough"},
+  for (const Case& c : {Case{{0, 0, 0}, 0, true, "square"}, Case{{0.3f, 0, -0.3f}, 6, true, "square enough"},
                         Case{{0, 0, 0}, 180, true, "nose out: an ordinary bay has no heading test"},
-                        Case{{0, 0, 0}, 25, false, "askew"},
-                        Case{{1.0f, 0, 0}, 0, false, "half over the side line"},
+                        Case{{0, 0, 0}, 25, false, "askew"}, Case{{1.0f, 0, 0}, 0, false, "half over the side line"},
                         Case{{0, 0, 3.0f}, 0, false, "half out of the end"}}) {
     openBay();
     place(c.offset, c.yaw);
@@ -142,8 +140,8 @@ TEST_F(Bay, AReverseBayTakesOnlyVehiclesBackingIn) {
     bool starts;
   };
   // The bay faces +Z: backing in means the vehicle's nose points to -Z (yaw 180).
-  for (const Case& c : {Case{180, true}, Case{180 + 44, true}, Case{180 - 44, true}, Case{180 + 46, false},
-                        Case{0, false}}) {
+  for (const Case& c :
+       {Case{180, true}, Case{180 + 44, true}, Case{180 - 44, true}, Case{180 + 46, false}, Case{0, false}}) {
     openBay(true);
     place({0, 0, 0}, c.yaw);
     engine.runFor(0.2);

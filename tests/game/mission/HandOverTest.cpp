@@ -85,14 +85,14 @@ TEST_F(HandOver, TheLevelCheckSetsTheTrailerUpForEachLevelItNames) {
     const char* shownPath;  // the object truckpath ends on
   };
   const Gate none{false, false, false, false}, opened{true, false, false, false}, closed{false, true, false, false};
-  for (const Case& c : {Case{1, false, opened, false, "Guide Path"}, Case{2, false, closed, true, "Guide Path"},
-                        Case{3, false, none, false, "Guide Path"}, Case{4, false, closed, true, "Guide Path"},
-                        Case{6, false, closed, true, "Guide Path"}, Case{7, false, closed, true, "Guide Path"},
-                        Case{8, false, none, false, "Guide Path"}, Case{9, false, opened, false, "Guide"},
-                        Case{10, false, opened, false, "Guide"}, Case{19, true, opened, false, "Guide"},
-                        // The path is replaced twice: the guide's own first child ends up shown.
-                        Case{9, true, opened, false, "Guide Arrow"},
-                        Case{2, true, {true, true, false, false}, true, "Guide"}}) {
+  for (const Case& c :
+       {Case{1, false, opened, false, "Guide Path"}, Case{2, false, closed, true, "Guide Path"},
+        Case{3, false, none, false, "Guide Path"}, Case{4, false, closed, true, "Guide Path"},
+        Case{6, false, closed, true, "Guide Path"}, Case{7, false, closed, true, "Guide Path"},
+        Case{8, false, none, false, "Guide Path"}, Case{9, false, opened, false, "Guide"},
+        Case{10, false, opened, false, "Guide"}, Case{19, true, opened, false, "Guide"},
+        // The path is replaced twice: the guide's own first child ends up shown.
+        Case{9, true, opened, false, "Guide Arrow"}, Case{2, true, {true, true, false, false}, true, "Guide"}}) {
     engine.log().clear();
     open(c.level, 0, c.toOpenBack);
     const std::string what = "level " + std::to_string(c.level) + (c.toOpenBack ? " ToOpenBack" : "");
@@ -192,7 +192,7 @@ TEST_F(HandOver, ASecondReleaseTapLeavesTheWalkingAnimalWhereItIs) {
   drop->changeAnimalPosition();
   engine.step(0.02);
   walker->transform().setPosition({20, 0, 50});  // walked on
-  camera().distance = 7;                          // the player zoomed out
+  camera().distance = 7;                         // the player zoomed out
   drop->changeAnimalPosition();
   engine.step(0.02);
   EXPECT_LT(glm::length(walker->transform().position() - Vec3(20, 0, 50)), 0.1f);

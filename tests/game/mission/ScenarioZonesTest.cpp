@@ -89,9 +89,9 @@ TEST_F(Zones, ZooApproachShowsTheZooByTheDirectionOfTravel) {
     float yaw, cubeYaw;
     bool zooShown;
   };
-  for (const Case& c : {Case{{0, 0, 0}, 190, 0, true}, Case{{0, 0, 0}, 170, 0, false},
-                        Case{{100, 0, 0}, 315, 0, true} /* 315 >= 90 */, Case{{100, 0, 0}, 15, 60, true},
-                        Case{{100, 0, 0}, 45, 0, false}, Case{{100, 0, 0}, 120, 0, true}}) {
+  for (const Case& c :
+       {Case{{0, 0, 0}, 190, 0, true}, Case{{0, 0, 0}, 170, 0, false}, Case{{100, 0, 0}, 315, 0, true} /* 315 >= 90 */,
+        Case{{100, 0, 0}, 15, 60, true}, Case{{100, 0, 0}, 45, 0, false}, Case{{100, 0, 0}, 120, 0, true}}) {
     moveTo(truck, {0, 0, -50});
     for (auto& g : groups) g->setActive(false);
     zoo.setActive(!c.zooShown);

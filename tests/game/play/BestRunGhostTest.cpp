@@ -104,7 +104,8 @@ TEST_F(BestRun, TheGhostDrivesTheBestRunsPathAndAddsNothingToThePhysicsWorld) {
     engine.step(0.02);
   }
   EXPECT_LT(worst, 0.15f) << "within a few centimetres of the best run at every frame";
-  EXPECT_GT(glm::distance(ghost.transform().position(), gc.playerRef->transform().position()), 10) << "the player stood still";
+  EXPECT_GT(glm::distance(ghost.transform().position(), gc.playerRef->transform().position()), 10)
+      << "the player stood still";
   PhysicsWorld::of(engine)->syncNow();
   EXPECT_EQ(PhysicsWorld::of(engine)->bullet().getNumCollisionObjects(), bodies);
   std::vector<const Object*> open{&ghost};

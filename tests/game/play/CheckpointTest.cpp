@@ -39,7 +39,9 @@ struct Chain {
     chain->percentageText = percent;
     engine.step(0.02);
   }
-  bool iconShown(int i) { return gates[static_cast<size_t>(i)]->children().front()->getComponent<minimap::MapItem>()->enabled(); }
+  bool iconShown(int i) {
+    return gates[static_cast<size_t>(i)]->children().front()->getComponent<minimap::MapItem>()->enabled();
+  }
   int visible() {
     int count = 0, which = -1;
     for (size_t i = 0; i < gates.size(); ++i)

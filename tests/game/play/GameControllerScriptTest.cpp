@@ -52,8 +52,8 @@ TEST_F(LevelController, TimeTextAndScoreFollowTheCountdown) {
     const char* text;
     float score;
   };
-  for (const Case& c : {Case{150.5f, "02:30", 1053}, Case{7, "00:07", 49}, Case{-1, "00:-01", -7},
-                        Case{300, "05:00", 2100}}) {
+  for (const Case& c :
+       {Case{150.5f, "02:30", 1053}, Case{7, "00:07", 49}, Case{-1, "00:-01", -7}, Case{300, "05:00", 2100}}) {
     gc.presentLevelTimer = c.left;
     engine.step(0.02);
     EXPECT_EQ(gc.levelTime, c.text);

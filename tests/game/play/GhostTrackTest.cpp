@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <chrono>
 #include <fstream>
-#include <sys/stat.h>
 
 #include "tests/support/Run.h"
 
@@ -53,8 +53,12 @@ TEST(GhostTrackRules, RefusesDamagedTextAndSavesOwnerOnlyWithoutLeftovers) {
   const std::string good = sample().format();
   std::string changed = good;
   changed[good.size() / 2] ^= 1;
-  const std::string cases[] = {"", "hello\n", good.substr(0, good.size() / 2), good.substr(0, good.size() - 1),
-                               changed, "wildhaul-ghost 2\n" + good.substr(good.find('\n') + 1)};
+  const std::string cases[] = {"",
+                               "hello\n",
+                               good.substr(0, good.size() / 2),
+                               good.substr(0, good.size() - 1),
+                               changed,
+                               "wildhaul-ghost 2\n" + good.substr(good.find('\n') + 1)};
   for (const std::string& bad : cases)
     EXPECT_TRUE(std::holds_alternative<std::string>(GhostTrack::parse(bad))) << bad.substr(0, 60);
 

@@ -15,16 +15,16 @@ TEST(GoalIndicatorRules, ArrowPointsTheWayAndTheHintWeighsTimeAgainstDistance) {
     float side, ahead;
     const char* arrow;
   };
-  for (const Arrow& c : {Arrow{0, 10, "↑"}, Arrow{10, 10, "↗"}, Arrow{10, 0, "→"}, Arrow{10, -10, "↘"},
-                         Arrow{0, -10, "↓"}, Arrow{-10, -10, "↙"}, Arrow{-10, 0, "←"}, Arrow{-10, 10, "↖"},
-                         Arrow{1, 10, "↑"}, Arrow{-0.1f, -10, "↓"}})
+  for (const Arrow& c :
+       {Arrow{0, 10, "↑"}, Arrow{10, 10, "↗"}, Arrow{10, 0, "→"}, Arrow{10, -10, "↘"}, Arrow{0, -10, "↓"},
+        Arrow{-10, -10, "↙"}, Arrow{-10, 0, "←"}, Arrow{-10, 10, "↖"}, Arrow{1, 10, "↑"}, Arrow{-0.1f, -10, "↓"}})
     EXPECT_STREQ(GoalIndicator::arrowFor(c.side, c.ahead), c.arrow) << c.side << ", " << c.ahead;
   struct Hint {
     float distance, speed, left;
     bool shortOfTime;
   };
-  for (const Hint& c : {Hint{200, 10, 19, true}, Hint{200, 10, 21, false}, Hint{200, 0.2f, 5, false},
-                        Hint{0, 10, 0.5f, false}})
+  for (const Hint& c :
+       {Hint{200, 10, 19, true}, Hint{200, 10, 21, false}, Hint{200, 0.2f, 5, false}, Hint{0, 10, 0.5f, false}})
     EXPECT_EQ(GoalIndicator::timeIsShort(c.distance, c.speed, c.left, 1.0f), c.shortOfTime)
         << c.distance << " m at " << c.speed << " m/s with " << c.left << " s";
 }

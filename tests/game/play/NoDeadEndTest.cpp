@@ -86,11 +86,17 @@ TEST_F(NoDeadEnd, AStrandedVehicleIsPutBackAtTheLastClearedGateFacingTheNext) {
   };
   // Gates of the small level stand at z = 20, 40, 60, 80 on x = 0; the bay at z = 100.
   for (const Case& c : {
+           // clang-format off
            Case{"on its roof at the start", 0, 0, {30, 3, 10}, {0, 90, 180},
+                // clang-format on
                 "Vehicle recovered: overturned for 5 s, put back at the spawn facing checkpoint 1"},
+           // clang-format off
            Case{"on its side after gate 1, with a trailer", 2, 1, {-25, 3, 30}, {0, 0, 90},
+                // clang-format on
                 "Vehicle recovered: overturned for 5 s, put back at checkpoint 1 facing checkpoint 2"},
+           // clang-format off
            Case{"fallen through the ground after gate 2", 0, 2, {0, -3, 50}, {0, 180, 0},
+                // clang-format on
                 "Vehicle recovered: below the ground for 5 s, put back at checkpoint 2 facing checkpoint 3"},
        }) {
     SCOPED_TRACE(c.what);

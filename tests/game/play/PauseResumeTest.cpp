@@ -149,19 +149,15 @@ TEST_P(PauseAtAnyMoment, ResumesIntoTheMomentItPausedAndTheLevelStillClears) {
   EXPECT_FALSE(sent("Level_Failed_" + n));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, PauseAtAnyMoment,
-                         ::testing::Values(Case{1, Moment::Objective, Resume::Tap},
-                                           Case{3, Moment::Objective, Resume::BackKey},
-                                           Case{1, Moment::ControlDialog, Resume::BackKey},
-                                           Case{3, Moment::ControlDialog, Resume::Tap},
-                                           Case{1, Moment::WaitForEngine, Resume::Tap},
-                                           Case{3, Moment::WaitForEngine, Resume::BackKey},
-                                           Case{1, Moment::Driving, Resume::BackKey},
-                                           Case{3, Moment::Driving, Resume::Tap},
-                                           Case{15, Moment::Objective, Resume::Tap},  // under its opening cutscene
-                                           Case{8, Moment::AnimalWalk, Resume::Tap},
-                                           Case{9, Moment::AnimalWalk, Resume::BackKey},
-                                           Case{10, Moment::AnimalWalk, Resume::Tap}));  // the truck's HUD shows too
+INSTANTIATE_TEST_SUITE_P(
+    Moments, PauseAtAnyMoment,
+    ::testing::Values(Case{1, Moment::Objective, Resume::Tap}, Case{3, Moment::Objective, Resume::BackKey},
+                      Case{1, Moment::ControlDialog, Resume::BackKey}, Case{3, Moment::ControlDialog, Resume::Tap},
+                      Case{1, Moment::WaitForEngine, Resume::Tap}, Case{3, Moment::WaitForEngine, Resume::BackKey},
+                      Case{1, Moment::Driving, Resume::BackKey}, Case{3, Moment::Driving, Resume::Tap},
+                      Case{15, Moment::Objective, Resume::Tap},  // under its opening cutscene
+                      Case{8, Moment::AnimalWalk, Resume::Tap}, Case{9, Moment::AnimalWalk, Resume::BackKey},
+                      Case{10, Moment::AnimalWalk, Resume::Tap}));  // the truck's HUD shows too
 
 TEST_F(PauseResume, TheBackKeyPausesAReleasedAnimalWithItsOwnDialogAndResumesIt) {
   GameControllerScript& gc = openShipped(6);

@@ -16,9 +16,8 @@ struct StartUpTest : ::testing::Test {
   void SetUp() override {
     engine.setStore(std::make_unique<test::MemoryStore>());
     AnalyticsSdk::instance().resetMemory();
-    engine.addScene("StartUp", [](Engine& e) {
-      e.createObject("StartUp").addComponent<startingLevel>().environmentName = "Menu";
-    });
+    engine.addScene(
+        "StartUp", [](Engine& e) { e.createObject("StartUp").addComponent<startingLevel>().environmentName = "Menu"; });
     engine.addScene("Menu", [](Engine& e) { e.createObject("menu"); });
   }
   const std::vector<std::string>& events() { return AnalyticsSdk::instance().events(); }

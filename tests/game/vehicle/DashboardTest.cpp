@@ -69,7 +69,7 @@ TEST_F(Dashboard, MinimapCameraAndFootprintsFollowTheTruckAndTrailer) {
   store->setInt("SelectedVehicle", 2);  // the tractor with a trailer
   GameControllerScript& gc = loadLevel(1);
   gc.controlSelectionOpt(0);
-  runUntil(2.1);  // the loading screen goes
+  runUntil(2.1);                                           // the loading screen goes
   ASSERT_TRUE(tapButton(engine, "Engine ON/OFF").tapped);  // as a player starts the engine
   Object& truck = *gc.playerRef;
   Object& trailer = *truck.findChild("Trailer");

@@ -58,7 +58,7 @@ struct AssistWorld : ::testing::Test {
 };
 
 TEST_F(AssistWorld, AutoBrakeStopsShortOfABoxTheTruckWouldHit) {
-  box({0, 1, 60}, {4, 2, 1});  // its near face at z = 59.5
+  box({0, 1, 60}, {4, 2, 1});             // its near face at z = 59.5
   const float face = 59.5f, nose = 3.6f;  // the truck's front is 3.6 m ahead of its origin
   float closest = 1e9f, fastest = 0;
   aids->settings.autoBrake = true;

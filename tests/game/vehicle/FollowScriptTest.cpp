@@ -27,9 +27,9 @@ TEST_F(FollowScriptTest, FootprintOfEachVehicleAndTrailer) {
     int vehicle;
     Vec3 scale;
   };
-  for (const Case& c : {Case{false, 0, truck}, Case{false, 1, truck}, Case{false, 2, truck},
-                        Case{true, 0, {10.0f, 0.000001f, 4.4f}}, Case{true, 1, {15.0f, 0.000001f, 4.0f}},
-                        Case{true, 2, {10.0f, 0.0000001f, 4.0f}}}) {
+  for (const Case& c :
+       {Case{false, 0, truck}, Case{false, 1, truck}, Case{false, 2, truck}, Case{true, 0, {10.0f, 0.000001f, 4.4f}},
+        Case{true, 1, {15.0f, 0.000001f, 4.0f}}, Case{true, 2, {10.0f, 0.0000001f, 4.0f}}}) {
     footprint.transform().setLocalScale({1, 1, 1});
     engine.store().setInt("SelectedVehicle", c.vehicle);
     fs.followObject(&footprint, c.trailer);

@@ -21,8 +21,8 @@ TEST(ParkingSensorTest, BeepsQuickenAsTheDistanceCloses) {
     float metres, interval;
   };
   for (const Case& c : {Case{50, 0}, Case{5.01f, 0}, Case{5, 1.0f}, Case{4, 0.8152f}, Case{3, 0.6304f},
-                        Case{2, 0.4457f}, Case{1, 0.2609f}, Case{0.5f, 0.1685f}, Case{0.41f, 0.1518f},
-                        Case{0.4f, 0.1f}, Case{0, 0.1f}, Case{-0.2f, 0.1f}})
+                        Case{2, 0.4457f}, Case{1, 0.2609f}, Case{0.5f, 0.1685f}, Case{0.41f, 0.1518f}, Case{0.4f, 0.1f},
+                        Case{0, 0.1f}, Case{-0.2f, 0.1f}})
     EXPECT_NEAR(parking::beepInterval(c.metres), c.interval, 1e-3) << c.metres << " m";
   EXPECT_EQ(parking::beepInterval(std::numeric_limits<float>::infinity()), 0);
   EXPECT_EQ(parking::beepInterval(std::numeric_limits<float>::quiet_NaN()), 0);
@@ -69,8 +69,10 @@ class ReversingKitTest : public test::LevelFixture {
   float rearZ() {
     const Object& body = *car->gameObject().findChild("Body");
     const auto* box = body.getComponent<BoxCollider>();
-    return car->gameObject().transform().transformPoint(vehicle::positionIn(body, car->gameObject()) + box->center() -
-                                                        Vec3(0, 0, box->size().z / 2)).z;
+    return car->gameObject()
+        .transform()
+        .transformPoint(vehicle::positionIn(body, car->gameObject()) + box->center() - Vec3(0, 0, box->size().z / 2))
+        .z;
   }
   int beeps() { return kit->beeper->oneShotCount(); }
 };

@@ -159,9 +159,9 @@ TEST_F(TrafficScene, TwoCarsThatSeeEachOtherDoNotWaitForEachOtherForEver) {
 TEST_F(TrafficScene, ARingOfCarsWaitingForEachOtherIsBroken) {
   // Eastwards along z = -2, northwards along x = 2, westwards along z = 2, southwards along x = -2.
   net->nodes = {{-200, 0, -2}, {200, 0, -2}, {2, 0, -200}, {2, 0, 200},
-                {200, 0, 2},   {-200, 0, 2}, {-2, 0, 200},  {-2, 0, -200}};
-  net->roads = {{0, 1, 1, 3.5f, 10, true}, {2, 3, 1, 3.5f, 10, true}, {4, 5, 1, 3.5f, 10, true},
-                {6, 7, 1, 3.5f, 10, true}};
+                {200, 0, 2},   {-200, 0, 2}, {-2, 0, 200}, {-2, 0, -200}};
+  net->roads = {
+      {0, 1, 1, 3.5f, 10, true}, {2, 3, 1, 3.5f, 10, true}, {4, 5, 1, 3.5f, 10, true}, {6, 7, 1, 3.5f, 10, true}};
   std::vector<Traffic*> cars;
   std::vector<Vec3> starts;
   for (int road = 0; road < 4; ++road) {

@@ -217,7 +217,8 @@ TEST(RoadNetworkKeepOut, DistanceIsTheSampledOneWhereverTheAreasLie) {
       for (const KeepOut& k : net.keepOut) c = std::min(c, k.outside({p.x, p.z}));
       return c;
     };
-    if (const float here = clearance(s); here <= margin) return clearance(std::min(len, s + 0.5f)) < here ? 0.0f : -1.0f;
+    if (const float here = clearance(s); here <= margin)
+      return clearance(std::min(len, s + 0.5f)) < here ? 0.0f : -1.0f;
     for (float at = s + 0.5f;; at += 0.5f) {
       const float a = std::min(at, end);
       if (clearance(a) <= margin) return a - s;

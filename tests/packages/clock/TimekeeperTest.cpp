@@ -7,7 +7,8 @@ using namespace wh;
 
 TEST(TimekeeperTest, NamedClocksScaleTheEngineTimeAndSurviveSceneLoads) {
   Engine engine;
-  engine.addScene("A", [](Engine& e) { e.createObject("a"); }, 0);
+  engine.addScene(
+      "A", [](Engine& e) { e.createObject("a"); }, 0);
   engine.loadSceneNow(0);
   clock::GlobalClock& traffic = clock::Timekeeper::of(engine).clock("Traffic");
   EXPECT_EQ(&traffic, &clock::Timekeeper::of(engine).clock("Traffic"));

@@ -41,10 +41,10 @@ TEST(ArabicShaperTest, LettersTakeContextualFormsAndLamAlefJoins) {
   } cases[] = {
       {"بيت", kBaytVisual},
       {"دار", kDarVisual},
-      {"و", U"\uFEED"},                   // isolated waw
-      {"سلام", U"\uFEE1\uFEFC\uFEB3"},    // lam-alef final after a joining seen; meem isolated after alef
-      {"لا", U"\uFEFB"},                  // lam-alef isolated
-      {"لأن", U"\uFEE5\uFEF7"},           // lam-alef with hamza above, then an isolated noon
+      {"و", U"\uFEED"},                 // isolated waw
+      {"سلام", U"\uFEE1\uFEFC\uFEB3"},  // lam-alef final after a joining seen; meem isolated after alef
+      {"لا", U"\uFEFB"},                // lam-alef isolated
+      {"لأن", U"\uFEE5\uFEF7"},         // lam-alef with hamza above, then an isolated noon
   };
   for (const auto& c : cases) EXPECT_EQ(hexOf(shaped(c.text)), hexOf(c.visual)) << c.text;
 }

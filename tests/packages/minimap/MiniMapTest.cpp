@@ -26,8 +26,8 @@ TEST(MiniMap, CentresOnTheTargetAndTurnsWithTheMapCamera) {
   animal.transform().setPosition({-3, 1, 9});
   animal.transform().setEulerAngles({0, 200, 0});
   map.setFollowTarget(&animal);
-  EXPECT_EQ(map.centre(), Vec2(-3, 9));    // the follow target decides where
-  EXPECT_NEAR(map.heading(), 70, 1e-3f);   // the map camera how it is turned
+  EXPECT_EQ(map.centre(), Vec2(-3, 9));   // the follow target decides where
+  EXPECT_NEAR(map.heading(), 70, 1e-3f);  // the map camera how it is turned
   map.mapCamera.reset();
   EXPECT_NEAR(map.heading(), 200, 1e-3f);
   map.rotateWithTarget = false;

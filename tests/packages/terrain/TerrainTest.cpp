@@ -143,8 +143,11 @@ TEST(TerrainBuilderTest, RoadIndexMeasuresLikeEveryRoad) {
   std::vector<RoadCut> crossing;
   for (int i = 0; i < 40; ++i) {
     const float a = 0.157f * static_cast<float>(i);
-    crossing.push_back({{-120 * std::cos(a), -120 * std::sin(a)}, {130 * std::cos(a), 90 * std::sin(a)},
-                        4.0f + static_cast<float>(i % 5), static_cast<float>(i % 7) * 3, static_cast<float>(i % 3)});
+    crossing.push_back({{-120 * std::cos(a), -120 * std::sin(a)},
+                        {130 * std::cos(a), 90 * std::sin(a)},
+                        4.0f + static_cast<float>(i % 5),
+                        static_cast<float>(i % 7) * 3,
+                        static_cast<float>(i % 3)});
   }
   const Case cases[] = {
       {"no roads", {}},

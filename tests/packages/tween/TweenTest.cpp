@@ -106,8 +106,10 @@ TEST_F(TweenTest, ARectSlidesAndACallbackMayStartTheNextSlide) {
 }
 
 TEST_F(TweenTest, MovesGoOnAcrossSceneLoads) {
-  engine.addScene("A", [](Engine& e) { e.createObject("InA"); }, 0);
-  engine.addScene("B", [](Engine& e) { e.createObject("InB"); }, 1);
+  engine.addScene(
+      "A", [](Engine& e) { e.createObject("InA"); }, 0);
+  engine.addScene(
+      "B", [](Engine& e) { e.createObject("InB"); }, 1);
   engine.loadSceneNow(0);
   Object& kept = engine.createObject("Kept");
   engine.dontDestroyOnLoad(kept);

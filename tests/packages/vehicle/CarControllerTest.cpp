@@ -212,7 +212,7 @@ TEST_F(TruckTest, WheelsKeepTheGroundOverTriggerVolumes) {
     fewest = std::min(fewest, car->wheelsOnGround());
   }
   EXPECT_EQ(fewest, 6);
-  EXPECT_GT(pos().z, 40.0f);  // drove right through
+  EXPECT_GT(pos().z, 40.0f);   // drove right through
   EXPECT_EQ(probe.enters, 1);  // the one "Player" collider
   EXPECT_EQ(probe.exits, 1);
 }
@@ -266,15 +266,14 @@ TEST_P(SteeringInputs, FollowTheChosenControl) {
   EXPECT_NEAR(car->steerInput(), c.expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vehicle, SteeringInputs,
-    ::testing::Values(SteerCase{"ButtonsIgnoreAxes", false, false, 1, -1, false, 0},
-                      SteerCase{"ButtonsSteer", false, false, 0, 0, true, 1},
-                      SteerCase{"TiltSteers", true, false, 0.5f, -1, false, 0.5f},
-                      SteerCase{"TiltIgnoresButtons", true, false, 0, 0, true, 0},
-                      SteerCase{"WheelSteers", false, true, 1, -0.25f, false, -0.25f},
-                      SteerCase{"WheelWinsOverTilt", true, true, 1, 0, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vehicle, SteeringInputs,
+                         ::testing::Values(SteerCase{"ButtonsIgnoreAxes", false, false, 1, -1, false, 0},
+                                           SteerCase{"ButtonsSteer", false, false, 0, 0, true, 1},
+                                           SteerCase{"TiltSteers", true, false, 0.5f, -1, false, 0.5f},
+                                           SteerCase{"TiltIgnoresButtons", true, false, 0, 0, true, 0},
+                                           SteerCase{"WheelSteers", false, true, 1, -0.25f, false, -0.25f},
+                                           SteerCase{"WheelWinsOverTilt", true, true, 1, 0, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TruckTest, OnScreenControlDrivesOnlyWhileEnabled) {
   Object& pedal = engine.createObject("Gas");

@@ -13,8 +13,8 @@ using namespace wh::vehicle;
 namespace {
 
 TEST(GearButton, PositionIsSmallestWholeNumberNotBelowTwiceTheValue) {
-  const std::pair<float, int> table[] = {{0.0f, 0}, {0.1f, 1}, {0.3f, 1}, {0.5f, 1}, {0.51f, 2}, {1.0f, 2},
-                                         {-0.2f, 0}, {1.7f, 2}};
+  const std::pair<float, int> table[] = {{0.0f, 0},  {0.1f, 1}, {0.3f, 1},  {0.5f, 1},
+                                         {0.51f, 2}, {1.0f, 2}, {-0.2f, 0}, {1.7f, 2}};
   for (auto [value, position] : table) EXPECT_EQ(GearButton::positionFor(value), position) << value;
 }
 

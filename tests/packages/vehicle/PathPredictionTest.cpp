@@ -106,8 +106,8 @@ TEST_P(PathAgainstBulletTest, PredictedEndMatchesTheDrivenOne) {
     const Vec3 p = t.transformPoint({0, 0, g.rearAxleZ});
     return Vec2(p.x, p.z);
   };
-  const PredictedPath path = predictPath(g, car->steerAngle(), trailer ? trailer->articulation() : 0,
-                                         c.reverse ? -c.distance : c.distance);
+  const PredictedPath path =
+      predictPath(g, car->steerAngle(), trailer ? trailer->articulation() : 0, c.reverse ? -c.distance : c.distance);
 
   float travelled = 0;
   Vec2 last = rearAxle();
@@ -119,8 +119,8 @@ TEST_P(PathAgainstBulletTest, PredictedEndMatchesTheDrivenOne) {
   ASSERT_GE(travelled, c.distance);
   const float posError = glm::length(toWorld(path.tractor.back().position) - rearAxle());
   const float headError = std::fabs(glm::degrees(wrapAngle(path.tractor.back().heading - headingOf(t))));
-  std::printf("%s: tractor end %.2f m, heading %.1f deg off (turned %.1f, predicted %.1f)", c.name, posError,
-              headError, glm::degrees(headingOf(t)), glm::degrees(path.tractor.back().heading));
+  std::printf("%s: tractor end %.2f m, heading %.1f deg off (turned %.1f, predicted %.1f)", c.name, posError, headError,
+              glm::degrees(headingOf(t)), glm::degrees(path.tractor.back().heading));
   // Bullet's tyres slip a little in a turn: the end within 5% of the distance, the heading within 1° plus 6% of
   // the turn.
   const float turnTolerance = 1 + 0.06f * std::fabs(glm::degrees(path.tractor.back().heading));
@@ -138,14 +138,13 @@ TEST_P(PathAgainstBulletTest, PredictedEndMatchesTheDrivenOne) {
   std::printf("\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drives, PathAgainstBulletTest,
-    ::testing::Values(DrivenCase{"ForwardFullRight", false, false, 1.0f, 8},
-                      DrivenCase{"ForwardHalfLeft", false, false, -0.5f, 8},
-                      DrivenCase{"ReverseFullLeft", true, false, -1.0f, 6},
-                      DrivenCase{"ReverseHalfRight", true, false, 0.5f, 6},
-                      DrivenCase{"TrailerForwardHalfRight", false, true, 0.5f, 8},
-                      DrivenCase{"TrailerReverseGentleLeft", true, true, -0.15f, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drives, PathAgainstBulletTest,
+                         ::testing::Values(DrivenCase{"ForwardFullRight", false, false, 1.0f, 8},
+                                           DrivenCase{"ForwardHalfLeft", false, false, -0.5f, 8},
+                                           DrivenCase{"ReverseFullLeft", true, false, -1.0f, 6},
+                                           DrivenCase{"ReverseHalfRight", true, false, 0.5f, 6},
+                                           DrivenCase{"TrailerForwardHalfRight", false, true, 0.5f, 8},
+                                           DrivenCase{"TrailerReverseGentleLeft", true, true, -0.15f, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -41,8 +41,8 @@ TEST(SteeringWheel, TurnsWithTheFingerUpToFullLockEitherWay) {
     float turn;
   };
   // Round past the bottom (±180) the turn goes on, it does not jump; beyond full lock it stays there.
-  for (const Case& c : {Case{0, 90, 90}, Case{0, -60, -60}, Case{90, 200, 110}, Case{0, 300, 135},
-                        Case{-30, -400, -135}}) {
+  for (const Case& c :
+       {Case{0, 90, 90}, Case{0, -60, -60}, Case{90, 200, 110}, Case{0, 300, 135}, Case{-30, -400, -135}}) {
     WheelScene s;
     Pointer f;
     s.drawRound(f, c.from, c.to);

@@ -68,8 +68,8 @@ TEST(AnimalWalks, EveryWalkReachesItsPenAndGatesOverGroundTheAnimalCanClimb) {
       if (g.tagToDetect == L.animals.tag) goals.push_back(g.openVolume);
     for (const BoxSpec& v : goals) {
       const float feet = ground.heightAt(v.position.x, v.position.z);
-      const std::string at = "level " + std::to_string(L.level) + ", the volume at (" +
-                             std::to_string(v.position.x) + ", " + std::to_string(v.position.z) + ")";
+      const std::string at = "level " + std::to_string(L.level) + ", the volume at (" + std::to_string(v.position.x) +
+                             ", " + std::to_string(v.position.z) + ")";
       EXPECT_LT(feet, v.position.y + v.size.y / 2) << at << ": the animal walks over it";
       EXPECT_GT(feet + height, v.position.y - v.size.y / 2) << at << ": the animal walks under it";
     }

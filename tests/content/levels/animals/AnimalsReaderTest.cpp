@@ -28,13 +28,13 @@ TEST(AnimalsReader, TheShippedAnimalLevelsDescribeTheirWalks) {
     bool starts, releases, toOpenBack;
     size_t gates;
   };
-  for (const Case& c : {Case{6, LevelMode::onlyTruck, 0, false, true, false, 1},
-                        Case{7, LevelMode::onlyTruck, 1, false, true, false, 1},
-                        Case{13, LevelMode::onlyTruck, 5, false, true, false, 1},
-                        Case{8, LevelMode::OnlyAnimal, 3, true, false, false, 0},
-                        Case{9, LevelMode::OnlyAnimal, 2, true, false, false, 0},
-                        Case{10, LevelMode::dual, 4, true, true, false, 1},
-                        Case{19, LevelMode::dual, 0, true, true, true, 4}}) {
+  for (const Case& c :
+       {Case{6, LevelMode::onlyTruck, 0, false, true, false, 1},
+        Case{7, LevelMode::onlyTruck, 1, false, true, false, 1},
+        Case{13, LevelMode::onlyTruck, 5, false, true, false, 1},
+        Case{8, LevelMode::OnlyAnimal, 3, true, false, false, 0},
+        Case{9, LevelMode::OnlyAnimal, 2, true, false, false, 0}, Case{10, LevelMode::dual, 4, true, true, false, 1},
+        Case{19, LevelMode::dual, 0, true, true, true, 4}}) {
     const LevelData L = loadLevelFile(levelFilePath(c.level));
     const AnimalsSpec& A = L.animals;
     EXPECT_TRUE(A.present) << c.level;

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "game/controls/KeyConsumers.h"
 #include "engine/Render.h"
+#include "game/controls/KeyConsumers.h"
 #include "game/vehicle/LightController.h"
 #include "tests/support/GameWalk.h"
 

@@ -15,7 +15,8 @@ namespace {
 
 std::string rackLevel(const std::string& fleet) {
   return R"({
-  "name": "Rack", "level": 11, "fleet": ")" + fleet + R"(",
+  "name": "Rack", "level": 11, "fleet": ")" +
+         fleet + R"(",
   "spawn": {"position": [0, 1.2, 0]},
   "roads": [{"from": [0, -10], "to": [0, 120]}],
   "checkpoints": {"points": [{"position": [0, 2, 40]}]},

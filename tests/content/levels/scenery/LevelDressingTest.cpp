@@ -36,7 +36,8 @@ TEST(LevelDressing, SeededScenerySameEveryRunAndClearOfTheWay) {
       EXPECT_GT(distanceToRoads(L.roads, at), p.kind == Placement::Kind::Fence ? 3.9f : 7.9f);
       if (p.kind == Placement::Kind::Tree) ++trees;
       if (p.kind == Placement::Kind::Fence) continue;
-      for (const BoxSpec& c : L.checkpoints.points) EXPECT_GT(glm::length(Vec2(c.position.x, c.position.z) - at), 19.9f);
+      for (const BoxSpec& c : L.checkpoints.points)
+        EXPECT_GT(glm::length(Vec2(c.position.x, c.position.z) - at), 19.9f);
       EXPECT_GT(glm::length(Vec2(L.spawn.position.x, L.spawn.position.z) - at), 19.9f);
       EXPECT_LT(std::max(std::fabs(at.x), std::fabs(at.y)), L.ground.size / 2);
     }
@@ -85,7 +86,8 @@ TEST(LevelDressing, WaterWithABridgeWhereARoadCrosses) {
   // A river 12 m across, turned to run along X, under the first straight (which runs along Z).
   L.scenery.water = {{0, 80, 12, 200, 90}};
   for (const Placement& p : planScenery(L))
-    EXPECT_FALSE(std::fabs(p.position.z - 80) < 7 && std::fabs(p.position.x) < 100) << p.position.x << "," << p.position.z;
+    EXPECT_FALSE(std::fabs(p.position.z - 80) < 7 && std::fabs(p.position.x) < 100)
+        << p.position.x << "," << p.position.z;
   Object& root = dressLevel(e, L);
   int water = 0, bridges = 0;
   for (Object* o : root.children()) {

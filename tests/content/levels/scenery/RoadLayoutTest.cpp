@@ -77,11 +77,11 @@ TEST(RoadLayout, JunctionPatchKeepsToTheRoads) {
     bool onAsphalt;
   };
   const Case cases[] = {
-      {{0, 50}, true},                 // the centre
-      {{j.radius - 0.5f, 45}, true},   // the side road, near the patch's edge
-      {{-5, j.radius + 49}, true},     // the through road
-      {{6.5f, 43.5f}, true},           // the corner between the two
-      {{-7, 50}, false},               // across from the side road: the through road's verge
+      {{0, 50}, true},                // the centre
+      {{j.radius - 0.5f, 45}, true},  // the side road, near the patch's edge
+      {{-5, j.radius + 49}, true},    // the through road
+      {{6.5f, 43.5f}, true},          // the corner between the two
+      {{-7, 50}, false},              // across from the side road: the through road's verge
       {{-6.5f, 44}, false},
   };
   for (const Case& c : cases) {

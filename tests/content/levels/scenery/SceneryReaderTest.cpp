@@ -27,7 +27,8 @@ TEST(ScenerySpec, OptionalBlockSeedsTheDressing) {
   EXPECT_EQ(plain.seed, 7u);
   EXPECT_TRUE(plain.hills && plain.fences && plain.solid);
   const ScenerySpec s =
-      withScenery(R"({"seed": 4000000000, "trees": 2.5, "rocks": 0, "fences": false, "hills": false, "solid": false})").scenery;
+      withScenery(R"({"seed": 4000000000, "trees": 2.5, "rocks": 0, "fences": false, "hills": false, "solid": false})")
+          .scenery;
   EXPECT_EQ(s.seed, 4000000000u);
   EXPECT_FLOAT_EQ(s.trees, 2.5f);
   EXPECT_FLOAT_EQ(s.rocks, 0);
