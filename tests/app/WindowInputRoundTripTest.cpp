@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/lib/Replay.h"
+#include "game/PrefKeys.h"
 #include "tests/support/GameWithSound.h"
 #include "tests/support/Run.h"
 
@@ -34,11 +35,13 @@ std::string lineWith(const std::string& text, const std::string& part) {
   return text.substr(at, text.find('\n', at) - at);
 }
 
-// Every stored value but the screen size the first start notes: a headless replay has no window to measure.
+// Every stored value but what the window measures of the machine: the screen size the first start notes and the
+// quality it picks when none is stored. A headless replay has no window to measure.
 std::string savedText(const std::filesystem::path& dir) {
   std::string out;
   for (const auto& [key, v] : wh::readSave(dir))
-    if (key != "w" && key != "h") out += key + "=" + std::to_string(v.i) + "/" + std::to_string(v.f) + "/" + v.s + "\n";
+    if (key != "w" && key != "h" && key != wh::prefs::Graphics.name)
+      out += key + "=" + std::to_string(v.i) + "/" + std::to_string(v.f) + "/" + v.s + "\n";
   return out;
 }
 
