@@ -25,6 +25,7 @@
 #include "frontend/Gamepads.h"
 #include "frontend/InsetPainter.h"
 #include "frontend/MinimapPainter.h"
+#include "frontend/NativeWindowSize.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SdlKeys.h"
 #include "frontend/TiltSensor.h"
@@ -123,7 +124,7 @@ struct Window::Impl {
 
   CanvasMapping mapping() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
+    nativeWindowSize(window, w, h);
     return CanvasMapping::fit(static_cast<float>(w), static_cast<float>(h));
   }
   Vec2 canvasPoint(int x, int y) const { return mapping().toCanvas({static_cast<float>(x), static_cast<float>(y)}); }
@@ -141,7 +142,7 @@ struct Window::Impl {
     takeWindowSize(engine);
   }
   void takeWindowSize(Engine& engine) {
-    SDL_GetWindowSize(window, &screenWidth, &screenHeight);
+    nativeWindowSize(window, screenWidth, screenHeight);
     if (!fullscreen) {
       windowedWidth = screenWidth;
       windowedHeight = screenHeight;
@@ -376,7 +377,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
   if (w.fonts.stale()) w.rebuildFonts();
 
   int fbWidth = 0, fbHeight = 0;
-  SDL_GL_GetDrawableSize(w.window, &fbWidth, &fbHeight);
+  nativeWindowSize(w.window, fbWidth, fbHeight);
   // The sun's map, then the map's picture, then the view: each is finished by the time a later pass reads it.
   w.scene.gather(engine);
   w.scene.prepare(engine, fbWidth, fbHeight, engine.app().qualityLevel());
@@ -404,6 +405,9 @@ void Window::draw(Engine& engine, Pixels* capture) {
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // ImGui takes SDL's idea of the size, which a full-screen request without a window manager makes wrong.
+  ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(fbWidth), static_cast<float>(fbHeight));
+  ImGui::GetIO().DisplayFramebufferScale = ImVec2(1, 1);
   ImGui::NewFrame();
   PaintState state;
   state.mapping = w.mapping();

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake g++ ninja-build pkg-config libbullet-dev libsqlite3-dev libicu-dev nlohmann-json3-dev libglm-dev
       libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-      fonts-wqy-microhei libfreetype-dev libsdl2-dev libgl-dev libimgui-dev
+      fonts-wqy-microhei libfreetype-dev libsdl2-dev libx11-dev libgl-dev libimgui-dev
       zlib1g-dev xvfb libgl1-mesa-dri libfluidsynth-dev timgm6mb-soundfont xdotool imagemagick
       desktop-file-utils appstream dpkg-dev help2man lintian)
 missing=()

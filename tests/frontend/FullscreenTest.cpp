@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -52,21 +53,32 @@ void f11SwitchesAndIsRemembered() {
     window.pollEvents(engine);  // the window manager's answer
     EXPECT_TRUE(engine.screen().windowFullscreen);
     EXPECT_EQ(engine.store().getInt(prefs::WindowFullscreen.name), 1);
-    EXPECT_EQ(engine.screen().width, 1024);
-    EXPECT_EQ(engine.screen().height, 768);
-
-    // The game asking for its phone resolution does not shrink a full-screen window.
-    engine.screen().setResolution(800, 480, true);
-    window.pollEvents(engine);
-    EXPECT_EQ(engine.screen().width, 1024);
-
-    // Drawing at the new size works (under an X server without a window manager the GL drawable keeps its old
-    // size, so the picture itself is not checked here).
+    // This X server has no window manager, so the window keeps its size whatever SDL was told: the layout, the
+    // picture and the taps follow the window, and the backdrop reaches its four edges (laid out for the 1024x768
+    // screen, the canvas's lower edge fell outside the window and its corner stood in the window's middle).
+    const int fullWidth = engine.screen().width, fullHeight = engine.screen().height;
     for (int i = 0; i < 3; ++i) {
       window.pollEvents(engine);
       engine.step(0.02);
       window.draw(engine);
     }
+    {
+      Pixels shot;
+      window.draw(engine, &shot);
+      ASSERT_EQ(shot.width, fullWidth);
+      ASSERT_EQ(shot.height, fullHeight);
+      for (auto [x, y] : {std::pair{3, fullHeight / 2},
+                          {fullWidth - 4, fullHeight / 2},
+                          {fullWidth / 2, 3},
+                          {fullWidth / 2, fullHeight - 4}})
+        EXPECT_EQ(shot.at(x, y) >> 8, 0x0000FFu) << x << "," << y;
+    }
+
+    // The game asking for its phone resolution does not shrink a full-screen window.
+    engine.screen().setResolution(800, 480, true);
+    window.pollEvents(engine);
+    EXPECT_EQ(engine.screen().width, fullWidth);
+
     pressF11();
     window.pollEvents(engine);
     window.pollEvents(engine);
