@@ -13,7 +13,8 @@
 
 namespace wh::animal {
 
-/// A model drawn instead of the boxes, in parts that move: only what is drawn, the body stays the spec's.
+/// A model drawn instead of the boxes, in parts that move: it changes only what is drawn; the collider and body
+/// stay as the walker's sizes make them.
 struct AnimalModel {
   MeshRef body;                 ///< torso and tail, feet at y = 0, facing +Z
   MeshRef head;                 ///< head and neck, about `neck`

@@ -165,8 +165,8 @@ TEST_F(Walker, AnAnimalPutIntoTheVoidComesBackToItsLastGround) {
 
 namespace {
 
-// A model changes only what is drawn: the walker's collider and body are the spec's, with or without it.
-TEST(AnimalModel, IsDrawnInItsPartsWhileTheBodyStaysTheSpecs) {
+// A model changes only what is drawn: the walker's collider and body are the same with or without it.
+TEST(AnimalModel, IsDrawnInItsPartsWhileTheBodyStaysTheSame) {
   Engine engine;
   PhysicsWorld physics(engine);
   AnimalSpec plain;
