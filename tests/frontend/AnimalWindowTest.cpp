@@ -24,6 +24,7 @@
 #include "packages/animal/AnimalInput.h"
 #include "packages/animal/WalkCamera.h"
 #include "packages/vehicle/ChaseCamera.h"
+#include "tests/support/ShotColour.h"
 #include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
@@ -31,15 +32,10 @@ using namespace wh::frontend;
 using wh::test::exitWithFailures;
 using AnimalWindowTest = wh::test::DisplayTest;
 
-namespace {
+using wh::test::Rgb;
+using wh::test::rgbAt;
 
-struct Rgb {
-  int r, g, b;
-};
-Rgb rgbAt(const Pixels& p, int x, int y) {
-  const uint32_t v = p.at(x, y);
-  return {int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF)};
-}
+namespace {
 
 // Where pixels of one kind lie in a shot: how many, and their bounding box.
 struct Region {

@@ -12,6 +12,7 @@
 #include "engine/Render.h"
 #include "engine/ui/UI.h"
 #include "frontend/Window.h"
+#include "tests/support/ShotColour.h"
 #include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
@@ -19,15 +20,10 @@ using namespace wh::frontend;
 using wh::test::exitWithFailures;
 using WindowTest = wh::test::DisplayTest;
 
-namespace {
+using wh::test::Rgb;
+using wh::test::rgbAt;
 
-struct Rgb {
-  int r, g, b;
-};
-Rgb rgbAt(const Pixels& p, int x, int y) {
-  const uint32_t v = p.at(x, y);
-  return {int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF)};
-}
+namespace {
 
 void pushEvent(Uint32 type, int x, int y, SDL_Keycode key = 0) {
   SDL_Event ev{};

@@ -15,25 +15,19 @@
 #include "game/play/Checkpoint.h"
 #include "game/vehicle/ReversingKit.h"
 #include "tests/support/GameWalk.h"
+#include "tests/support/ShotColour.h"
 #include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
 using namespace wh::frontend;
 
+using wh::test::Rgb;
+using wh::test::rgbAt;
+
 namespace {
 
 using LayersWindowTest = test::DisplayTest;
 using State = GameControllerScript::GameState;
-
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-  int sum() const { return r + g + b; }
-};
-
-Rgb rgb(const Pixels& p, Vec2 at) {
-  const uint32_t c = p.at(static_cast<int>(at.x), static_cast<int>(at.y));
-  return {static_cast<int>(c >> 24), static_cast<int>((c >> 16) & 0xff), static_cast<int>((c >> 8) & 0xff)};
-}
 
 // Mean colour difference per pixel between two shots over a canvas rectangle.
 float difference(const Pixels& a, const Pixels& b, const UIRect& r) {
@@ -41,8 +35,8 @@ float difference(const Pixels& a, const Pixels& b, const UIRect& r) {
   int n = 0;
   for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
     for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x, ++n) {
-      const Rgb p = rgb(a, {static_cast<float>(x), static_cast<float>(y)});
-      const Rgb q = rgb(b, {static_cast<float>(x), static_cast<float>(y)});
+      const Rgb p = rgbAt(a, x, y);
+      const Rgb q = rgbAt(b, x, y);
       sum += static_cast<float>(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b));
     }
   return n ? sum / static_cast<float>(n) : 0;
@@ -105,7 +99,7 @@ void level1InAWindow() {
     gc->loadingScreen->setActive(true);
     const Pixels p = shot("loading");
     const Image& map = *w.engine.find("MiniMap")->getComponent<Image>();
-    EXPECT_LT(rgb(p, centre(map.rect)).sum(), 30) << "the minimap shows through the loading screen";
+    EXPECT_LT(rgbAt(p, centre(map.rect)).sum(), 30) << "the minimap shows through the loading screen";
     gc->loadingScreen->setActive(false);
   }
 
@@ -127,7 +121,7 @@ void level1InAWindow() {
       for (Vec2 corner : {Vec2(r.x + 3, r.y + 3), Vec2(r.x + r.w - 3, r.y + 3), Vec2(r.x + 3, r.y + r.h - 3),
                           Vec2(r.x + r.w - 3, r.y + r.h - 3)}) {
         EXPECT_EQ(tapTarget(drawn, corner), b) << corner.x << "," << corner.y;
-        EXPECT_TRUE(buttonBlue(rgb(p, corner))) << corner.x << "," << corner.y;
+        EXPECT_TRUE(buttonBlue(rgbAt(p, corner))) << corner.x << "," << corner.y;
       }
     }
     // In the band of sky, clear of the middle of the view where the opening plays (in level 8 a horse walks to
@@ -147,8 +141,8 @@ void level1InAWindow() {
   const Vec2 tipBeside{140, 108};  // the tip's band left of where the pause dialog opens
   {
     const Pixels p = shot("tip");
-    EXPECT_LT(rgb(p, tipBeside).sum(), 120) << "the tip's panel";
-    EXPECT_TRUE(buttonBlue(rgb(p, face(gotIt->rect))));
+    EXPECT_LT(rgbAt(p, tipBeside).sum(), 120) << "the tip's panel";
+    EXPECT_TRUE(buttonBlue(rgbAt(p, face(gotIt->rect))));
     EXPECT_EQ(tapTarget(drawnElements(w.engine), centre(gotIt->rect)), gotIt);
     const Button* rear = button(w.engine, "RearViewButton");
     ASSERT_NE(rear, nullptr);
@@ -159,10 +153,10 @@ void level1InAWindow() {
   {
     const Pixels p = shot("pause-over-tip");
     const Image& dialog = *gc->pauseDialogue->getComponent<Image>();
-    const Rgb middle = rgb(p, centre(dialog.rect));
+    const Rgb middle = rgbAt(p, centre(dialog.rect));
     EXPECT_LT(middle.sum(), 150) << "the pause dialog's dark panel at its centre";
-    EXPECT_GT(rgb(p, tipBeside).sum(), 300) << "the tip is not drawn beside the dialog: sky shows";
-    EXPECT_FALSE(buttonBlue(rgb(p, face(gotIt->rect)))) << "\"Got It\" is drawn over the dialog";
+    EXPECT_GT(rgbAt(p, tipBeside).sum(), 300) << "the tip is not drawn beside the dialog: sky shows";
+    EXPECT_FALSE(buttonBlue(rgbAt(p, face(gotIt->rect)))) << "\"Got It\" is drawn over the dialog";
     EXPECT_NE(tapTarget(drawnElements(w.engine), centre(gotIt->rect)), gotIt) << "\"Got It\" takes taps";
   }
   key(Key::Escape);
@@ -197,8 +191,8 @@ void level1InAWindow() {
   {
     const Pixels p = shot("game-over-over-tip");
     const Image& dialog = *gc->gameOverDialogue->getComponent<Image>();
-    EXPECT_LT(rgb(p, centre(dialog.rect)).sum(), 150) << "the game-over dialog's dark panel at its centre";
-    EXPECT_GT(rgb(p, tipBeside).sum(), 300) << "the tip is drawn beside the game-over dialog";
+    EXPECT_LT(rgbAt(p, centre(dialog.rect)).sum(), 150) << "the game-over dialog's dark panel at its centre";
+    EXPECT_GT(rgbAt(p, tipBeside).sum(), 300) << "the tip is drawn beside the game-over dialog";
     const auto drawn = drawnElements(w.engine);
     EXPECT_NE(tapTarget(drawn, centre(gotIt->rect)), gotIt);
     EXPECT_EQ(tapTarget(drawn, centre(button(w.engine, "OverRestart")->rect)), button(w.engine, "OverRestart"));
@@ -256,10 +250,10 @@ void focusRingOnEveryBackground() {
     Pixels p;
     window.draw(engine, &p);
     const UIRect& r = buttons[i]->rect;
-    const Rgb tile = rgb(p, {r.x - 30, r.y + r.h / 2});
-    int contrast = 0;  // the ring's pixel most unlike the background
+    const Rgb tile = rgbAt(p, {r.x - 30, r.y + r.h / 2});
+    float contrast = 0;  // the ring's pixel most unlike the background
     for (float dx = 0.5f; dx < 9; dx += 1) {
-      const Rgb c = rgb(p, {r.x - dx, r.y + r.h / 2});
+      const Rgb c = rgbAt(p, {r.x - dx, r.y + r.h / 2});
       contrast = std::max(contrast, std::abs(c.r - tile.r) + std::abs(c.g - tile.g) + std::abs(c.b - tile.b));
     }
     EXPECT_GT(contrast, 300) << "the ring melts into this background";

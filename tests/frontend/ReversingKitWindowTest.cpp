@@ -17,10 +17,14 @@
 #include "game/play/GameControllerScript.h"
 #include "game/vehicle/ReversingKit.h"
 #include "tests/support/MemoryStore.h"
+#include "tests/support/ShotColour.h"
 #include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
 using namespace wh::frontend;
+
+using wh::test::Rgb;
+using wh::test::rgbAt;
 
 namespace {
 
@@ -35,22 +39,13 @@ const char* kLevel = R"({
                   "counters": [[0, 1, 0], [-0.7, 1, -2.2], [0.7, 1, -2.2], [-0.7, 1, 2.2], [0.7, 1, 2.2]]}
 })";
 
-struct Rgb {
-  float r = 0, g = 0, b = 0;
-};
-
-Rgb rgb(const Pixels& p, int x, int y) {
-  const uint32_t c = p.at(x, y);
-  return {static_cast<float>(c >> 24), static_cast<float>((c >> 16) & 0xff), static_cast<float>((c >> 8) & 0xff)};
-}
-
 // Mean colour difference per pixel between two shots over a canvas rectangle.
 float difference(const Pixels& a, const Pixels& b, const UIRect& r) {
   float sum = 0;
   int n = 0;
   for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
     for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x, ++n) {
-      const Rgb p = rgb(a, x, y), q = rgb(b, x, y);
+      const Rgb p = rgbAt(a, x, y), q = rgbAt(b, x, y);
       sum += std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b);
     }
   return n ? sum / static_cast<float>(n) : 0;
@@ -61,7 +56,7 @@ int guidePixels(const Pixels& p, const UIRect& r) {
   int n = 0;
   for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
     for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
-      const Rgb c = rgb(p, x, y);
+      const Rgb c = rgbAt(p, x, y);
       n += c.r > 200 && c.g > 160 && c.b < 110 ? 1 : 0;
     }
   return n;
@@ -121,7 +116,7 @@ void backingIntoTheBay() {
 
   const UIRect inset = kit->insetRect;
   EXPECT_GT(difference(ahead, backing, inset), 40) << "the inset shows the rear camera's picture";
-  const Rgb frame = rgb(backing, static_cast<int>(inset.x) - 2, static_cast<int>(inset.y + inset.h / 2));
+  const Rgb frame = rgbAt(backing, static_cast<int>(inset.x) - 2, static_cast<int>(inset.y + inset.h / 2));
   EXPECT_LT(frame.r + frame.g + frame.b, 90) << "a dark frame around the inset";
   const UIRect ground{200, 260, 400, 220};  // the road between the camera and the truck's back
   EXPECT_EQ(guidePixels(ahead, ground), 0);
@@ -133,14 +128,14 @@ void backingIntoTheBay() {
   run(0.1);
   window.draw(engine, &top);
   save(top, "kit-top");
-  const Rgb skyBacking = rgb(backing, 130, 20), groundTop = rgb(top, 130, 20);
+  const Rgb skyBacking = rgbAt(backing, 130, 20), groundTop = rgbAt(top, 130, 20);
   EXPECT_GT(skyBacking.b, skyBacking.r + 20) << "sky at the top of the chase view";
   EXPECT_LT(groundTop.b, groundTop.r + 20) << "the ground fills the top view";
   ASSERT_TRUE(tapButton(engine, "TopViewButton").tapped);
   Pixels back;
   run(0.1);
   window.draw(engine, &back);
-  const Rgb skyAgain = rgb(back, 130, 20);
+  const Rgb skyAgain = rgbAt(back, 130, 20);
   EXPECT_GT(skyAgain.b, skyAgain.r + 20) << "back to the chase camera";
 }
 
@@ -172,7 +167,7 @@ int waterPixels(const Pixels& p, const UIRect& r) {
   int n = 0;
   for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
     for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
-      const Rgb c = rgb(p, x, y);
+      const Rgb c = rgbAt(p, x, y);
       n += c.b > c.r + 25 && c.b > c.g + 5 && c.r < 150 ? 1 : 0;  // bluer than the ground, darker than the sky
     }
   return n;

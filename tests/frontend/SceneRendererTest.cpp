@@ -18,24 +18,18 @@
 #include "packages/minimap/MiniMap.h"
 #include "packages/vehicle/ChaseCamera.h"
 #include "tests/support/MemoryStore.h"
+#include "tests/support/ShotColour.h"
 #include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
 using namespace wh::frontend;
 
+using wh::test::Rgb;
+using wh::test::rgbAt;
+
 namespace {
 
 using SceneRendererTest = test::DisplayTest;
-
-struct Rgb {
-  float r, g, b;
-  float luma() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
-};
-
-Rgb rgbAt(const Pixels& p, int x, int y) {
-  const uint32_t v = p.at(x, y);
-  return {float(v >> 24), float((v >> 16) & 0xFF), float((v >> 8) & 0xFF)};
-}
 
 // Mean over a small square, so one dithered or aliased pixel does not decide.
 Rgb meanAt(const Pixels& p, Vec2 at, int half = 3) {

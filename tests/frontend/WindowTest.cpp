@@ -22,6 +22,7 @@
 #include "packages/animal/AnimalBuilder.h"
 #include "packages/animal/AnimalInput.h"
 #include "tests/support/Run.h"
+#include "tests/support/ShotColour.h"
 #include "tests/support/VirtualDisplay.h"
 
 using namespace wh;
@@ -31,15 +32,10 @@ using wh::test::exitWithFailures;
 using wh::test::VirtualDisplay;
 using WindowTest = wh::test::DisplayTest;
 
-namespace {
+using wh::test::Rgb;
+using wh::test::rgbAt;
 
-struct Rgb {
-  int r, g, b;
-};
-Rgb rgbAt(const Pixels& p, int x, int y) {
-  const uint32_t v = p.at(x, y);
-  return {int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF)};
-}
+namespace {
 
 // Records the escape key as the game would read it.
 struct EscapeProbe : Component {
