@@ -69,35 +69,51 @@ void save(const Pixels& shot, const char* name) {
   }
 }
 
-void backingIntoTheBay() {
+// A test level in a real window, built as the game builds it, with driving begun as a player begins it: the
+// objective goes with the control dialog, the buttons are chosen and the engine started.
+struct LevelInAWindow {
   Engine engine;
-  engine.setStore(std::make_unique<test::MemoryStore>());
-  PhysicsWorld physics(engine);
-  engine.store().setInt("firstTimeUser", 1);
-  auto data = std::make_shared<LevelData>(parseLevel(kLevel, "test.json"));
-  engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
-  engine.addScene(
-      "Home", [](Engine& e) { e.createObject("Home"); }, 0);
-  engine.addScene(
-      "Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
-  engine.loadSceneNow(4);
-  engine.step(0.02);
-  auto* gc = engine.findObjectOfType<GameControllerScript>();
-  ASSERT_NE(gc, nullptr);
-  gc->controlSelectionOpt(0);
-  gc->toggleEngine();
-
+  std::unique_ptr<PhysicsWorld> physics;
   Window window;
-  WindowOptions options;
-  options.sound = false;
-  ASSERT_TRUE(window.open(engine, options)) << window.error();
-  window.setPaced(false);
-  auto run = [&](double seconds) {
+
+  // A fatal failure when the level or the window does not come up.
+  void open(const char* level) {
+    engine.setStore(std::make_unique<test::MemoryStore>());
+    physics = std::make_unique<PhysicsWorld>(engine);
+    engine.store().setInt("firstTimeUser", 1);
+    auto data = std::make_shared<LevelData>(parseLevel(level, "test.json"));
+    engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
+    engine.addScene(
+        "Home", [](Engine& e) { e.createObject("Home"); }, 0);
+    engine.addScene(
+        "Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
+    engine.loadSceneNow(4);
+    engine.step(0.02);
+    auto* gc = engine.findObjectOfType<GameControllerScript>();
+    ASSERT_NE(gc, nullptr);
+    gc->controlSelectionFunction();
+    gc->controlSelectionOpt(0);
+    gc->toggleEngine();
+    WindowOptions options;
+    options.sound = false;
+    ASSERT_TRUE(window.open(engine, options)) << window.error();
+    window.setPaced(false);
+  }
+  void run(double seconds) {
     for (double t = 0; t < seconds; t += 0.02) {
       engine.step(0.02);
       window.draw(engine);
     }
-  };
+  }
+};
+
+void backingIntoTheBay() {
+  LevelInAWindow w;
+  w.open(kLevel);
+  if (::testing::Test::HasFatalFailure()) return;
+  Engine& engine = w.engine;
+  Window& window = w.window;
+  auto run = [&](double seconds) { w.run(seconds); };
   run(1.5);
   Pixels ahead, backing, top;
   window.draw(engine, &ahead);
@@ -174,34 +190,12 @@ int waterPixels(const Pixels& p, const UIRect& r) {
 }
 
 void backingPastTheLake() {
-  Engine engine;
-  engine.setStore(std::make_unique<test::MemoryStore>());
-  PhysicsWorld physics(engine);
-  engine.store().setInt("firstTimeUser", 1);
-  auto data = std::make_shared<LevelData>(parseLevel(kLakeLevel, "test.json"));
-  engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
-  engine.addScene(
-      "Home", [](Engine& e) { e.createObject("Home"); }, 0);
-  engine.addScene(
-      "Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
-  engine.loadSceneNow(4);
-  engine.step(0.02);
-  auto* gc = engine.findObjectOfType<GameControllerScript>();
-  ASSERT_NE(gc, nullptr);
-  gc->controlSelectionFunction();  // the objective goes as the control dialog comes, before any driving
-  gc->controlSelectionOpt(0);
-  gc->toggleEngine();
-  Window window;
-  WindowOptions options;
-  options.sound = false;
-  ASSERT_TRUE(window.open(engine, options)) << window.error();
-  window.setPaced(false);
-  auto run = [&](double seconds) {
-    for (double t = 0; t < seconds; t += 0.02) {
-      engine.step(0.02);
-      window.draw(engine);
-    }
-  };
+  LevelInAWindow w;
+  w.open(kLakeLevel);
+  if (::testing::Test::HasFatalFailure()) return;
+  Engine& engine = w.engine;
+  Window& window = w.window;
+  auto run = [&](double seconds) { w.run(seconds); };
   run(1.5);
   engine.input().setKeyHeld(Key::Down, true);
   run(2);
