@@ -122,10 +122,9 @@ struct Window::Impl {
     }
   }
 
+  // The size taken when the window last changed (read from the display server then, not per call).
   CanvasMapping mapping() const {
-    int w = 0, h = 0;
-    nativeWindowSize(window, w, h);
-    return CanvasMapping::fit(static_cast<float>(w), static_cast<float>(h));
+    return CanvasMapping::fit(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
   }
   Vec2 canvasPoint(int x, int y) const { return mapping().toCanvas({static_cast<float>(x), static_cast<float>(y)}); }
   // Follows the screen's full-screen flag (set by F11, the settings panel or the stored choice).
@@ -376,8 +375,7 @@ void Window::draw(Engine& engine, Pixels* capture) {
       if (auto* t = dynamic_cast<const Text*>(e)) w.fonts.require(t->text);
   if (w.fonts.stale()) w.rebuildFonts();
 
-  int fbWidth = 0, fbHeight = 0;
-  nativeWindowSize(w.window, fbWidth, fbHeight);
+  const int fbWidth = w.screenWidth, fbHeight = w.screenHeight;
   // The sun's map, then the map's picture, then the view: each is finished by the time a later pass reads it.
   w.scene.gather(engine);
   w.scene.prepare(engine, fbWidth, fbHeight, engine.app().qualityLevel());
