@@ -5,6 +5,8 @@
 
 namespace wh {
 
+class Engine;
+
 /// A perspective camera looking along its object's forward axis (+Z), up along +Y.
 class Camera : public Component {
  public:
@@ -17,6 +19,9 @@ class Camera : public Component {
   float depth = 0;
   /// What shows where nothing is drawn.
   Color backgroundColor{0.52f, 0.72f, 0.90f, 1};
+
+  /// The camera the frontend draws from: the active one with the highest depth (on a tie, the one created last).
+  static Camera* drawn(const Engine& engine);
 };
 
 }  // namespace wh

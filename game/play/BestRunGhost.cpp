@@ -1,9 +1,11 @@
 #include "game/play/BestRunGhost.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <cstdio>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "game/PrefKeys.h"
@@ -76,6 +78,8 @@ void BestRunGhost::buildGhost(Object& player) {
       copy.mesh = r->mesh;
       copy.material = faded(r->material, opacity);
       for (const MaterialRef& m : r->materials) copy.materials.push_back(faded(m, opacity));
+      if (copy.material) materials_.push_back(copy.material);
+      materials_.insert(materials_.end(), copy.materials.begin(), copy.materials.end());
       // The tyres roll as the ghost drives (their pivots are left behind: the copy is flat).
       if (o->name() == "TyreMesh" && r->size.x > 0)
         wheels_.push_back({ObjectRef(&part), part.transform().localRotation(), r->size.x / 2});
@@ -131,7 +135,19 @@ void BestRunGhost::LateUpdate() {
     g->transform().setPosition(p.position);
     g->transform().setRotation(p.rotation);
     rollWheels(p.position, p.rotation);
+    fadeNearCamera(p.position);
   }
+}
+
+void BestRunGhost::fadeNearCamera(const Vec3& position) {
+  float share = 1;
+  if (const Camera* cam = Camera::drawn(engine())) {
+    const float d = glm::distance(cam->transform().position(), position);
+    share = std::clamp((d - fadeTo) / std::max(0.01f, fadeFrom - fadeTo), 0.0f, 1.0f);
+  }
+  if (share * opacity == drawnOpacity_) return;
+  drawnOpacity_ = share * opacity;
+  for (const MaterialRef& m : materials_) m->opacity = drawnOpacity_;
 }
 
 void BestRunGhost::rollWheels(const Vec3& position, const Quat& rotation) {

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Render.h"
 #include "game/play/GhostTrack.h"
 
 namespace wh {
@@ -22,6 +23,10 @@ class BestRunGhost : public Component {
   Ref<GameControllerScript> controller;
   /// How see-through the ghost is drawn (0 invisible, 1 solid).
   float opacity = 0.4f;
+  /// Nearer the drawn camera than `fadeFrom` metres the ghost fades, and is gone at `fadeTo`: a chase camera
+  /// passing through it would otherwise see a cab across the view.
+  float fadeFrom = 12.0f;
+  float fadeTo = 5.0f;
 
   /// The stored switch: 0 (or absent) on, 1 off.
   static constexpr const char* kSwitchKey = "wildhaul.ghost";
@@ -35,6 +40,8 @@ class BestRunGhost : public Component {
   const GhostTrack& best() const { return best_; }
   /// The ghost's root object, once built.
   Object* ghost() const { return ghost_.get(); }
+  /// How see-through the ghost is drawn this frame (its distance from the camera taken in).
+  float drawnOpacity() const { return drawnOpacity_; }
 
  private:
   void begin(GameControllerScript& gc);
@@ -53,7 +60,10 @@ class BestRunGhost : public Component {
     float radius;
   };
   void rollWheels(const Vec3& position, const Quat& rotation);
+  void fadeNearCamera(const Vec3& position);
   std::vector<GhostWheel> wheels_;
+  std::vector<MaterialRef> materials_;  ///< the ghost's own faded copies, faded further near the camera
+  float drawnOpacity_ = 0;
   Vec3 lastPosition_{0, 0, 0};
   float rolled_ = 0;  ///< metres the ghost has driven forward, less backward
   bool placed_ = false;

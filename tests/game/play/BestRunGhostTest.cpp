@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
 #include "engine/Render.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -160,3 +161,27 @@ TEST_F(BestRun, TheSwitchInTheSaveHidesTheGhost) {
 }
 
 }  // namespace
+
+TEST_F(BestRun, TheGhostFadesWhereTheCameraPassesThroughIt) {
+  clearAfter(4);
+  drive();
+  Object* ghost = keeper().ghost();
+  ASSERT_TRUE(ghost);
+  // A camera of our own over every other, put where the chase camera would meet the ghost, then far off.
+  Object& eye = engine.createObject("Eye");
+  eye.addComponent<Camera>().depth = 1000;
+  const auto drawnAt = [&](float metres) {
+    eye.transform().setPosition(ghost->transform().position() + Vec3(0, 1.5f, -metres));
+    engine.step(0.02);
+    return keeper().drawnOpacity();
+  };
+  EXPECT_NEAR(drawnAt(40), keeper().opacity, 1e-4) << "far off: as see-through as ever";
+  EXPECT_LT(drawnAt(8), keeper().opacity) << "nearing it: fading";
+  EXPECT_EQ(drawnAt(2), 0.0f) << "inside it: gone";
+  bool allGone = true;
+  for (const Object* o : ghost->children())
+    for (const Renderer* r : o->getComponents<Renderer>())
+      if (r->material && r->material->opacity > 0) allGone = false;
+  EXPECT_TRUE(allGone) << "every part's material";
+  EXPECT_NEAR(drawnAt(40), keeper().opacity, 1e-4) << "and back";
+}
