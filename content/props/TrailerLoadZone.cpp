@@ -18,6 +18,7 @@ void TrailerLoadZone::Update() {
   if (!point) {
     debugLog("TrailerLoadZone: the vehicle has no load point");
     placed_ = true;
+    if (Object* v = volume.get()) v->setActive(true);
     return;
   }
   const Vec3 at = point->transform().position();
@@ -25,6 +26,7 @@ void TrailerLoadZone::Update() {
   transform().setPosition({at.x, groundY, at.z});
   transform().setEulerAngles({0, glm::degrees(std::atan2(f.x, f.z)), 0});
   placed_ = true;
+  if (Object* v = volume.get()) v->setActive(true);
   if (freezeVehicle) engine().guarded(*this, "toggleKinematics", [gc] { gc->toggleKinematics(); });
 }
 

@@ -20,6 +20,9 @@ class TrailerLoadZone : public Component {
   bool freezeVehicle = true;
   /// Height of the ground the volume stands on.
   float groundY = 0;
+  /// The loading volume itself, switched on once it stands behind the vehicle (before that it stands at the
+  /// level's origin, where an animal walked or put there would count as loaded).
+  ObjectRef volume;
 
   /// True once the volume stands behind the vehicle.
   bool placed() const { return placed_; }

@@ -22,10 +22,7 @@ float approach(float from, float to, float step) {
 }
 }  // namespace
 
-void AnimalLocomotion::OnEnable() {
-  lastSafe_ = transform().position();
-  resetMotion();
-}
+void AnimalLocomotion::OnEnable() { resetMotion(); }
 
 void AnimalLocomotion::resetMotion() {
   speed_ = 0;
@@ -133,11 +130,13 @@ void AnimalLocomotion::FixedUpdate() {
     if (!groundAt(next, groundY, upness)) {
       // Placed inside the ground (a release point lower than the hill it lies on): up onto its surface.
       // Otherwise somehow off every surface (teleported into the void): back to the last place that had ground.
+      // One that never stood on ground waits where it was placed: a level's first step may come before the
+      // shared world's ground is loaded, and the place it was made at is no safe place.
       if (surfaceAbove(at, groundY)) {
-        lastSafe_ = {at.x, groundY, at.z};
-        t.setPosition(lastSafe_);
-      } else {
-        t.setPosition(lastSafe_);
+        lastSafe_ = Vec3{at.x, groundY, at.z};
+        t.setPosition(*lastSafe_);
+      } else if (lastSafe_) {
+        t.setPosition(*lastSafe_);
       }
       resetMotion();
       return;

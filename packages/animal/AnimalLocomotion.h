@@ -4,6 +4,8 @@
 // ground, which it follows up ramps and steps and drops onto with gravity. It never walks off the level's ground
 // (where a step finds nothing below, it stays put) and never sinks through a ramp (the ground ray starts above
 // its feet every step).
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "packages/animal/AnimalInput.h"
@@ -54,7 +56,7 @@ class AnimalLocomotion : public Component {
 
   /// One step of turning, walking and ground following.
   void FixedUpdate() override;
-  /// Remembers where it stands as the last safe place.
+  /// Starts standing; the next step probes the ground from where it now stands.
   void OnEnable() override;
 
  private:
@@ -68,7 +70,8 @@ class AnimalLocomotion : public Component {
   float fallSpeed_ = 0;
   bool grounded_ = false;
   bool blocked_ = false;
-  Vec3 lastSafe_{0, 0, 0};
+  /// Where it last stood on ground; none until it has.
+  std::optional<Vec3> lastSafe_;
 };
 
 }  // namespace wh::animal

@@ -105,18 +105,54 @@ TEST(AnimalLevelDeterminism, SameSeedSameEventsAndScore) {
 
 namespace {
 
-TEST(AnimalLevelScript, APlayerWalksTheHorseInWithItsButtonsAndTakesTheTruck) {
+// The lines of `log` from the first that starts with `from` up to the first equal to `to` after it.
+std::vector<std::string> between(const std::vector<std::string>& log, const std::string& from, const std::string& to) {
+  const auto begin = std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(from, 0) == 0; });
+  return {begin, std::find(begin, log.end(), to)};
+}
+
+// Level 8's first two checkpoints stand across the horse's fenced way out of the paddock: each cleared one logs
+// the share of the chain of five, 20 and then 40, and the horse reaches the loading volume only after both.
+void expectTheHorseWalkedThroughItsGates(const std::vector<std::string>& level) {
+  const size_t first = at(level, "20"), second = at(level, "40"), inTrailer = at(level, "Called Here at AnimalDestroy");
+  EXPECT_LT(first, second);
+  EXPECT_LT(second, inTrailer) << "both horse gates before the trailer";
+  EXPECT_LT(inTrailer, level.size());
+  EXPECT_EQ(std::count(level.begin(), level.end(), "Called Here at AnimalDestroy"), 1) << "walked in once";
+}
+
+TEST(AnimalLevelScript, APlayerWalksTheHorseThroughItsGatesWithItsButtonsAndTakesTheTruck) {
   TempDir d;
-  // The horse starts at (14, -48) facing 60 degrees left of north; the loading volume stands behind the truck at
-  // about (0, -4.3): a 42-degree turn to the right, then some 25 s of walking, once the loading screen has lifted
-  // off the animal's buttons.
+  // The horse starts at (20, -50) facing west, at the far end of the lane along the paddock's back fence: some
+  // 26 m west through the first gate, a right turn to the north through the second, a slight turn to the right
+  // and on to the loading volume behind the truck at about (0, -4.3), once the loading screen has lifted off the
+  // animal's buttons.
   writeFile(d.path / "walk.txt",
-            "wait 2.5\nhold AnimalRight 0.42\nhold AnimalForward 26\nclick LoadAnimal\nwait 0.5\n"
-            "click ControlButtons\nclick Engine ON/OFF\nwait 0.5\nquit\n");
+            "wait 2.5\nhold AnimalForward 14\nhold AnimalRight 0.9\nhold AnimalForward 8\nhold AnimalRight 0.12\n"
+            "hold AnimalForward 18\nclick LoadAnimal\nwait 0.5\nclick ControlButtons\nclick Engine ON/OFF\nwait 0.5\n"
+            "quit\n");
   auto r = runGame("--headless --data-dir " + d.str() + " --level 8 --vehicle 0 --script " + d.str() + "/walk.txt");
   ASSERT_EQ(r.status, 0) << r.output;
+  expectTheHorseWalkedThroughItsGates(lines(readFile(d.path / "wildhaul.log")));
+}
+
+// Entered through the menus, the level's first physics step comes before the shared world's ground is loaded
+// (with --level it is loaded before the first frame): the horse must still start at the paddock's far end and
+// walk its gates, not stand in the trailer from the first frame.
+TEST(AnimalLevelMenus, ChosenFromTheLevelListTheHorseWalksThePaddockBeforeTheDrive) {
+  TempDir d;
+  ASSERT_EQ(runGame("--headless --data-dir " + d.str() + " --max-seconds 1").status, 0);
+  setStoredInt(d.path / "settings.db", "FirstTime", 1);
+  setStoredInt(d.path / "settings.db", "LevelsCleared", 8);  // the driver plays the highest open level
+  auto r = runGame("--headless --data-dir " + d.str() + " --autoplay --max-seconds 110 --seed 3");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto events = eventNames(readFile(d.path / "analytics.jsonl"));
+  EXPECT_NE(std::find(events.begin(), events.end(), "SelectLevel_8_8"), events.end()) << "chosen in the level list";
   const auto log = lines(readFile(d.path / "wildhaul.log"));
-  EXPECT_NE(std::find(log.begin(), log.end(), "Called Here at AnimalDestroy"), log.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "Level_Complete_8_9"), events.end()) << "and cleared";
+  const auto level = between(log, "Analytics: Level_8_Start", "You Win");
+  ASSERT_FALSE(level.empty());
+  expectTheHorseWalkedThroughItsGates(level);
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ void buildLoading(LevelBuild& b, scriptForGameobjects& trailer, Object& walker) 
   placer.controller = g;
   Object& volume = levelTrigger(e, &zone, "Load Volume", {0, A.loadSize.y / 2, 0}, A.loadSize, 0);
   volume.addComponent<animalDestroy>().tagToDetect = A.tag;
+  volume.setActive(false);
+  placer.volume = &volume;
   groundMarking(e, &zone, "Load Marking", {0, 0, 0}, A.loadSize.x, A.loadSize.z, 0,
                 material("load_marking", {0.2f, 0.8f, 1.0f, 0.5f}));
   auto& bridge = e.createObject("Load Side").addComponent<animalParking>();

@@ -79,7 +79,11 @@ const std::vector<CensusRow> kPlan = {
       "LevelClearAnimal"},
      500,
      600},
-    {8, {"scriptForGameobjects", "animalDestroy", "animalParking", "rotate", "FinalDestination1"}, 300, 450},
+    {8,
+     {"scriptForGameobjects", "animalDestroy", "animalParking", "rotate", "FinalDestination1"},
+     300,
+     450,
+     {"horse gates"}},
     {9,
      {"scriptForGameobjects", "animalDestroy", "animalParking", "effect_activate", "CrowFlyingPatterns",
       "ExternalCubeForest"},
@@ -156,6 +160,47 @@ float distanceToPath(const Vec3& p, const std::vector<Vec3>& path) {
   return best;
 }
 
+// True when `p` (on the ground) lies inside the footprint of `box`, grown by `margin` on every side.
+bool inFootprint(const Object& o, const BoxCollider& box, const Vec3& p, float margin) {
+  const Vec3 local = o.transform().inverseTransformPoint({p.x, o.transform().position().y, p.z});
+  return std::abs(local.x) <= box.size().x / 2 + margin && std::abs(local.z) <= box.size().z / 2 + margin;
+}
+
+// Whether an animal as wide as `halfWidth` either side can walk on the ground from `from` to within 10 m of `to`
+// without a step into any of the `closed` volumes, between the level's solid obstacles: a walk over a grid of
+// 0.25 m cells round the two.
+bool walksTo(Engine& e, const Vec3& from, const Vec3& to, const std::vector<const Object*>& closed, float halfWidth) {
+  std::vector<std::pair<const Object*, const BoxCollider*>> walls, shut;
+  for (Object* o : e.liveObjects())
+    if (o->compareTag("obs"))
+      if (auto* c = o->getComponent<BoxCollider>()) walls.push_back({o, c});
+  for (const Object* o : closed) shut.push_back({o, o->getComponent<BoxCollider>()});
+  constexpr float kCell = 0.25f;
+  const float reach = glm::length(Vec2(to.x - from.x, to.z - from.z)) + 10;
+  const int n = static_cast<int>(2 * reach / kCell);
+  auto cellAt = [&](int i, int j) { return Vec3(from.x - reach + i * kCell, 0, from.z - reach + j * kCell); };
+  auto open = [&](const Vec3& p) {
+    for (auto& [o, c] : walls)
+      if (inFootprint(*o, *c, p, halfWidth)) return false;
+    for (auto& [o, c] : shut)
+      if (inFootprint(*o, *c, p, 0)) return false;
+    return true;
+  };
+  std::vector<char> seen(static_cast<size_t>(n * n), 0);
+  std::vector<std::pair<int, int>> todo = {{n / 2, n / 2}};
+  while (!todo.empty()) {
+    auto [i, j] = todo.back();
+    todo.pop_back();
+    if (i < 0 || j < 0 || i >= n || j >= n || seen[static_cast<size_t>(i * n + j)]) continue;
+    seen[static_cast<size_t>(i * n + j)] = 1;
+    const Vec3 p = cellAt(i, j);
+    if (!open(p)) continue;
+    if (glm::length(Vec2(p.x - to.x, p.z - to.z)) < 10) return true;
+    todo.insert(todo.end(), {{i + 1, j}, {i - 1, j}, {i, j + 1}, {i, j - 1}});
+  }
+  return false;
+}
+
 const std::map<std::string, Check> kChecks = {
     {"zoo entrance",
      [](Engine& e, const LevelData&) -> std::string {
@@ -195,6 +240,30 @@ const std::map<std::string, Check> kChecks = {
        auto* lion = e.findObjectOfType<loinWalking>();
        if (!lion || !lion->gameObject().getComponent<Renderer>() || !lion->gameObject().getComponent<Renderer>()->mesh)
          return "no lion walks in the opening";
+       return "";
+     }},
+    {"horse gates",
+     [](Engine& e, const LevelData& L) -> std::string {
+       // The first two checkpoints stand on the horse's walk to the trailer, and across it: from its start the
+       // horse leaves the paddock only through them, so the truck never has to drive in after one it missed.
+       auto* gc = e.findObjectOfType<GameControllerScript>(true);
+       if (!gc || !gc->checkPointParent || gc->checkPointParent->CPArray.size() < 3) return "no chain";
+       if (!L.animals.start) return "no horse start";
+       std::vector<Vec3> path = {L.animals.start->position};
+       path.insert(path.end(), L.animals.loadPath.begin(), L.animals.loadPath.end());
+       std::vector<const Object*> gates;
+       for (size_t i = 0; i < 2; ++i) {
+         const Object& gate = *gc->checkPointParent->CPArray[i];
+         if (distanceToPath(gate.transform().position(), path) > 1.5f)
+           return "checkpoint " + std::to_string(i + 1) + " is off the horse's path";
+         gates.push_back(&gate);
+       }
+       const float halfWidth = 0.35f;  // the horse's body, 0.7 m across
+       const Vec3 start = L.animals.start->position, truck = L.spawn.position;
+       if (!walksTo(e, start, truck, {}, halfWidth)) return "the horse cannot reach the truck";
+       for (size_t i = 0; i < 2; ++i)
+         if (walksTo(e, start, truck, {gates[i]}, halfWidth))
+           return "the horse can walk round checkpoint " + std::to_string(i + 1);
        return "";
      }},
     {"snow",

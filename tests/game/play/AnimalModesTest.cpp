@@ -115,6 +115,25 @@ TEST_F(AnimalModes, ADualLevelOpensOnTheAnimalWithTheTruckReady) {
   EXPECT_EQ(gc.miniMapScript->playerIcon, gc.AnimalSpriteMinimap) << "the dual level opens on the animal";
 }
 
+// Until the vehicle has settled the loading volume stands at the level's origin: a horse there then is not in
+// the trailer, and the volume counts it only once it stands behind the vehicle.
+TEST_F(AnimalModes, TheLoadingVolumeCountsTheHorseOnlyOnceItStandsBehindTheVehicle) {
+  auto& gc = openShipped(8);
+  Object& horse = *gc.animalref;
+  Object* zone = named("Load Zone");
+  ASSERT_NE(zone, nullptr);
+  horse.transform().setPosition(zone->transform().position());
+  engine.runFor(0.5);
+  EXPECT_FALSE(named("LoadPrompt")->activeSelf());
+  EXPECT_FALSE(engine.log().contains("Called Here at AnimalDestroy"));
+  engine.runFor(1.5);  // settled: the volume stands behind the vehicle
+  horse.transform().setPosition(zone->transform().position());
+  engine.step(0.02);
+  engine.step(0.02);
+  EXPECT_TRUE(named("LoadPrompt")->activeSelf());
+  EXPECT_TRUE(engine.log().contains("Called Here at AnimalDestroy"));
+}
+
 TEST_F(AnimalModes, TheAnimalsPauseButtonPausesAndItsDialogResumes) {
   auto& gc = openShipped(8);
   engine.runFor(2.1);  // the loading screen is gone

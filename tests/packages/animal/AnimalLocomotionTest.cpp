@@ -161,6 +161,21 @@ TEST_F(Walker, AnAnimalPutIntoTheVoidComesBackToItsLastGround) {
   EXPECT_LT(glm::length(at() - safe), 0.3f);
 }
 
+// A level's builder places the animal after making it, and its first steps may come before the ground it is
+// placed on is there (the shared world loads a frame later): it waits there, not where it was made.
+TEST_F(Walker, AnAnimalPlacedBeforeItsGroundIsThereWaitsForIt) {
+  const Vec3 placed{60, 0, -50};
+  animal->transform().setPosition(placed);
+  run(0.1);
+  EXPECT_LT(glm::length(at() - placed), 1e-3f) << "it was made at the origin, which it never stood on";
+  solid("Paddock", {60, -0.5f, -50}, {20, 1, 20});
+  hold(AnimalControlKind::Forward);
+  run(1);
+  EXPECT_NEAR(at().x, placed.x, 1e-3f);
+  EXPECT_GT(at().z, placed.z + 1) << "and walks on from there once the ground is in";
+  EXPECT_NEAR(at().y, 0, 1e-3f);
+}
+
 }  // namespace
 
 namespace {
