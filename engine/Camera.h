@@ -5,6 +5,8 @@
 
 namespace wh {
 
+class Engine;
+
 /// A perspective camera looking along its object's forward axis (+Z), up along +Y.
 class Camera : public Component {
  public:
@@ -18,5 +20,9 @@ class Camera : public Component {
   /// What shows where nothing is drawn.
   Color backgroundColor{0.52f, 0.72f, 0.90f, 1};
 };
+
+/// The camera a frame is drawn from: the active, enabled camera with the highest depth (the one created last on a
+/// tie), or nullptr.
+Camera* drawnCamera(const Engine& engine);
 
 }  // namespace wh

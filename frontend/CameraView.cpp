@@ -27,12 +27,7 @@ glm::mat4 projection(float fovDegrees, float aspect, float nearPlane, float farP
 
 }  // namespace
 
-Camera* activeCamera(const Engine& engine) {
-  Camera* best = nullptr;
-  for (Camera* c : engine.findObjectsOfType<Camera>())
-    if (c->enabled() && (!best || c->depth >= best->depth)) best = c;
-  return best;
-}
+Camera* activeCamera(const Engine& engine) { return drawnCamera(engine); }
 
 View makeView(const Camera* camera, float aspect, float farLimit) {
   View v;

@@ -1,0 +1,14 @@
+#include "engine/Camera.h"
+
+#include "engine/Engine.h"
+
+namespace wh {
+
+Camera* drawnCamera(const Engine& engine) {
+  Camera* best = nullptr;
+  for (Camera* c : engine.findObjectsOfType<Camera>())
+    if (c->enabled() && (!best || c->depth >= best->depth)) best = c;
+  return best;
+}
+
+}  // namespace wh
