@@ -13,7 +13,7 @@ namespace wh {
 namespace {
 constexpr float kNearest = 30, kFarthest = 330;  // metres from the view
 constexpr float kFelt = 180;                     // metres within which a strike shakes the view
-constexpr float kArc = 70;                       // degrees either side of the view's heading
+constexpr float kArc = 40;                       // degrees either side of the view's heading: on screen
 constexpr float kStrongest = 0.15f;              // a third of a rockslide's jolt, at the nearest strike
 constexpr float kBoltMid = 60;                   // the bolt stands from the ground to 120 m up
 }  // namespace
