@@ -30,7 +30,8 @@ void buildStorm(LevelBuild& b) {
   l.onMin = L.onMin;
   l.onMax = L.onMax;
   l.Lightning = &flash;
-  l.Thunder = {makeClip("thunder_near", 3.5), makeClip("thunder_far", 5), makeClip("thunder_roll", 6)};
+  // Numbered, so each is a thunder of its own (a different crack and rumble).
+  l.Thunder = {makeClip("thunder_1", 3.5), makeClip("thunder_2", 5), makeClip("thunder_3", 6)};
 }
 
 }  // namespace wh
