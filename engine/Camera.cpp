@@ -4,7 +4,7 @@
 
 namespace wh {
 
-Camera* drawnCamera(const Engine& engine) {
+Camera* Camera::drawn(const Engine& engine) {
   Camera* best = nullptr;
   for (Camera* c : engine.findObjectsOfType<Camera>())
     if (c->enabled() && (!best || c->depth >= best->depth)) best = c;

@@ -19,10 +19,9 @@ class Camera : public Component {
   float depth = 0;
   /// What shows where nothing is drawn.
   Color backgroundColor{0.52f, 0.72f, 0.90f, 1};
-};
 
-/// The camera a frame is drawn from: the active, enabled camera with the highest depth (the one created last on a
-/// tie), or nullptr.
-Camera* drawnCamera(const Engine& engine);
+  /// The camera the frontend draws from: the active one with the highest depth (on a tie, the one created last).
+  static Camera* drawn(const Engine& engine);
+};
 
 }  // namespace wh

@@ -27,7 +27,7 @@ glm::mat4 projection(float fovDegrees, float aspect, float nearPlane, float farP
 
 }  // namespace
 
-Camera* activeCamera(const Engine& engine) { return drawnCamera(engine); }
+Camera* activeCamera(const Engine& engine) { return Camera::drawn(engine); }
 
 View makeView(const Camera* camera, float aspect, float farLimit) {
   View v;

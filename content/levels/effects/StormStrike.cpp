@@ -19,7 +19,7 @@ constexpr float kBoltMid = 60;                   // the bolt stands from the gro
 }  // namespace
 
 void StormStrike::OnEnable() {
-  const Camera* drawn = drawnCamera(engine());
+  const Camera* drawn = Camera::drawn(engine());
   if (!drawn || !bolt) return;
   CameraShake* s = shake.get();
   const Object* chase = s ? s->gameObject().parent() : nullptr;

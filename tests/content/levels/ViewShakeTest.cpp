@@ -38,7 +38,7 @@ class ViewShake : public test::LevelFixture {
  protected:
   // How far the drawn view stands off the chase camera: metres and degrees.
   std::pair<float, float> offChase(const GameControllerScript& gc) const {
-    const Camera* drawn = drawnCamera(engine);
+    const Camera* drawn = Camera::drawn(engine);
     const Transform& chase = gc.cameraObj->transform();
     const float metres = glm::distance(drawn->transform().position(), chase.position());
     const float dot = std::fabs(glm::dot(drawn->transform().rotation(), chase.rotation()));
@@ -136,7 +136,7 @@ TEST_F(ViewShake, WhileTheAnimalIsWalkedAStrikeShakesNothing) {
     if (flash.activeSelf() && !lit) close += strike->lastDistance < 150;
     lit = flash.activeSelf();
     ASSERT_FALSE(strike->shake->Shaking) << "frame " << i;
-    ASSERT_NE(drawnCamera(engine)->gameObject().name(), "ShakeCamera");
+    ASSERT_NE(Camera::drawn(engine)->gameObject().name(), "ShakeCamera");
   }
   EXPECT_GT(close, 0);
 }
