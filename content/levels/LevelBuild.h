@@ -8,6 +8,8 @@
 
 namespace wh {
 
+class CameraShake;
+
 /// The state one level scene's builders share, filled in the order LevelScene.cpp runs them.
 struct LevelBuild {
   Engine& e;                      ///< the engine the scene is built into
@@ -20,6 +22,7 @@ struct LevelBuild {
   Object* arrows = nullptr;       ///< the guide arrows' parent (set by the markers builder)
   Object* chain = nullptr;        ///< the checkpoint chain, its gates as children (set by the checkpoint builder)
   Object* luggage = nullptr;      ///< the luggage controller's object (set by the luggage builder)
+  CameraShake* shake = nullptr;   ///< the view's shake on the chase camera (made by viewShake when first needed)
 };
 
 }  // namespace wh

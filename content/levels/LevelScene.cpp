@@ -18,6 +18,7 @@
 #include "content/levels/dialogs/ObjectivePanelBuilder.h"
 #include "content/levels/dialogs/PauseDialogBuilder.h"
 #include "content/levels/effects/EffectsBuilder.h"
+#include "content/levels/effects/StormBuilder.h"
 #include "content/levels/ground/EnvironmentBuilder.h"
 #include "content/levels/ground/GroundBuilder.h"
 #include "content/levels/hud/DashboardBuilder.h"
@@ -54,6 +55,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildTraffic,
     buildEffects,
     buildSpawn,
+    buildStorm,    // after the spawn: a close strike shakes the chase camera's view
     buildHud,      // sets the HUD and the minimap
     buildLuggage,  // after the HUD: the count of dropped bags shows on it
     buildDashboard,

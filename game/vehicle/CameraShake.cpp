@@ -1,5 +1,6 @@
 #include "game/vehicle/CameraShake.h"
 
+#include <algorithm>
 #include <random>
 
 #include "engine/Engine.h"
@@ -11,6 +12,8 @@ namespace wh {
 
 namespace {
 constexpr int kCost = 100;
+constexpr float kFullIntensity = 0.5f;
+constexpr float kDecay = 0.02f;
 
 Vec3 insideUnitSphere(std::mt19937_64& rng) {
   std::uniform_real_distribution<float> d(-1.0f, 1.0f);
@@ -37,11 +40,12 @@ void CameraShake::Update() {
     q.y += jitter(rng) * 0.2f;
     q.z += jitter(rng) * 0.2f;
     q.w += jitter(rng) * 0.2f;
-    // With shake switched off the draws are still made, so the rest of the run is the same either way; only
-    // the camera stays still.
+    // About the rest pose on the parent, so a view riding on a moving chase camera shakes where that camera is
+    // now, not where it stood when the shake began. With shake switched off the draws are still made, so the
+    // rest of the run is the same either way; only the camera stays still.
     if (!engine().hasStore() || access::cameraShakes(engine().store())) {
-      transform().setPosition(pos);
-      transform().setRotation(q);  // normalised by the transform
+      transform().setLocalPosition(pos);
+      transform().setLocalRotation(q);  // normalised by the transform
     }
     ShakeIntensity -= ShakeDecay;
   } else if (Shaking) {
@@ -52,10 +56,19 @@ void CameraShake::Update() {
 void CameraShake::DoShake() {
   const int score = prefs::Score.get();
   if (score >= kCost) prefs::Score.set(amount::add(score, -kCost));
-  OriginalPos = transform().position();
-  OriginalRot = transform().rotation();
-  ShakeDecay = 0.02f;
-  ShakeIntensity = 0.5f;
+  Shake(kFullIntensity);
+}
+
+void CameraShake::Shake(float intensity) {
+  // Recording the pose of a shake under way would leave the object off its rest pose once both had ended.
+  if (!Shaking) {
+    OriginalPos = transform().localPosition();
+    OriginalRot = transform().localRotation();
+    ShakeIntensity = intensity;
+  } else {
+    ShakeIntensity = std::max(ShakeIntensity, intensity);
+  }
+  ShakeDecay = kDecay;
   Shaking = true;
 }
 

@@ -5,10 +5,8 @@
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
 #include "content/levels/effects/SunLink.h"
-#include "engine/Audio.h"
 #include "game/vehicle/CrowFlyingPatterns.h"
 #include "game/vehicle/DayToNight.h"
-#include "game/vehicle/Lightning.h"
 #include "game/vehicle/RotateGlow.h"
 #include "game/vehicle/blinkidicator.h"
 #include "game/vehicle/lightChange.h"
@@ -20,22 +18,6 @@ namespace wh {
 void buildEffects(LevelBuild& b) {
   const EffectsSpec& F = b.level.effects;
   Engine& e = b.e;
-  if (F.lightning) {
-    Object& storm = e.createObject("Storm");
-    storm.addComponent<AudioSource>();
-    Object& flash = e.createObject("LightningFlash", &storm);
-    levelBox(e, &flash, "Bolt", {40, 60, 120}, {0.6f, 80, 0.6f}, 0, material("bolt", {0.9f, 0.9f, 1, 1}))
-        .getComponent<Renderer>()
-        ->material->emission = true;
-    flash.setActive(false);
-    auto& l = storm.addComponent<Lightning>();
-    l.offMin = F.lightning->offMin;
-    l.offMax = F.lightning->offMax;
-    l.onMin = F.lightning->onMin;
-    l.onMax = F.lightning->onMax;
-    l.Lightning = &flash;
-    l.Thunder = {makeClip("thunder_near", 3.5), makeClip("thunder_far", 5), makeClip("thunder_roll", 6)};
-  }
   const MaterialRef lampGlass = material("lamp", {1, 0.6f, 0.1f, 1});
   for (const Vec3& p : F.lamps) {
     Object& post = levelBox(e, nullptr, "LampPost", p, {0.2f, 3, 0.2f}, 0, material("post", {0.2f, 0.2f, 0.2f, 1}));

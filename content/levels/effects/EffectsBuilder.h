@@ -3,7 +3,7 @@
 
 namespace wh {
 
-/// The level's environment effects: storm, blinking lamps, birds, glow, orbiting boards, the sun's tilt, shine.
+/// The level's environment effects: blinking lamps, birds, glow, orbiting boards, the sun's tilt, shine.
 void buildEffects(LevelBuild& b);
 
 }  // namespace wh

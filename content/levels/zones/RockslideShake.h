@@ -5,18 +5,7 @@
 
 namespace wh {
 
-class Camera;
 class CameraShake;
-
-/// On a camera riding on the chase camera: drawn in its place only while its shake runs, so the chase camera
-/// goes on placing the view and the shake needs no hold of it; at rest it sits exactly on the chase camera.
-class ShakeView : public Component {
- public:
-  Ref<CameraShake> shake;
-  Ref<Camera> view;
-  Ref<Camera> chase;
-  void Update() override;
-};
 
 /// A volume that shakes the view when the player's vehicle drives in, once.
 class ShakeOnEnter : public Component {

@@ -4,11 +4,11 @@
 
 #include "content/Materials.h"
 #include "content/levels/LevelParts.h"
+#include "content/levels/ViewShake.h"
 #include "content/levels/effects/FallingFlakes.h"
 #include "content/levels/zones/RockslideShake.h"
 #include "content/models/AnimalModels.h"
 #include "engine/Audio.h"
-#include "engine/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/mission/Arena_CubeControls.h"
@@ -206,19 +206,8 @@ void buildZones(LevelBuild& b) {
   }
 
   const MaterialRef rock = material("rock", {0.5f, 0.48f, 0.45f, 1});
-  CameraShake* rumble = nullptr;
-  if (!Z.rockslides.empty() && b.gc.cameraObj) {
-    // The view shakes as the stones come down (unless the player switched camera shake off).
-    Object& view = b.e.createObject("ShakeCamera", b.gc.cameraObj.get());
-    auto& cam = view.addComponent<Camera>();
-    cam.depth = 1;
-    cam.setEnabled(false);
-    auto& keep = view.addComponent<ShakeView>();
-    rumble = &view.addComponent<CameraShake>();
-    keep.shake = rumble;
-    keep.view = &cam;
-    keep.chase = b.gc.cameraObj->getComponent<Camera>();
-  }
+  // The view shakes as the stones come down (unless the player switched camera shake off).
+  CameraShake* rumble = Z.rockslides.empty() ? nullptr : viewShake(b);
   for (size_t i = 0; i < Z.rockslides.size(); ++i) {
     const RockslideSpec& R = Z.rockslides[i];
     Object& volume = volumeAt(b, "Rockslide " + std::to_string(i + 1), R.volume);

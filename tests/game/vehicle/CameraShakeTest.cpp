@@ -101,3 +101,50 @@ TEST_F(CameraShakeTest, SwitchedOffTheCameraStaysStillAndTheRunIsUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The weather's shake: no cost, weaker, shorter; one asked for during another keeps the stronger and the first
+// one's rest pose, so the camera comes back where it was.
+TEST_F(CameraShakeTest, AShakeAloneCostsNothingAndOverlappingShakesComeBackToRest) {
+  engine.store().setInt("Score", 250);
+  shake.Shake(0.1f);
+  EXPECT_EQ(engine.store().getInt("Score"), 250);
+  EXPECT_FLOAT_EQ(shake.ShakeIntensity, 0.1f);
+  int frames = 0;
+  while (shake.Shaking && frames < 100) engine.step(0.02), ++frames;
+  EXPECT_EQ(frames, 6) << "five shaken frames, then the one that ends it";
+
+  cam.transform().setPosition(home);
+  shake.DoShake();
+  engine.step(0.02);
+  engine.step(0.02);
+  shake.Shake(0.1f);  // a close strike during a rockslide
+  EXPECT_FLOAT_EQ(shake.ShakeIntensity, 0.46f) << "the stronger goes on";
+  EXPECT_EQ(shake.OriginalPos, home);
+  engine.step(0.02);
+  shake.Shake(0.5f);
+  EXPECT_FLOAT_EQ(shake.ShakeIntensity, 0.5f);
+  EXPECT_EQ(shake.OriginalPos, home) << "not the shaken pose of the frame before";
+  EXPECT_EQ(engine.store().getInt("Score"), 150);
+}
+
+// On a camera that moves (a view riding on the chase camera), the shake stays about where the camera is now.
+TEST(CameraShakeOnAMovingCamera, ShakesAboutTheMovingCameraNotWhereItStarted) {
+  Engine engine;
+  engine.setStore(std::make_unique<test::MemoryStore>());
+  Object& chase = engine.createObject("Chase");
+  Object& view = engine.createObject("View", &chase);
+  auto& shake = view.addComponent<CameraShake>();
+  engine.step(0.02);
+  shake.DoShake();
+  for (int i = 0; i < 30; ++i) {
+    chase.transform().setPosition({0, 2, 0.4f * static_cast<float>(i)});  // 20 m/s at 50 frames a second
+    chase.transform().setEulerAngles({0, 3.0f * static_cast<float>(i), 0});
+    engine.step(0.02);
+    EXPECT_LE(glm::distance(view.transform().position(), chase.transform().position()), 0.5f + 1e-5f) << i;
+  }
+  EXPECT_FALSE(shake.Shaking);
+}
+
+}  // namespace
