@@ -116,7 +116,9 @@ void buildVehicleRow(Engine& e) {
     v.getComponentsInChildren<Rigidbody>(bodies, true);
     for (Rigidbody* b : bodies) b->isKinematic = true;
     v.addComponent<RotateVehicle>();
-    v.addComponent<RoatateCamera>().upright = true;
+    auto& byHand = v.addComponent<RoatateCamera>();
+    byHand.upright = true;
+    byHand.senstivity = -byHand.senstivity;  // turned as a turntable: the side facing the player follows the finger
   }
 }
 

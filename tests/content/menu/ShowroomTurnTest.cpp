@@ -95,13 +95,15 @@ TEST_P(ShowroomTurnTest, ADragAcrossTheVehicleTurnsItUpright) {
   struct Case {
     const char* what;
     Vec2 from, to;
-    float degrees;  // 5 degrees per 10 pixels across
+    // 5 degrees per 10 pixels across, as a turntable: to the right, the side facing the camera moves right with
+    // the finger and the yaw falls.
+    float degrees;
   };
   const Case cases[] = {
-      {"to the right", {300, 250}, {420, 250}, 60},
-      {"to the left, and down", {500, 200}, {400, 300}, -50},
+      {"to the right", {300, 250}, {420, 250}, -60},
+      {"to the left, and down", {500, 200}, {400, 300}, 50},
       {"up only", {400, 300}, {400, 150}, 0},
-      {"off the area's edge: the finger still holds it", {600, 250}, {790, 250}, 95},
+      {"off the area's edge: the finger still holds it", {600, 250}, {790, 250}, -95},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
