@@ -87,11 +87,12 @@ float projected() {
   vec3 q = (uProjector * vec4(vWorld, 1.0)).xyz;
   if (abs(q.x) >= 1.0 || abs(q.y) >= 1.0 || q.z < 0.0 || q.z > 1.0) return 0.0;
   float r = length(q.xy);
-  float ring = 1.0 - smoothstep(0.035, 0.07, abs(r - 0.8));
-  float along = (q.y - 0.62) / 0.36;  // 0 at the pointer's base, 1 at its tip
-  float halfWidth = 0.26 * (1.0 - along);
+  float ring = 1.0 - smoothstep(0.035, 0.07, abs(r - 0.7));
+  // Beyond the ring's front, where a vehicle's nose does not hide it.
+  float along = (q.y - 0.74) / 0.25;  // 0 at the pointer's base, 1 at its tip
+  float halfWidth = 0.3 * (1.0 - along);
   float pointer = along >= 0.0 && along <= 1.0 ? 1.0 - smoothstep(halfWidth - 0.04, halfWidth, abs(q.x)) : 0.0;
-  float disc = 0.15 * (1.0 - smoothstep(0.72, 0.77, r));
+  float disc = 0.15 * (1.0 - smoothstep(0.62, 0.67, r));
   return max(max(ring, pointer), disc) * uProjectorColor.a;
 }
 
