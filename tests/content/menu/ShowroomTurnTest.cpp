@@ -118,14 +118,13 @@ TEST_P(ShowroomTurnTest, TheShowroomsButtonsKeepTheirTapsAndTurnNothing) {
   tap("ShowroomNext");  // a vehicle not owned: its buy button shows, over the middle of the turn area
   auto* m = engine.findObjectOfType<MenuControllerBase>();
   ASSERT_TRUE(m->buyButton->activeInHierarchy());
-  const int cash = PlayerPrefs::GetInt("Cash");
+  PlayerPrefs::SetInt("Cash", 0);  // the buy button answers with its message, and stays
 
   std::vector<Vec3> before = poses();
   tap("ShowroomBuy");
   expectTurnedBy(before, 1, 0);
-  EXPECT_TRUE(m->displayMessageText->activeInHierarchy() || PlayerPrefs::GetInt("Cash") != cash)
-      << "the tap reached the buy button";
-  if (m->displayMessageText->activeInHierarchy()) tap("MessageOk");
+  EXPECT_TRUE(m->displayMessageText->activeInHierarchy()) << "the tap reached the buy button";
+  tap("MessageOk");
 
   // A finger that lands on a button and slides over the vehicle turns nothing, and taps nothing either.
   before = poses();
@@ -133,6 +132,12 @@ TEST_P(ShowroomTurnTest, TheShowroomsButtonsKeepTheirTapsAndTurnNothing) {
   drag({50, 290}, {400, 290}, 3);   // from the previous arrow
   expectTurnedBy(before, 10, 0);
   EXPECT_EQ(m->vehicleCounter, 1) << "the arrow was let go off it";
+  // And one that lands on the vehicle and is lifted over the buy button turns the vehicle and taps nothing.
+  ASSERT_TRUE(m->buyButton->activeInHierarchy());
+  before = poses();
+  drag({460, 250}, {400, 357}, 3);
+  expectTurnedBy(before, 5, 30);
+  EXPECT_FALSE(m->displayMessageText->activeInHierarchy());
 
   before = poses();
   tap("ShowroomBack");
