@@ -138,6 +138,42 @@ BENCHMARK(BM_LevelWindowedFrame)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 
+// What the player's marker (the projector over the truck) costs a frame: level 1 with it (arg 1) and with it
+// switched off (arg 0), in one run, so the two read as a ratio on a shared machine.
+void BM_PlayerMarkerFrame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("needs an X display: run under xvfb-run -a -s '-screen 0 800x480x24'");
+    return;
+  }
+  const bool marker = state.range(1) != 0;
+  WindowedLevel s(static_cast<int>(state.range(0)), 1);
+  if (!s.open) {
+    state.SkipWithError(("the window does not open: " + s.window.error()).c_str());
+    return;
+  }
+  double process = 0;
+  for (auto _ : state) {
+    if (!s.playing()) {
+      state.PauseTiming();
+      s.start();
+      state.ResumeTiming();
+    }
+    for (wh::Projector* p : s.engine.findObjectsOfType<wh::Projector>(true)) p->setEnabled(marker);
+    const double process0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    s.frame();
+    process += (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0) * 1e3;
+  }
+  state.counters["process_cpu_ms"] = process / static_cast<double>(state.iterations());
+  state.SetLabel(std::string(marker ? "marker" : "no marker") + (state.range(0) <= 0 ? ", low" : ", high"));
+}
+BENCHMARK(BM_PlayerMarkerFrame)
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+
 // A crowded level: 3000 objects (crates, posts and one shared model) spread over 600 m around a camera that drives
 // along; what instancing and culling keep the submission at.
 void BM_ThreeThousandObjectsFrame(benchmark::State& state) {

@@ -28,12 +28,16 @@ const char* keyName(Key k) { return kNames[static_cast<size_t>(k)]; }
 
 float Input::getAxis(const std::string& name) const {
   auto it = axes_.find(name);
-  return it == axes_.end() ? 0.0f : it->second;
+  const float set = it == axes_.end() ? 0.0f : it->second;
+  if (name == "Mouse X") return set + drag_.x / kDragPixelsPerUnit;
+  if (name == "Mouse Y") return set - drag_.y / kDragPixelsPerUnit;  // up the screen is positive
+  return set;
 }
 
 void Input::pressKey(Key k) { queued_[static_cast<size_t>(k)] = true; }
 void Input::setKeyHeld(Key k, bool held) { held_[static_cast<size_t>(k)] = held; }
 void Input::setAxis(const std::string& name, float value) { axes_[name] = std::clamp(value, -1.0f, 1.0f); }
+void Input::addDragMotion(Vec2 canvasPixels) { dragQueued_ += canvasPixels; }
 
 void Input::setAccelerometerPresent(bool present) {
   accelerometer_ = present;
@@ -134,6 +138,8 @@ void Input::beginFrame() {
   queued_.fill(false);
   padDown_ = padQueued_;
   padQueued_.fill(false);
+  drag_ = dragQueued_;
+  dragQueued_ = Vec2(0);
   evaluateActions();
   // The back action is the device's back key, whatever it is bound to: the screens listen for Escape.
   if (actionDown_[static_cast<size_t>(Action::Back)]) down_[static_cast<size_t>(Key::Escape)] = true;

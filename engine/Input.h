@@ -37,13 +37,20 @@ class Input {
   bool getKeyDown(Key k) const { return down_[static_cast<size_t>(k)]; }
   /// True while the key is held.
   bool getKey(Key k) const { return held_[static_cast<size_t>(k)]; }
-  /// Named axis in -1..1 ("Horizontal", "Vertical", "Tilt", "Wheel"); 0 when never set.
+  /// Named axis in -1..1 ("Horizontal", "Vertical", "Tilt", "Wheel"); 0 when never set. "Mouse X" and
+  /// "Mouse Y" also carry the drag of this frame (see addDragMotion), unclamped.
   float getAxis(const std::string& name) const;
 
   /// Feeding side: the key goes down in the next frame that runs.
   void pressKey(Key k);
   void setKeyHeld(Key k, bool held);
   void setAxis(const std::string& name, float value);
+  /// Feeding side: a pointer dragging a drag area moved by `canvasPixels` (y down the canvas). The moves fed before
+  /// a frame are that frame's "Mouse X" (right) and "Mouse Y" (up), one unit per `kDragPixelsPerUnit`.
+  void addDragMotion(Vec2 canvasPixels);
+  /// Canvas pixels of drag per unit of "Mouse X" / "Mouse Y": a drag across the showroom's vehicle (about 600
+  /// pixels) turns it most of the way round at the design's 5 degrees a unit.
+  static constexpr float kDragPixelsPerUnit = 10;
 
   /// Feeding side: a pad button held or let go (a new press is down in the next frame that runs).
   void setPadButton(PadButton b, bool held);
@@ -111,6 +118,7 @@ class Input {
   std::array<float, NA> actionValue_{}, actionAxis_{};
   std::array<bool, NA> actionHeld_{}, actionDown_{}, axisHeldBefore_{};
   unsigned long frame_ = 0;
+  Vec2 dragQueued_{0, 0}, drag_{0, 0};  // canvas pixels: fed for the next frame, and this frame's
   bool accelerometer_ = false;
   Vec3 acceleration_{0};
 };

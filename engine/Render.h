@@ -45,6 +45,17 @@ class Renderer : public Component {
   bool visible = true;                 ///< the renderer's own enabled flag
 };
 
+/// Throws the player's marker straight along its object's forward axis, as a slide projector throws a picture: a
+/// soft ring with a pointer toward the picture's top (the object's up axis). It lands on the ground and the roads
+/// within its reach, never on vehicles or animals; the frontend draws the first active, enabled one.
+class Projector : public Component {
+ public:
+  float orthographicSize = 6;  ///< half the side of the square it lights, metres
+  float nearClipPlane = 0.1f;  ///< where its reach starts along its axis, metres
+  float farClipPlane = 500;    ///< where its reach ends, metres
+  Color color{0.2f, 0.6f, 1, 0.65f};  ///< the marker's colour; alpha is its strength
+};
+
 /// Text drawn in the 3D scene (signs, labels on objects), facing along the object's forward axis.
 class TextMesh : public Component {
  public:

@@ -9,6 +9,7 @@
 #include "frontend/render/DrawList.h"
 #include "frontend/render/Gl.h"
 #include "frontend/render/MeshCache.h"
+#include "frontend/render/ProjectorLook.h"
 #include "frontend/render/RenderSettings.h"
 #include "frontend/render/RenderTarget.h"
 #include "frontend/render/Shaders.h"
@@ -35,7 +36,7 @@ constexpr float kTopViewHeight = 400;  // metres above the ground the map is see
 
 struct LitUniforms {
   GLint viewProjection, eye, toSun, sunColor, skyAmbient, groundAmbient, fogColor, fog, shadowTaps, shadowMatrix,
-      shadowTexel, shadowMap, surfaces;
+      shadowTexel, shadowMap, surfaces, projector, projectorColor;
   void find(GLuint p) {
     viewProjection = glGetUniformLocation(p, "uViewProjection");
     eye = glGetUniformLocation(p, "uEye");
@@ -50,6 +51,8 @@ struct LitUniforms {
     shadowTexel = glGetUniformLocation(p, "uShadowTexel");
     shadowMap = glGetUniformLocation(p, "uShadowMap");
     surfaces = glGetUniformLocation(p, "uSurfaces");
+    projector = glGetUniformLocation(p, "uProjector");
+    projectorColor = glGetUniformLocation(p, "uProjectorColor");
   }
 };
 
@@ -121,6 +124,7 @@ struct SceneRenderer::Gpu {
   }
   int frame = 0;
   Lighting light{};
+  ProjectorLook projector;  // gathered with the frame: every view of it shows the same marker
   RenderStats* stats = nullptr;
 
   void upload(Instances& into) {
@@ -165,6 +169,8 @@ struct SceneRenderer::Gpu {
     glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces.texture());
     glUniform1i(litU.surfaces, 1);
     glActiveTexture(GL_TEXTURE0);
+    glUniformMatrix4fv(litU.projector, 1, GL_FALSE, glm::value_ptr(projector.toPicture));
+    glUniform4fv(litU.projectorColor, 1, glm::value_ptr(projector.color));
   }
 
   void drawSky(const glm::mat4& viewProjection, const Vec3& eye, float sunDisc) {
@@ -245,6 +251,7 @@ void SceneRenderer::gather(const Engine& engine) {
   stats_ = {};
   const Camera* camera = activeCamera(engine);
   g.light = lighting(camera ? camera->backgroundColor : View{}.background);
+  g.projector = projectorLook(engine);
   g.seconds = engine.time().unscaledTime;  // the water moves on behind a paused game's menus
   g.list.gather(engine, [&g](const Renderer& r, const Vec3& scale) -> const GpuMesh* {
     if (r.mesh) return r.mesh->indices.empty() ? nullptr : &g.meshes.model(r.mesh);

@@ -26,6 +26,7 @@
 #include "content/levels/hud/ReversingKitBuilder.h"
 #include "content/levels/luggage/LuggageBuilder.h"
 #include "content/levels/markers/MarkersBuilder.h"
+#include "content/levels/markers/PlayerProjectorBuilder.h"
 #include "content/levels/objective/ObjectiveBuilder.h"
 #include "content/levels/obstacles/ObstaclesBuilder.h"
 #include "content/levels/recovery/RecoveryBuilder.h"
@@ -77,6 +78,7 @@ constexpr void (*kBuilders[])(LevelBuild&) = {
     buildGauges,          // after the zones: a clearance gauge counts the arena's cubes
     buildGoalPointer,
     buildMarkers,  // over the chain's gates and the bay
+    buildPlayerProjector,  // after the animals: it follows the hand-overs to the animal and back
     buildOpeningCutscene,
     buildBusStops,  // after the markers: a stop removes the guide arrows
     buildCheckStops,

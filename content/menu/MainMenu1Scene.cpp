@@ -36,6 +36,7 @@
 #include "game/menu/Unlockingfreeroam.h"
 #include "game/menu/fakeScrollBar.h"
 #include "game/menu/toggle_color.h"
+#include "game/vehicle/RoatateCamera.h"
 
 namespace wh {
 
@@ -125,12 +126,15 @@ void buildPaintBus(Engine& e, Menu& m) {
   r.material = material("menu_floor", {0.35f, 0.38f, 0.36f, 1});
 }
 
-// The stand: the first five vehicle templates held still (there is no ground here) on a turning platform;
-// only the vehicle shown is active.
+// The stand: the first five vehicle templates held still (there is no ground here) on a platform that turns by
+// itself and under the player's drag; only the vehicle shown is active.
 void buildVehicleStand(Engine& e, Menu& m) {
   Object& stand = e.createObject("VehicleStand");
   stand.transform().setPosition(kStand);
   stand.addComponent<RotateVehicle>();
+  auto& byHand = stand.addComponent<RoatateCamera>();
+  byHand.upright = true;
+  byHand.senstivity = -byHand.senstivity;  // turned as a turntable: the side facing the player follows the finger
   part(e, stand, "StandPlatform", {0, 0, 0}, {9, 0.2f, 14}, material("stand", {0.25f, 0.25f, 0.3f, 1}), Shape::Cylinder)
       .getComponent<Renderer>()
       ->mesh = models::stageMesh(7.5f, 0.1f);

@@ -24,6 +24,7 @@
 #include "game/ads/menu_ads.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/RotateVehicle.h"
+#include "game/vehicle/RoatateCamera.h"
 
 namespace wh {
 
@@ -97,7 +98,8 @@ void buildLevelScreen(Engine& e, MainMenuScript& m, Ref<MainMenuScript> g) {
 }
 
 // The showroom row: the real vehicle templates on display, each on its stage, held still (there is nothing to
-// drive them) and turning.
+// drive them) and turning, by themselves and under the player's drag (the whole row together, as it turns by
+// itself).
 void buildVehicleRow(Engine& e) {
   const std::vector<Template> templates = vehicleTemplates();
   constexpr float kStageHeight = 0.3f;
@@ -114,6 +116,9 @@ void buildVehicleRow(Engine& e) {
     v.getComponentsInChildren<Rigidbody>(bodies, true);
     for (Rigidbody* b : bodies) b->isKinematic = true;
     v.addComponent<RotateVehicle>();
+    auto& byHand = v.addComponent<RoatateCamera>();
+    byHand.upright = true;
+    byHand.senstivity = -byHand.senstivity;  // turned as a turntable: the side facing the player follows the finger
   }
 }
 

@@ -9,6 +9,7 @@
 #include "content/ui/UiBuilder.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/ui/DragArea.h"
 #include "game/localization/ChangeLanguage.h"
 #include "game/menu/DisplaySettings.h"
 #include "game/menu/MenuControllerBase.h"
@@ -187,6 +188,11 @@ Object& buildShowroom(Engine& e, MenuControllerBase& m, MenuKind kind,
   label(e, &s, "ShowroomTitle", "showroom.title", {20, 20, 250, 40}, 28);
   m.TotalGarageGameCoins = &cashCounter(e, s, "GarageCash", {580, 20, 200, 40});
   m.vehicleNameText = &valueText(e, &s, "VehicleName", "", {300, 70, 200, 40}, 28);
+  // Where the vehicle stands on screen, between the arrows and above the bottom row: a finger drawn across it
+  // turns the vehicle. Under everything else of the screen, so the buttons and panels keep their taps.
+  auto& turn = e.createObject("VehicleTurnArea", &s).addComponent<DragArea>();
+  turn.rect = {90, 100, 620, 300};
+  turn.order = -1;
 
   Object& stats = panel(e, &s, "Stats", layout.panel, kBackdrop);
   const char* captions[3] = {"showroom.top_speed", "showroom.acceleration", "showroom.handling"};

@@ -4,13 +4,15 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/ui/DragArea.h"
 
 namespace wh {
 
 namespace {
 
 bool isControl(const UIElement* e) {
-  return dynamic_cast<const Button*>(e) || dynamic_cast<const Slider*>(e) || dynamic_cast<const Scrollbar*>(e);
+  return dynamic_cast<const Button*>(e) || dynamic_cast<const Slider*>(e) || dynamic_cast<const Scrollbar*>(e) ||
+         dynamic_cast<const DragArea*>(e);
 }
 
 // The enabled control on `o` or its nearest ancestor that has one.

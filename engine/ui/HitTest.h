@@ -63,7 +63,7 @@ struct Hit {
   /// The top-most element that takes the tap: a control, or a visible image (which may shield what lies
   /// beneath); nullptr when the tap falls through everything.
   UIElement* top = nullptr;
-  /// The control (button, slider or scrollbar) that acts on the tap, or nullptr.
+  /// The control (button, slider, scrollbar or drag area) that acts on the tap, or nullptr.
   UIElement* control = nullptr;
 };
 

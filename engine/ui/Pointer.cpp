@@ -57,6 +57,7 @@ void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
   cancel();
   down_ = true;
   pressedAt_ = p;
+  lastAt_ = p;
   if (ScrollView* view = listAt(drawn, p)) {
     list_ = view;
     listStart_ = view->position();
@@ -81,6 +82,8 @@ void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
     if (!s->interactable) return;
     slider_ = s;
     dragSlider(*s, p);
+  } else if (auto* area = dynamic_cast<DragArea*>(target)) {
+    drag_ = area;
   } else if (auto* sb = dynamic_cast<Scrollbar*>(target)) {
     if (!sb->interactable) return;
     scrollbar_ = sb;
@@ -93,6 +96,9 @@ void Pointer::press(const std::vector<UIElement*>& drawn, Vec2 p) {
 }
 
 void Pointer::move(Vec2 p) {
+  const Vec2 moved = p - lastAt_;
+  if (down_) lastAt_ = p;
+  if (DragArea* area = drag_.get()) area->dragBy(moved);
   if (HoldControl* hold = hold_.get(); hold && hold->isActiveAndEnabled()) hold->follow(p);
   if (ScrollView* view = list_.get(); view && view->isActiveAndEnabled()) {
     // Past the slop the finger scrolls the list and no longer taps what it went down on.
@@ -129,6 +135,7 @@ void Pointer::cancel() {
   button_.reset();
   locked_.reset();
   list_.reset();
+  drag_.reset();
   scrolling_ = false;
   slider_.reset();
   scrollbar_.reset();

@@ -5,13 +5,15 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/ui/DragArea.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UI.h"
 
 namespace wh {
 
 /// One pointer's gesture state. A button is tapped when the pointer goes down and comes up on it; a slider or
-/// scrollbar follows the pointer from the press until the release; a hold control stays pressed meanwhile.
+/// scrollbar follows the pointer from the press until the release; a hold control stays pressed meanwhile; a drag
+/// area is told each move until the release.
 class Pointer {
  public:
   /// The pointer went down at `p` (canvas pixels) over the elements drawn back to front.
@@ -42,7 +44,9 @@ class Pointer {
   Ref<HoldControl> hold_;  // an on-screen driving control held down by the pointer
   Ref<Button> locked_;     // a button pressed while not interactable: told on release
   Ref<ScrollView> list_;   // the list under the press: a drag past the slop scrolls it
+  Ref<DragArea> drag_;     // the drag area the press went down on
   Vec2 pressedAt_{0, 0};
+  Vec2 lastAt_{0, 0};  // where the pointer was last seen while down
   float listStart_ = 0;  // the list's position at the press
   bool scrolling_ = false;
   float grab_ = 0;  // where on a scrollbar's handle it was taken, 0..1 of the handle's length

@@ -53,6 +53,8 @@ uniform int uShadowTaps;  // 0: no shadows
 uniform mat4 uShadowMatrix;
 uniform vec2 uShadowTexel;  // texel size in shadow-map uv, world metres per texel
 uniform sampler2DShadow uShadowMap;
+uniform mat4 uProjector;       // world to the projector's picture (x, y -1..1 across, z 0..1 along its reach)
+uniform vec4 uProjectorColor;  // alpha 0: no projector
 out vec4 fragColor;
 
 // Linear light to the sRGB curve, within half a percent, without pow.
@@ -78,6 +80,22 @@ float sunVisibility(vec3 n, float facing) {
   return mix(sum * 0.25, 1.0, smoothstep(0.85, 1.0, max(rim.x, rim.y)));
 }
 
+// The player's marker where the projector throws it: a soft ring with a pointer toward the picture's top, over a
+// faint disc. Only ground and road surfaces take it, so the vehicle under it is never painted.
+float projected() {
+  if (uProjectorColor.a <= 0.0 || vSurface < 0.5) return 0.0;
+  vec3 q = (uProjector * vec4(vWorld, 1.0)).xyz;
+  if (abs(q.x) >= 1.0 || abs(q.y) >= 1.0 || q.z < 0.0 || q.z > 1.0) return 0.0;
+  float r = length(q.xy);
+  float ring = 1.0 - smoothstep(0.035, 0.07, abs(r - 0.7));
+  // Beyond the ring's front, where a vehicle's nose does not hide it.
+  float along = (q.y - 0.74) / 0.25;  // 0 at the pointer's base, 1 at its tip
+  float halfWidth = 0.3 * (1.0 - along);
+  float pointer = along >= 0.0 && along <= 1.0 ? 1.0 - smoothstep(halfWidth - 0.04, halfWidth, abs(q.x)) : 0.0;
+  float disc = 0.15 * (1.0 - smoothstep(0.62, 0.67, r));
+  return max(max(ring, pointer), disc) * uProjectorColor.a;
+}
+
 void main() {
   vec3 toEye = uEye - vWorld;
   float dist = length(toEye);
@@ -98,6 +116,7 @@ void main() {
   vec3 lit = albedo * (uSunColor * sun + ambient) + uSunColor * shine;
   // Lamps and glowing signs shine by themselves and cut through some of the haze.
   lit = mix(lit, albedo * 1.6, vEmissive);
+  lit = mix(lit, uProjectorColor.rgb, projected());
   float haze = max(dist - uFog.x, 0.0) / (0.6 * (uFog.y - uFog.x));
   float fog = max(1.0 - exp(-haze * haze), smoothstep(0.85 * uFog.y, uFog.y, dist));
   lit = mix(lit, uFogColor, fog * (1.0 - 0.6 * vEmissive));

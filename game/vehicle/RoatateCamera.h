@@ -7,6 +7,8 @@ namespace wh {
 class RoatateCamera : public Component {
  public:
   float senstivity = 5.0f;  // degrees per unit of pointer movement
+  /// Turns about the vertical only, for a vehicle on its stand: a pitch would tip it off the stand.
+  bool upright = false;
 
   void Update() override;
 };

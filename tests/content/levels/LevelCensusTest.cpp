@@ -50,9 +50,10 @@ struct CensusRow {
   std::vector<std::string> checks = {};
 };
 
-// The base kit every level holds: the chain, the bay's marker and arrows, the pointer to the goal.
+// The base kit every level holds: the chain, the bay's marker and arrows, the pointer to the goal, the player's marker.
 const std::vector<std::string> kBaseKit = {
-    "Checkpoint", "ObjectiveProjectorScript", "PlayArrowAnimation", "PlayParkAnimation", "parkingSpot", "lookAtDest"};
+    "Checkpoint", "ObjectiveProjectorScript", "PlayArrowAnimation", "PlayParkAnimation", "parkingSpot", "lookAtDest",
+    "ProjectorScript"};
 
 const std::vector<CensusRow> kPlan = {
     {1, {"scriptForGameobjects", "CrowFlyingPatterns"}, 250, 340},

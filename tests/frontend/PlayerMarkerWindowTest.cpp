@@ -1,0 +1,155 @@
+// The player's marker in a real window: the projector over the truck throws a blue ring with a pointer onto the
+// grass round it, seen from behind and above as the chase camera sees it and from straight above as the minimap
+// does; the truck itself is never painted (set WILDHAUL_SHOTS to a folder to keep the shots).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/Materials.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Render.h"
+#include "frontend/Window.h"
+#include "game/vehicle/ProjectorScript.h"
+#include "tests/support/ShotColour.h"
+#include "tests/support/VirtualDisplay.h"
+
+using namespace wh;
+using namespace wh::frontend;
+using wh::test::exitWithFailures;
+using wh::test::Rgb;
+using wh::test::rgbAt;
+using PlayerMarkerWindowTest = wh::test::DisplayTest;
+
+namespace {
+
+void keep(const Pixels& shot, const std::string& name) {
+  const char* dir = std::getenv("WILDHAUL_SHOTS");
+  if (!dir) return;
+  std::string error;
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(writePng(std::filesystem::path(dir) / (name + ".png"), shot, error)) << error;
+}
+
+bool truckRed(Rgb c) { return c.r > 110 && c.g < 70 && c.b < 70; }
+
+// Where the marker changed the picture: pixels turned bluer, their count, bounding box and middle.
+struct Marked {
+  int count = 0, left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  double sumX = 0, sumY = 0;
+  float middleX() const { return count ? static_cast<float>(sumX / count) : 0; }
+  float middleY() const { return count ? static_cast<float>(sumY / count) : 0; }
+};
+Marked marked(const Pixels& with, const Pixels& without) {
+  Marked m;
+  for (int y = 0; y < with.height; ++y)
+    for (int x = 0; x < with.width; ++x) {
+      const Rgb a = rgbAt(with, x, y), b = rgbAt(without, x, y);
+      if (a.b < b.b + 40 || a.r > b.r + 10) continue;
+      ++m.count;
+      m.left = std::min(m.left, x);
+      m.right = std::max(m.right, x);
+      m.top = std::min(m.top, y);
+      m.bottom = std::max(m.bottom, y);
+      m.sumX += x;
+      m.sumY += y;
+    }
+  return m;
+}
+
+// The truck's pixels: how many, and how far left and right they reach.
+struct Red {
+  int count = 0, left = 1 << 30, right = -1;
+};
+Red red(const Pixels& p) {
+  Red r;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (truckRed(rgbAt(p, x, y))) {
+        ++r.count;
+        r.left = std::min(r.left, x);
+        r.right = std::max(r.right, x);
+      }
+  return r;
+}
+
+void seeTheMarkerRoundTheTruck() {
+  Engine engine;
+  Object& field = engine.createObject("GroundCover");
+  auto& grass = field.addComponent<Renderer>();
+  grass.shape = Shape::Plane;
+  grass.size = {200, 1, 200};
+  grass.material = material("grass", {0.35f, 0.55f, 0.25f, 1});
+  grass.material->texture = "grass";
+  Object& truck = engine.createObject("Truck");
+  truck.transform().setPosition({0, 1.5f, 0});
+  auto& paint = truck.addComponent<Renderer>();
+  paint.size = {2.5f, 3, 8};
+  paint.material = material("truck", {0.8f, 0.1f, 0.1f, 1});
+  Object& rig = engine.createObject("PlayerProjector");
+  Object& lamp = engine.createObject("Projector", &rig);
+  lamp.transform().setLocalEulerAngles({90, -90, 0});
+  auto& projector = lamp.addComponent<Projector>();
+  rig.addComponent<ProjectorScript>().followPlayer(truck);
+  Object& cam = engine.createObject("Camera");
+  cam.addComponent<Camera>();
+
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(engine, options)) << window.error();
+  auto shot = [&](bool lit) {
+    projector.setEnabled(lit);
+    for (int i = 0; i < 5; ++i) {
+      window.pollEvents(engine);
+      engine.step(0.02);
+    }
+    Pixels p;
+    window.draw(engine, &p);
+    return p;
+  };
+  struct View {
+    const char* name;
+    Vec3 at, euler;
+  };
+  // Behind and above, as the chase camera; straight above with the truck's heading up the picture, as the map.
+  const View views[] = {{"marker_chase", {0, 6, -14}, {18, 0, 0}}, {"marker_above", {0, 30, 0}, {90, 0, 0}}};
+  for (const View& v : views) {
+    SCOPED_TRACE(v.name);
+    cam.transform().setPosition(v.at);
+    cam.transform().setEulerAngles(v.euler);
+    const Pixels with = shot(true), without = shot(false);
+    keep(with, v.name);
+    const int w = with.width, h = with.height;
+    const Marked m = marked(with, without);
+    EXPECT_GT(m.count, w * h / 100) << "the ring is seen";
+    EXPECT_LT(m.count, w * h / 4) << "a marker, not a slab";
+    // The truck is not painted: only its outline's blended pixels may change.
+    const Red truckSeen = red(without);
+    ASSERT_GT(truckSeen.count, 1000);
+    EXPECT_NEAR(red(with).count, truckSeen.count, truckSeen.count / 100);
+    // Round the truck: the ring reaches out on both sides of it.
+    EXPECT_LT(m.left, truckSeen.left - 20);
+    EXPECT_GT(m.right, truckSeen.right + 20);
+    if (v.euler.x == 90) {
+      EXPECT_NEAR(m.middleX(), w / 2.0f, w / 40.0f) << "centred under the truck";
+      EXPECT_LT(m.middleY(), h / 2.0f - 2) << "the pointer on the side the truck faces";
+      EXPECT_NEAR(m.right - m.left, m.bottom - m.top, w / 20) << "a ring, as round across as along";
+    }
+  }
+  window.close();
+}
+
+}  // namespace
+
+TEST_F(PlayerMarkerWindowTest, TheMarkerIsARingWithAPointerOnTheGroundRoundThePlayer) {
+  EXPECT_EXIT(
+      {
+        seeTheMarkerRoundTheTruck();
+        exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
