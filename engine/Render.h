@@ -54,6 +54,9 @@ class Projector : public Component {
   float nearClipPlane = 0.1f;  ///< where its reach starts along its axis, metres
   float farClipPlane = 500;    ///< where its reach ends, metres
   Color color{0.2f, 0.6f, 1, 0.65f};  ///< the marker's colour; alpha is its strength
+  /// Thrown only on the minimap's picture. The player's marker steps five times a second, as the map's own
+  /// camera does: on the map the two keep time, while in the chase view the ring would trail the vehicle.
+  bool mapOnly = false;
 };
 
 /// Text drawn in the 3D scene (signs, labels on objects), facing along the object's forward axis.

@@ -148,7 +148,7 @@ struct SceneRenderer::Gpu {
   }
 
   void useLit(const glm::mat4& viewProjection, const Vec3& eye, const RenderQuality& q, float fogStart, float fogEnd,
-              const glm::mat4& shadowMatrix, bool shadows) {
+              const glm::mat4& shadowMatrix, bool shadows, bool mapPicture = false) {
     glUseProgram(lit);
     glUniformMatrix4fv(litU.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     set3(litU.eye, eye);
@@ -170,7 +170,8 @@ struct SceneRenderer::Gpu {
     glUniform1i(litU.surfaces, 1);
     glActiveTexture(GL_TEXTURE0);
     glUniformMatrix4fv(litU.projector, 1, GL_FALSE, glm::value_ptr(projector.toPicture));
-    glUniform4fv(litU.projectorColor, 1, glm::value_ptr(projector.color));
+    const glm::vec4 none{0};
+    glUniform4fv(litU.projectorColor, 1, glm::value_ptr(projector.mapOnly && !mapPicture ? none : projector.color));
   }
 
   void drawSky(const glm::mat4& viewProjection, const Vec3& eye, float sunDisc) {
@@ -397,7 +398,7 @@ unsigned SceneRenderer::renderTopView(const TopView& top, int width, int height)
   glClearColor(g.light.horizon.r, g.light.horizon.g, g.light.horizon.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const RenderQuality flat = renderQuality(0);
-  g.useLit(viewProjection, eye, flat, 1e8f, 2e8f, glm::mat4(1), false);
+  g.useLit(viewProjection, eye, flat, 1e8f, 2e8f, glm::mat4(1), false, true);
   g.drawPass(g.mapView);
   g.drawWater(g.mapView, {viewProjection, eye, 1e8f, 2e8f, g.seconds, false});
   glUseProgram(g.lit);

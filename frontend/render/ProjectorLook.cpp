@@ -25,6 +25,7 @@ ProjectorLook projectorLook(const Engine& engine) {
     const Color& c = p->color;
     look.color = {srgbToLinear(c.r), srgbToLinear(c.g), srgbToLinear(c.b), std::clamp(c.a, 0.0f, 1.0f)};
     look.on = look.color.a > 0;
+    look.mapOnly = p->mapOnly;
     return look;
   }
   return look;

@@ -18,6 +18,8 @@ struct ProjectorLook {
   glm::mat4 toPicture{1};
   /// The marker's colour in linear light; alpha is its strength (0 when off).
   glm::vec4 color{0};
+  /// Drawn on the minimap's picture only, not in the views from cameras.
+  bool mapOnly = false;
 };
 
 /// The first active, enabled projector of the scene, placed by its object's world pose.

@@ -1,6 +1,7 @@
 // The player's marker in a real window: the projector over the truck throws a blue ring with a pointer onto the
 // grass round it, seen from behind and above as the chase camera sees it and from straight above as the minimap
-// does; the truck itself is never painted (set WILDHAUL_SHOTS to a folder to keep the shots).
+// does; the truck itself is never painted. A map-only projector, as the levels place it, shows on the minimap
+// and nowhere in the camera's view (set WILDHAUL_SHOTS to a folder to keep the shots).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,10 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
+#include "engine/ui/HitTest.h"
 #include "frontend/Window.h"
 #include "game/vehicle/ProjectorScript.h"
+#include "packages/minimap/MiniMap.h"
 #include "tests/support/ShotColour.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -43,10 +46,10 @@ struct Marked {
   float middleX() const { return count ? static_cast<float>(sumX / count) : 0; }
   float middleY() const { return count ? static_cast<float>(sumY / count) : 0; }
 };
-Marked marked(const Pixels& with, const Pixels& without) {
+Marked marked(const Pixels& with, const Pixels& without, UIRect in = {0, 0, 1e6f, 1e6f}) {
   Marked m;
-  for (int y = 0; y < with.height; ++y)
-    for (int x = 0; x < with.width; ++x) {
+  for (int y = std::max(0, static_cast<int>(in.y)); y < std::min(with.height, static_cast<int>(in.y + in.h)); ++y)
+    for (int x = std::max(0, static_cast<int>(in.x)); x < std::min(with.width, static_cast<int>(in.x + in.w)); ++x) {
       const Rgb a = rgbAt(with, x, y), b = rgbAt(without, x, y);
       if (a.b < b.b + 40 || a.r > b.r + 10) continue;
       ++m.count;
@@ -143,12 +146,79 @@ void seeTheMarkerRoundTheTruck() {
   window.close();
 }
 
+void seeAMapOnlyMarkerOnTheMapAlone() {
+  Engine engine;
+  Object& field = engine.createObject("GroundCover");
+  auto& grass = field.addComponent<Renderer>();
+  grass.shape = Shape::Plane;
+  grass.size = {200, 1, 200};
+  grass.material = material("grass", {0.35f, 0.55f, 0.25f, 1});
+  grass.material->texture = "grass";  // a ground surface: what the marker lands on
+  Object& truck = engine.createObject("Truck");
+  truck.transform().setPosition({0, 1.5f, 0});
+  auto& paint = truck.addComponent<Renderer>();
+  paint.size = {2.5f, 3, 8};
+  paint.material = material("truck", {0.8f, 0.1f, 0.1f, 1});
+  Object& rig = engine.createObject("PlayerProjector");
+  Object& lamp = engine.createObject("Projector", &rig);
+  lamp.transform().setLocalEulerAngles({90, -90, 0});
+  auto& projector = lamp.addComponent<Projector>();
+  projector.mapOnly = true;
+  rig.addComponent<ProjectorScript>().followPlayer(truck);
+  Object& cam = engine.createObject("Camera");
+  cam.addComponent<Camera>();
+  cam.transform().setPosition({0, 6, -14});
+  cam.transform().setEulerAngles({18, 0, 0});
+  // The corner map, over the truck.
+  const UIRect mapRect{20, 20, 160, 160};
+  Object& mapObject = engine.createObject("MiniMap");
+  auto& picture = mapObject.addComponent<Image>();
+  picture.rect = mapRect;
+  auto& map = mapObject.addComponent<minimap::MiniMap>();
+  map.followTarget = &truck;
+  map.mapSize = 40;
+
+  Window window;
+  WindowOptions options;
+  options.sound = false;
+  ASSERT_TRUE(window.open(engine, options)) << window.error();
+  auto shot = [&](bool lit) {
+    projector.setEnabled(lit);
+    for (int i = 0; i < 5; ++i) {
+      window.pollEvents(engine);
+      engine.step(0.02);
+    }
+    Pixels p;
+    window.draw(engine, &p);
+    return p;
+  };
+  const Pixels with = shot(true), without = shot(false);
+  keep(with, "marker_map_only");
+  const CanvasMapping m = CanvasMapping::fit(static_cast<float>(with.width), static_cast<float>(with.height));
+  const UIRect onScreen{mapRect.x * m.scale + m.offset.x, mapRect.y * m.scale + m.offset.y, mapRect.w * m.scale,
+                        mapRect.h * m.scale};
+  const Marked onMap = marked(with, without, onScreen);
+  EXPECT_GT(onMap.count, static_cast<int>(onScreen.w * onScreen.h / 100)) << "the ring on the map";
+  const UIRect view{0, onScreen.y + onScreen.h + 4, 1e6f, 1e6f};
+  EXPECT_EQ(marked(with, without, view).count, 0) << "and none on the road in the chase view";
+  window.close();
+}
+
 }  // namespace
 
 TEST_F(PlayerMarkerWindowTest, TheMarkerIsARingWithAPointerOnTheGroundRoundThePlayer) {
   EXPECT_EXIT(
       {
         seeTheMarkerRoundTheTruck();
+        exitWithFailures();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PlayerMarkerWindowTest, AMapOnlyMarkerShowsOnTheMinimapAndNotInTheChaseView) {
+  EXPECT_EXIT(
+      {
+        seeAMapOnlyMarkerOnTheMapAlone();
         exitWithFailures();
       },
       ::testing::ExitedWithCode(0), "");

@@ -16,7 +16,7 @@ void buildPlayerProjector(LevelBuild& b) {
   // back by the same quarter, so the picture's top (its pointer) points the way the player faces.
   Object& lamp = e.createObject("Projector", &rig);
   lamp.transform().setLocalEulerAngles({90, -90, 0});
-  lamp.addComponent<Projector>();
+  lamp.addComponent<Projector>().mapOnly = true;  // on the map it keeps time with the map; on the road it trails
   lamp.setActive(false);  // dark until it has someone to follow
 
   Ref<ProjectorScript> projector(&follower);
