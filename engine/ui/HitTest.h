@@ -32,6 +32,8 @@ struct CanvasMapping {
 
 /// True when `p` (canvas pixels) lies inside `r`.
 bool contains(const UIRect& r, Vec2 p);
+/// True when `p` (canvas pixels) lies on `e` as drawn: inside its rectangle, turned by its roll about the middle.
+bool covers(const UIElement& e, Vec2 p);
 /// True when `p` lies on the reference canvas (a finger can reach it).
 inline bool onCanvas(Vec2 p) { return p.x >= 0 && p.x < kCanvasWidth && p.y >= 0 && p.y < kCanvasHeight; }
 /// The middle of `r`.
