@@ -7,6 +7,7 @@
 #include "content/levels/LevelParts.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/Object.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/UI.h"
 #include "game/mission/Arena_CubeControls.h"
 #include "game/mission/checkPercentage.h"
@@ -26,6 +27,14 @@ namespace {
 constexpr int kLastMissionLevel = 21;
 /// Half the chevron's width across the way, to its barbs' outer ends (m).
 constexpr float kChevronHalfWidth = 2.6f;
+/// The chevron's middle ahead of the vehicle from the cab's seat or the bonnet, and at the least (m).
+constexpr float kChevronAhead = 20;
+/// What stands above a vehicle's body box (a cab's roof lights, a bus's luggage rack), in metres.
+constexpr float kRoofClutter = 0.6f;
+/// Metres from the chase camera at which the chevron is painted at its own size; farther, it grows with the distance.
+constexpr float kChevronSeenFrom = 42;
+/// Road shown between the vehicle's roof and the chevron's tail in the chase view (m).
+constexpr float kChevronMargin = 2;
 /// The screen arrow: left of the minimap, under the right indicator button.
 constexpr UIRect kScreenArrowRect{600, 54, 34, 34};
 
@@ -60,12 +69,15 @@ void GoalPointerMount::Update() {
   const bool inFront = glm::dot(heading, flat) > 0.2f * glm::length(heading) * glm::length(flat);
   const bool show = inFront && (gate || glm::length(flat) > hideWithin);
   if (a->activeSelf() != show) a->setActive(show);
-  if (show) layChevron(*a, ahead());
+  if (show) {
+    float scale = 1;
+    const float distance = ahead(scale);
+    layChevron(*a, distance, scale);
+  }
 }
 
-float GoalPointerMount::ahead() {
-  // The chase camera that follows this vehicle: looking down past the cab, it sees the road from a few of its
-  // own distances ahead of the vehicle (more for a long, tall bus followed from farther back).
+float GoalPointerMount::ahead(float& scale) {
+  scale = 1;
   vehicle::ChaseCamera* cam = camera_.get();
   if (!cam || cam->target.get() != player_.get()) {
     cam = nullptr;
@@ -73,7 +85,25 @@ float GoalPointerMount::ahead() {
       if (c->target.get() == player_.get()) cam = c;
     camera_ = cam;
   }
-  return aheadPerCameraDistance * (cam ? cam->distance : 12.0f);
+  const Object* body = player_->findChild("Body");
+  const BoxCollider* box = body ? body->getComponent<BoxCollider>() : nullptr;
+  if (!cam || !box || cam->view() != vehicle::ChaseCamera::View::ThirdPerson) return kChevronAhead;
+  // Seen from behind and above, the vehicle hides the road up to where the line from the camera over its roof's
+  // front edge meets the ground: the whole chevron lies beyond that.
+  Vec3 heading = player_->transform().forward();
+  heading.y = 0;
+  if (glm::length(heading) < 1e-6f) return kChevronAhead;
+  heading = glm::normalize(heading);
+  const Transform& b = body->transform();
+  const Vec3 eye = cam->transform().position(), at = player_->transform().position();
+  const float roof = b.position().y + box->size().y / 2 + kRoofClutter;
+  const float front = glm::dot(b.position() - at, heading) + box->size().z / 2;
+  const float behind = glm::dot(at - eye, heading);
+  if (eye.y < roof + 0.2f || behind <= 0) return kChevronAhead;  // too low to look over it: as in the cab
+  const float hidden = (behind + front) * eye.y / (eye.y - roof) - behind;
+  // Farther from the camera (behind a tall bus) it is painted larger, to read as wide as behind the first truck.
+  scale = std::max(1.0f, (behind + hidden) / kChevronSeenFrom);
+  return std::max(kChevronAhead, hidden + chevronLength * scale / 2 + kChevronMargin);
 }
 
 float GoalPointerMount::groundAt(float x, float z) {
@@ -91,7 +121,7 @@ float GoalPointerMount::groundAt(float x, float z) {
   return h;
 }
 
-void GoalPointerMount::layChevron(Object& chevron, float distance) {
+void GoalPointerMount::layChevron(Object& chevron, float distance, float scale) {
   Vec3 along = transform().forward();
   along.y = 0;
   along = glm::length(along) > 1e-6f ? glm::normalize(along) : Vec3(0, 0, 1);
@@ -100,13 +130,14 @@ void GoalPointerMount::layChevron(Object& chevron, float distance) {
   auto ground = [&](const Vec3& p) { return groundAt(p.x, p.z); };
   // Tilted with the ground from tail to tip, and lifted so that no point under its outline lies above it: paint
   // over whatever surface it lies on, never under a rise.
-  const float half = chevronLength / 2;
-  const float slope = (ground(mid + along * half) - ground(mid - along * half)) / chevronLength;
+  const float half = chevronLength * scale / 2, halfWidth = kChevronHalfWidth * scale;
+  const float slope = (ground(mid + along * half) - ground(mid - along * half)) / (2 * half);
   float base = -1e9f;
   for (float s : {-half, -half / 2, 0.0f, half / 2, half}) base = std::max(base, ground(mid + along * s) - slope * s);
-  for (float w : {-kChevronHalfWidth, kChevronHalfWidth}) base = std::max(base, ground(mid + side * w));
+  for (float w : {-halfWidth, halfWidth}) base = std::max(base, ground(mid + side * w));
   chevron.transform().setPosition({mid.x, base + kGroundPaintTop - kGroundPaintThickness / 2, mid.z});
   chevron.transform().setRotation(lookRotation(along + Vec3(0, slope, 0)));
+  chevron.transform().setLocalScale({scale, 1, scale});
 }
 
 void buildLevelObjective(LevelBuild& b) {

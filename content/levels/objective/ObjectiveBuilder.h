@@ -28,19 +28,17 @@ class GoalPointerMount : public Component {
   ObjectRef arrow;
   Ref<TakeRotationFrom> screenArrow;
   float hideWithin = 20;
-  /// The chevron's middle lies this many chase-camera distances ahead: past where the vehicle hides the road.
-  float aheadPerCameraDistance = 2.5f;
   /// Length of the chevron along the way (m), for keeping all of it above the ground.
   float chevronLength = 8;
   void Update() override;
 
  private:
-  /// How far ahead of the vehicle the chevron's middle lies.
-  float ahead();
+  /// How far ahead of the vehicle the chevron's middle lies, and how much larger than its own size it is painted.
+  float ahead(float& scale);
   /// Height of the ground's surface at world x/z: the road level, or the terrain where it rises above it.
   float groundAt(float x, float z);
-  /// Places the chevron `distance` ahead along the pointer, lying on the ground there.
-  void layChevron(Object& chevron, float distance);
+  /// Places the chevron `distance` ahead along the pointer, `scale` times its own size, lying on the ground there.
+  void layChevron(Object& chevron, float distance, float scale);
 
   ObjectRef player_;
   Ref<vehicle::ChaseCamera> camera_;
