@@ -80,7 +80,7 @@ Hit hitAt(const std::vector<UIElement*>& drawn, Vec2 p) {
     if (!covers(*e, p)) continue;
     if (isControl(e)) return {e, e};
     const auto* image = dynamic_cast<const Image*>(e);
-    if (!image || image->color.a <= 0) continue;
+    if (!image || image->color.a <= 0 || !image->raycastTarget) continue;
     return {e, controlOf(&e->gameObject())};
   }
   return {};

@@ -71,7 +71,8 @@ struct Hit {
 
 /// What a tap at `p` meets. The top-most element under the point takes the tap: a control itself, or a visible
 /// image whose own object or an ancestor carries the control (an icon on a button); an image with nothing to act
-/// on swallows the tap, so dialogs shield what lies beneath. Texts and fully transparent images let taps through.
+/// on swallows the tap, so dialogs shield what lies beneath. Texts, fully transparent images and pictures that are
+/// no tap target let taps through.
 Hit hitAt(const std::vector<UIElement*>& drawn, Vec2 p);
 
 /// The control a tap at `p` acts on, or nullptr.

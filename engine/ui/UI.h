@@ -60,6 +60,8 @@ class Image : public UIElement {
  public:
   Color color{1, 1, 1, 1};
   SpriteRef sprite;
+  /// False for a picture only (a screen arrow over the view): taps pass through it to what lies beneath.
+  bool raycastTarget = true;
   float fillAmount() const { return fill_; }
   void setFillAmount(float f);
 

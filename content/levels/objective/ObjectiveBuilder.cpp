@@ -35,8 +35,9 @@ constexpr float kRoofClutter = 0.6f;
 constexpr float kChevronSeenFrom = 42;
 /// Road shown between the vehicle's roof and the chevron's tail in the chase view (m).
 constexpr float kChevronMargin = 2;
-/// The screen arrow: left of the minimap, under the right indicator button.
-constexpr UIRect kScreenArrowRect{600, 54, 34, 34};
+/// The screen arrow: left of the minimap, between the right indicator button and the band of the driving tips
+/// (turned, the arrow keeps within its rectangle's height of the middle).
+constexpr UIRect kScreenArrowRect{605, 47, 30, 30};
 
 }  // namespace
 
@@ -216,7 +217,9 @@ void buildGoalPointer(LevelBuild& b) {
   // the pointer, counted from the vehicle's heading, so it points the way even when the goal lies behind.
   if (b.hud) {
     Object& screen = ui::panel(e, b.hud, "GoalScreenArrow", kScreenArrowRect, {1, 0.8f, 0.15f, 0.95f}, 6);
-    screen.getComponent<Image>()->sprite = makeSprite(kArrowSprite);
+    Image& picture = *screen.getComponent<Image>();
+    picture.sprite = makeSprite(kArrowSprite);
+    picture.raycastTarget = false;  // a picture over the view: a tap beside a button still reaches it
     auto& take = screen.addComponent<TakeRotationFrom>();
     take.RotationSnatcher = &mount;
     look.ArrowFrom = &take;

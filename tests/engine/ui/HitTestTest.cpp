@@ -64,6 +64,8 @@ TEST_F(UiScene, ATurnedImageTakesTapsWhereItIsDrawn) {
   drawn = drawnElements(engine);
   EXPECT_EQ(tapTarget(drawn, {400 - 30, 240 - 30}), nullptr) << "along the diagonal it now lies on";
   EXPECT_EQ(tapTarget(drawn, {400 + 30, 240 - 30}), &under);
+  bar.raycastTarget = false;  // a picture only
+  EXPECT_EQ(tapTarget(drawnElements(engine), {400 - 30, 240 - 30}), &under);
 }
 
 TEST(CanvasMappingTest, FitsTheCanvasCentredWithOneScale) {
