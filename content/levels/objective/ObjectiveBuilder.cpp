@@ -80,8 +80,10 @@ void GoalPointerMount::Update() {
 float GoalPointerMount::ahead(float& scale) {
   scale = 1;
   vehicle::ChaseCamera* cam = camera_.get();
-  if (!cam || cam->target.get() != player_.get()) {
-    cam = nullptr;
+  if (cam && cam->target.get() != player_.get()) cam = nullptr;  // it follows the walked animal now
+  if (!cam && engine().time().time >= nextCameraLook_) {
+    // Walking every object costs too much for each frame: a few times a second while none follows the vehicle.
+    nextCameraLook_ = engine().time().time + 0.5;
     for (vehicle::ChaseCamera* c : engine().findObjectsOfType<vehicle::ChaseCamera>())
       if (c->target.get() == player_.get()) cam = c;
     camera_ = cam;

@@ -43,7 +43,7 @@ class GoalPointerMount : public Component {
   ObjectRef player_;
   Ref<vehicle::ChaseCamera> camera_;
   Ref<terrain::TerrainCollider> terrain_;
-  double nextTerrainLook_ = 0;
+  double nextTerrainLook_ = 0, nextCameraLook_ = 0;
 };
 
 /// The objective panel says the level's own objective.
