@@ -88,22 +88,27 @@ float GoalPointerMount::ahead(float& scale) {
       if (c->target.get() == player_.get()) cam = c;
     camera_ = cam;
   }
-  const Object* body = player_->findChild("Body");
-  const BoxCollider* box = body ? body->getComponent<BoxCollider>() : nullptr;
-  if (!cam || !box || cam->view() != vehicle::ChaseCamera::View::ThirdPerson) return kChevronAhead;
-  // Seen from behind and above, the vehicle hides the road up to where the line from the camera over its roof's
-  // front edge meets the ground: the whole chevron lies beyond that.
+  if (!cam || cam->view() != vehicle::ChaseCamera::View::ThirdPerson) return kChevronAhead;
   Vec3 heading = player_->transform().forward();
   heading.y = 0;
   if (glm::length(heading) < 1e-6f) return kChevronAhead;
   heading = glm::normalize(heading);
-  const Transform& b = body->transform();
+  // Seen from behind and above, the vehicle (and its trailer, which the camera looks over) hides the road up to
+  // where the line from the camera over a roof's front edge meets the ground: the whole chevron lies beyond that.
   const Vec3 eye = cam->transform().position(), at = player_->transform().position();
-  const float roof = b.position().y + box->size().y / 2 + kRoofClutter;
-  const float front = glm::dot(b.position() - at, heading) + box->size().z / 2;
   const float behind = glm::dot(at - eye, heading);
-  if (eye.y < roof + 0.2f || behind <= 0) return kChevronAhead;  // too low to look over it: as in the cab
-  const float hidden = (behind + front) * eye.y / (eye.y - roof) - behind;
+  const Object* trailer = player_->findChild("Trailer");
+  float hidden = -1e9f;
+  for (const Object* part : {player_->findChild("Body"), trailer ? trailer->findChild("TrailerBody") : nullptr}) {
+    const BoxCollider* box = part ? part->getComponent<BoxCollider>() : nullptr;
+    if (!box) continue;
+    const Vec3 p = part->transform().position();
+    const float roof = p.y + box->size().y / 2 + kRoofClutter;
+    const float front = behind + glm::dot(p - at, heading) + box->size().z / 2;  // from the camera
+    if (eye.y < roof + 0.2f || front <= 0) continue;  // as low as the roof, or behind the camera: no line over it
+    hidden = std::max(hidden, front * eye.y / (eye.y - roof) - behind);
+  }
+  if (hidden < -1e8f) return kChevronAhead;
   // Farther from the camera (behind a tall bus) it is painted larger, to read as wide as behind the first truck.
   scale = std::max(1.0f, (behind + hidden) / kChevronSeenFrom);
   return std::max(kChevronAhead, hidden + chevronLength * scale / 2 + kChevronMargin);
