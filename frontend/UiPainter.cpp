@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -98,12 +99,23 @@ class Painter {
                                 });
   }
 
-  // A linear fill from the left; the sprite itself is not drawn (pictures are names only).
+  // A linear fill from the left; the sprite itself is not drawn (pictures are names only), but for the arrow,
+  // drawn as its shape. A turned image (a screen arrow) is drawn turned about its rectangle's middle.
   // An image spanning the canvas's whole width (height) reaches the window's edges, so a backdrop or a loading
   // screen leaves no strips where a window of another shape shows more than the canvas.
   void image(const Image& i) {
     const float fill = i.fillAmount();
     if (fill <= 0) return;
+    const float roll = glm::radians(i.roll());
+    const Turn turn{centre(i.rect), std::cos(roll), std::sin(roll)};
+    if (i.sprite && i.sprite->name == kArrowSprite) return arrow(i, turn);
+    if (!turn.none()) {
+      const UIRect& r = i.rect;
+      const float right = r.x + r.w * fill;
+      list_.AddQuadFilled(turn.at(*this, r.x, r.y), turn.at(*this, right, r.y), turn.at(*this, right, r.y + r.h),
+                          turn.at(*this, r.x, r.y + r.h), rgba(i.color));
+      return;
+    }
     UIRect r = i.rect;
     r.w *= fill;
     ImVec2 lo = at(r.x, r.y), hi = at(r.x + r.w, r.y + r.h);
@@ -117,6 +129,35 @@ class Painter {
       hi.y = std::max(hi.y, window.y);
     }
     list_.AddRectFilled(lo, hi, rgba(i.color));
+  }
+
+  // A turn of an element about its middle, counter-clockwise as seen by the roll's sine and cosine.
+  struct Turn {
+    Vec2 middle;
+    float c = 1, s = 0;
+    bool none() const { return s == 0 && c > 0; }
+    // A canvas point of the unturned element where the turned one draws it, in window pixels.
+    ImVec2 at(const Painter& p, float x, float y) const {
+      const Vec2 d = Vec2(x, y) - middle;
+      return p.at(middle.x + c * d.x + s * d.y, middle.y - s * d.x + c * d.y);
+    }
+  };
+
+  // The arrow picture: a head over the top half of the rectangle and a shaft down its middle, pointing up, with a
+  // dark edge so that it reads over the sky and the road alike.
+  void arrow(const Image& i, const Turn& turn) {
+    const UIRect& r = i.rect;
+    const float neck = r.y + r.h * 0.5f, shaftL = r.x + r.w * 0.32f, shaftR = r.x + r.w * 0.68f, foot = r.y + r.h;
+    const ImVec2 tip = turn.at(*this, r.x + r.w / 2, r.y), wingR = turn.at(*this, r.x + r.w, neck),
+                 wingL = turn.at(*this, r.x, neck), neckR = turn.at(*this, shaftR, neck),
+                 neckL = turn.at(*this, shaftL, neck), footR = turn.at(*this, shaftR, foot),
+                 footL = turn.at(*this, shaftL, foot);
+    const ImU32 col = rgba(i.color);
+    list_.AddTriangleFilled(tip, wingR, wingL, col);
+    list_.AddQuadFilled(neckL, neckR, footR, footL, col);
+    const ImVec2 outline[] = {tip, wingR, neckR, footR, footL, neckL, wingL};
+    list_.AddPolyline(outline, 7, rgba({0.05f, 0.05f, 0.08f, 0.85f}, i.color.a), ImDrawFlags_Closed,
+                      std::max(1.0f, px(1.5f)));
   }
 
   void button(const Button& b) {

@@ -1,6 +1,7 @@
 #include "engine/ui/HitTest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -33,6 +34,15 @@ CanvasMapping CanvasMapping::fit(float windowWidth, float windowHeight) {
 }
 
 bool contains(const UIRect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h; }
+
+bool covers(const UIElement& e, Vec2 p) {
+  const float roll = glm::radians(e.roll());
+  const float c = std::cos(roll), s = std::sin(roll);
+  if (s == 0 && c > 0) return contains(e.rect, p);
+  // Back into the rectangle's own frame: the drawing turns it counter-clockwise on a screen whose y runs down.
+  const Vec2 m = centre(e.rect), d = p - m;
+  return contains(e.rect, m + Vec2(c * d.x - s * d.y, s * d.x + c * d.y));
+}
 
 DrawOrder drawOrder(const UIElement& e) {
   DrawOrder d{e.layer, e.order};
@@ -69,10 +79,10 @@ std::vector<UIElement*> drawnElements(const Engine& engine) {
 Hit hitAt(const std::vector<UIElement*>& drawn, Vec2 p) {
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     UIElement* e = *it;
-    if (!contains(e->rect, p)) continue;
+    if (!covers(*e, p)) continue;
     if (isControl(e)) return {e, e};
     const auto* image = dynamic_cast<const Image*>(e);
-    if (!image || image->color.a <= 0) continue;
+    if (!image || image->color.a <= 0 || !image->raycastTarget) continue;
     return {e, controlOf(&e->gameObject())};
   }
   return {};

@@ -32,6 +32,8 @@ struct CanvasMapping {
 
 /// True when `p` (canvas pixels) lies inside `r`.
 bool contains(const UIRect& r, Vec2 p);
+/// True when `p` (canvas pixels) lies on `e` as drawn: inside its rectangle, turned by its roll about the middle.
+bool covers(const UIElement& e, Vec2 p);
 /// True when `p` lies on the reference canvas (a finger can reach it).
 inline bool onCanvas(Vec2 p) { return p.x >= 0 && p.x < kCanvasWidth && p.y >= 0 && p.y < kCanvasHeight; }
 /// The middle of `r`.
@@ -69,7 +71,8 @@ struct Hit {
 
 /// What a tap at `p` meets. The top-most element under the point takes the tap: a control itself, or a visible
 /// image whose own object or an ancestor carries the control (an icon on a button); an image with nothing to act
-/// on swallows the tap, so dialogs shield what lies beneath. Texts and fully transparent images let taps through.
+/// on swallows the tap, so dialogs shield what lies beneath. Texts, fully transparent images and pictures that are
+/// no tap target let taps through.
 Hit hitAt(const std::vector<UIElement*>& drawn, Vec2 p);
 
 /// The control a tap at `p` acts on, or nullptr.

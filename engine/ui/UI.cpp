@@ -7,6 +7,8 @@
 
 namespace wh {
 
+float UIElement::roll() const { return gameObject().transform().eulerAngles().z; }
+
 void Image::setFillAmount(float f) { fill_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
 
 bool Button::click() {

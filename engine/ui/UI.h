@@ -22,6 +22,9 @@ struct Sprite {
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 inline SpriteRef makeSprite(std::string name) { return std::make_shared<const Sprite>(Sprite{std::move(name)}); }
+/// The picture the window draws as its shape instead of a plain rectangle: an arrow pointing up, filling the
+/// image's rectangle (pictures are otherwise names only).
+inline constexpr const char* kArrowSprite = "arrow";
 
 /// The canvas's layers, bottom to top. Whatever their orders, an element on a higher layer is drawn over, and
 /// takes taps before, every element of a lower one; `order` sorts within a layer. The window's pictures fit
@@ -39,6 +42,9 @@ class UIElement : public Component {
   UIRect rect;
   UILayer layer = UILayer::Hud;
   int order = 0;
+  /// The element's turn in the screen's plane, about the middle of its rectangle: its object's world Euler z in
+  /// degrees, 0 to 360, counter-clockwise as seen (a screen arrow's heading). Images are drawn turned by it.
+  float roll() const;
 };
 
 /// A text label.
@@ -54,6 +60,8 @@ class Image : public UIElement {
  public:
   Color color{1, 1, 1, 1};
   SpriteRef sprite;
+  /// False for a picture only (a screen arrow over the view): taps pass through it to what lies beneath.
+  bool raycastTarget = true;
   float fillAmount() const { return fill_; }
   void setFillAmount(float f);
 

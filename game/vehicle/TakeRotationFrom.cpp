@@ -1,5 +1,7 @@
 #include "game/vehicle/TakeRotationFrom.h"
 
+#include <cmath>
+
 #include "engine/Object.h"
 
 namespace wh {
@@ -10,7 +12,11 @@ TakeRotationFrom::TakeRotationFrom() {
 
 void TakeRotationFrom::UpdateRotation() {
   // A pointer turning right (yaw up) turns the arrow clockwise on screen (roll down).
-  const float yaw = RotationSnatcher->transform().localEulerAngles().y;
+  float yaw = RotationSnatcher->transform().localEulerAngles().y;
+  if (const Object* vehicle = headingFrom.get()) {
+    // A chase view looks along the vehicle, so the goal's heading counts from the vehicle's own.
+    yaw = std::fmod(yaw - vehicle->transform().yaw() + 720.0f, 360.0f);
+  }
   _targetRotation = {0, 0, -yaw};
   transform().setEulerAngles(_targetRotation);
 }

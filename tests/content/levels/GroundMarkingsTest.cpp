@@ -17,7 +17,7 @@ namespace {
 
 TEST(GroundMarkings, EveryLevelsMarkingsLieAboveTheRoadAndItsLines) {
   const std::set<std::string> paints = {"bay",         "bus_stop", "check_stop", "load_marking", "release_marking",
-                                        "pen_marking", "arrow"};
+                                        "pen_marking", "arrow",       "goal_arrow"};
   std::set<std::string> seen;
   for (int level = 1; level <= 21; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
@@ -41,7 +41,7 @@ TEST(GroundMarkings, EveryLevelsMarkingsLieAboveTheRoadAndItsLines) {
     }
   }
   // The table above must keep meaning something: each kind of marking is found in some level.
-  for (const char* kind : {"bay", "bus_stop", "load_marking", "release_marking", "pen_marking"})
+  for (const char* kind : {"bay", "bus_stop", "load_marking", "release_marking", "pen_marking", "goal_arrow"})
     EXPECT_TRUE(seen.count(kind)) << kind;
 }
 

@@ -44,6 +44,30 @@ TEST_F(UiScene, VisibleImageShieldsWhatLiesBeneathButLendsTapsToItsButton) {
   EXPECT_EQ(tapTarget(drawn, {50, 50}), &hud);
 }
 
+TEST_F(UiScene, ATurnedImageTakesTapsWhereItIsDrawn) {
+  Button& under = element<Button>("under", {0, 0, 800, 480});
+  // A bar 20 wide and 100 tall about (400, 240); turned a quarter it lies across, 100 wide and 20 tall.
+  Image& bar = element<Image>("bar", {390, 190, 20, 100}, 1);
+  auto drawn = drawnElements(engine);
+  EXPECT_EQ(tapTarget(drawn, {400, 200}), nullptr) << "unturned, the bar shields its own rectangle";
+  EXPECT_EQ(tapTarget(drawn, {440, 240}), &under);
+  for (float roll : {90.0f, -90.0f}) {
+    SCOPED_TRACE(roll);
+    bar.transform().setEulerAngles({0, 0, roll});
+    drawn = drawnElements(engine);
+    EXPECT_EQ(tapTarget(drawn, {400, 200}), &under) << "the bar's unturned end is no longer there";
+    EXPECT_EQ(tapTarget(drawn, {440, 240}), nullptr) << "its turned end is";
+    EXPECT_EQ(tapTarget(drawn, {360, 245}), nullptr);
+    EXPECT_EQ(tapTarget(drawn, {400, 255}), &under) << "past its turned side";
+  }
+  bar.transform().setEulerAngles({0, 0, 45});
+  drawn = drawnElements(engine);
+  EXPECT_EQ(tapTarget(drawn, {400 - 30, 240 - 30}), nullptr) << "along the diagonal it now lies on";
+  EXPECT_EQ(tapTarget(drawn, {400 + 30, 240 - 30}), &under);
+  bar.raycastTarget = false;  // a picture only
+  EXPECT_EQ(tapTarget(drawnElements(engine), {400 - 30, 240 - 30}), &under);
+}
+
 TEST(CanvasMappingTest, FitsTheCanvasCentredWithOneScale) {
   const CanvasMapping wide = CanvasMapping::fit(1600, 1200);  // taller than 5:3: bars above and below
   EXPECT_FLOAT_EQ(wide.scale, 2);
