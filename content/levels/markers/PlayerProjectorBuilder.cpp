@@ -16,7 +16,9 @@ void buildPlayerProjector(LevelBuild& b) {
   // back by the same quarter, so the picture's top (its pointer) points the way the player faces.
   Object& lamp = e.createObject("Projector", &rig);
   lamp.transform().setLocalEulerAngles({90, -90, 0});
-  lamp.addComponent<Projector>().mapOnly = true;  // on the map it keeps time with the map; on the road it trails
+  auto& marker = lamp.addComponent<Projector>();
+  marker.mapOnly = true;  // on the map it keeps time with the map; on the road it would trail the vehicle
+  marker.orthographicSize = 14;  // a ring clear round the map's vehicle arrow, not hidden under it
   lamp.setActive(false);  // dark until it has someone to follow
 
   Ref<ProjectorScript> projector(&follower);
