@@ -53,14 +53,15 @@ class Painter {
     list_.AddRectFilled(at(r.x, r.y), at(r.x + r.w, r.y + r.h), col, px(rounding));
   }
 
-  // Each line centred in the rectangle, broken where it would run past its sides; Arabic arrives shaped and in
-  // visual order, so it is drawn as given.
+  // Each line centred in the rectangle (or against the side the text is aligned to), broken where it would run
+  // past its sides; Arabic arrives shaped and in visual order, so it is drawn as given.
   void text(const Text& t) {
     if (t.text.empty() || !font_) return;
     const FittedText& f = fitted(t);
     const float size = px(f.size);
     const float lineHeight = size * FittedText::kLineSpacing;
     const Vec2 centre = s_.mapping.toWindow({t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2});
+    const float halfWidth = px(t.rect.w / 2);
     float y = centre.y - lineHeight * static_cast<float>(f.lines.size()) / 2 + (lineHeight - size) / 2;
     // A text on no panel lies over the world or the rear view (the clock, "+15 Seconds"): a dark shadow keeps
     // it readable over the sky.
@@ -70,10 +71,12 @@ class Painter {
       const char* b = line.data();
       const char* e = b + line.size();
       const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0, b, e);
+      const float x = t.align == Text::Align::Left    ? centre.x - halfWidth
+                      : t.align == Text::Align::Right ? centre.x + halfWidth - extent.x
+                                                      : centre.x - extent.x / 2;
       if (!onPanel)
-        list_.AddText(font_, size, ImVec2(centre.x - extent.x / 2 + shadow, y + shadow),
-                      rgba({0, 0, 0, 0.7f}, t.color.a), b, e);
-      list_.AddText(font_, size, ImVec2(centre.x - extent.x / 2, y), rgba(t.color), b, e);
+        list_.AddText(font_, size, ImVec2(x + shadow, y + shadow), rgba({0, 0, 0, 0.7f}, t.color.a), b, e);
+      list_.AddText(font_, size, ImVec2(x, y), rgba(t.color), b, e);
       y += lineHeight;
     }
   }

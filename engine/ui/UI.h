@@ -50,9 +50,13 @@ class UIElement : public Component {
 /// A text label.
 class Text : public UIElement {
  public:
+  /// Where each line sits across the rectangle: centred, or against its left or right side (a value beside its
+  /// unit).
+  enum class Align { Centre, Left, Right };
   std::string text;
   Color color{1, 1, 1, 1};
   int fontSize = 18;
+  Align align = Align::Centre;
 };
 
 /// An image with a colour, a sprite and a fill amount (radial/linear fill), clamped to 0..1.

@@ -34,9 +34,9 @@ struct PaintedUi : test::UiScene {
     ImGui::EndFrame();
     ImGui::DestroyContext(ctx);
   }
-  // The painted points, in canvas pixels.
-  std::vector<Vec2> paint() {
-    ImDrawList& list = paintList();
+  // The painted points, in canvas pixels (texts in ImGui's own font).
+  std::vector<Vec2> paint(bool withFont = false) {
+    ImDrawList& list = paintList(withFont ? ImGui::GetIO().Fonts->Fonts[0] : nullptr);
     std::vector<Vec2> out;
     for (const ImDrawVert& v : list.VtxBuffer) out.push_back(Vec2(v.pos.x, v.pos.y) / 2.0f);
     return out;
@@ -60,7 +60,7 @@ struct PaintedUi : test::UiScene {
   }
 
  private:
-  ImDrawList& paintList() {
+  ImDrawList& paintList(ImFont* font = nullptr) {
     ImGui::EndFrame();
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
@@ -68,7 +68,7 @@ struct PaintedUi : test::UiScene {
     list.PushClipRectFullScreen();
     PaintState state;
     state.mapping.scale = 2;
-    paintUi(list, nullptr, drawnElements(engine), state);
+    paintUi(list, font, drawnElements(engine), state);
     return list;
   }
 };
@@ -135,6 +135,42 @@ TEST_F(PaintedUi, APlainImageTurnsAboutItsMiddleAndAnUnturnedOneStaysItsRectangl
   EXPECT_NEAR(hi.x, 450, 0.3f);
   EXPECT_NEAR(lo.y, 230, 0.3f);
   EXPECT_NEAR(hi.y, 250, 0.3f);
+}
+
+TEST_F(PaintedUi, ATextSitsCentredOrAgainstTheSideItIsAlignedTo) {
+  // The metres of the goal readout against their unit: whatever the digits, they end at the box's right side.
+  Text& value = element<Text>("value", {10, 84, 94, 28});
+  value.fontSize = 22;
+  for (const char* digits : {"8", "48", "1250"}) {
+    SCOPED_TRACE(digits);
+    value.text = digits;
+    struct Case {
+      Text::Align align;
+      float left, right;  // where the painted text should start or end; negative: not checked
+    };
+    for (const Case& c : {Case{Text::Align::Right, -1, 104}, Case{Text::Align::Left, 10, -1}}) {
+      value.align = c.align;
+      float lo = 1e9f, hi = -1e9f;
+      for (const Vec2& p : paint(true)) {
+        lo = std::min(lo, p.x);
+        hi = std::max(hi, p.x);
+      }
+      ASSERT_LT(lo, hi) << "something was painted";
+      if (c.left >= 0) {
+        EXPECT_NEAR(lo, c.left, 2.5f);  // a digit's own side bearing
+      }
+      if (c.right >= 0) {
+        EXPECT_NEAR(hi, c.right, 2.5f);
+      }
+    }
+    value.align = Text::Align::Centre;
+    float lo = 1e9f, hi = -1e9f;
+    for (const Vec2& p : paint(true)) {
+      lo = std::min(lo, p.x);
+      hi = std::max(hi, p.x);
+    }
+    EXPECT_NEAR((lo + hi) / 2, 57, 1.5f) << "centred by default";
+  }
 }
 
 }  // namespace

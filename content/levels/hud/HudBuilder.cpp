@@ -91,8 +91,11 @@ void buildHud(LevelBuild& b) {
   Object& goal = e.createObject("GoalIndicator", &hud);
   auto& pointer = goal.addComponent<GoalIndicator>();
   pointer.controller = g;
-  pointer.value = &ui::valueText(e, &goal, "GoalDistance", "", {10, 84, 104, 28}, 22);
-  pointer.unit = &label(e, &goal, "GoalUnit", "hud.distance_unit", {108, 84, 30, 28}, 16).gameObject();
+  pointer.value = &ui::valueText(e, &goal, "GoalDistance", "", {10, 84, 94, 28}, 22);
+  pointer.value->align = Text::Align::Right;  // the metres beside their unit, however many digits
+  Text& unit = label(e, &goal, "GoalUnit", "hud.distance_unit", {108, 84, 30, 28}, 16);
+  unit.align = Text::Align::Left;
+  pointer.unit = &unit.gameObject();
   Text& hint = label(e, &goal, "GoalHint", "hud.goal_hint", {160, 138, 480, 26}, 18);
   hint.color = {1.0f, 0.8f, 0.2f, 1};
   hint.gameObject().setActive(false);

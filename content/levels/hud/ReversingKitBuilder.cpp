@@ -29,8 +29,9 @@ void buildReversingKit(LevelBuild& b) {
   button(e, &controls, "TopViewButton", "hud.kit_top_view", {10, 160, 100, 32}, [k] { k->toggleTopView(); });
   // The meter under the rear view, where the eye already is while backing.
   Object& meter = panel(e, &controls, "KitMeter", {350, 178, 100, 30}, {0, 0, 0, 0.55f}, 5);
-  kit.meterValue = &ui::valueText(e, &meter, "KitDistance", "", {350, 178, 64, 30}, 22);
-  label(e, &meter, "KitDistanceUnit", "hud.distance_unit", {410, 178, 34, 30}, 16);
+  kit.meterValue = &ui::valueText(e, &meter, "KitDistance", "", {350, 178, 56, 30}, 22);
+  kit.meterValue->align = Text::Align::Right;  // the metres beside their unit, however many digits
+  label(e, &meter, "KitDistanceUnit", "hud.distance_unit", {410, 178, 34, 30}, 16).align = Text::Align::Left;
   meter.setActive(false);
   kit.meter = ObjectRef(&meter);
 
