@@ -1,5 +1,5 @@
 // The walked animal, its hand-over camera and a pen in a real window: what a player sees, read from screenshots
-// (set WILDHAUL_SHOTS to a folder to keep them).
+// (set WILDHAUL_SCREENSHOT_DIR to a folder to keep them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,14 +64,6 @@ bool truckRed(Rgb c) { return c.r > 110 && c.g < 70 && c.b < 70; }
 bool fieldOrSky(Rgb c) { return c.g > c.r + 8 || c.b > c.r + 15; }
 bool wooden(Rgb c) { return c.r > c.g && c.g > c.b && c.r - c.b > 22 && c.r < 200; }
 
-void keep(const Pixels& shot, const std::string& name) {
-  const char* dir = std::getenv("WILDHAUL_SHOTS");
-  if (!dir) return;
-  std::string error;
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(writePng(std::filesystem::path(dir) / (name + ".png"), shot, error)) << error;
-}
-
 struct Scene {
   Engine engine;
   PhysicsWorld physics{engine};
@@ -134,7 +126,7 @@ void seeTheWalkedLionAndItsHandOver() {
 
   s.run(0.5);
   const Pixels onTruck = s.shot();
-  keep(onTruck, "handover_0_truck");
+  test::keepShot(onTruck, "handover_0_truck");
   EXPECT_GT(find(onTruck, truckRed).count, 2000) << "the truck's view";
 
   // The hand-over: the chase camera is turned on the animal; the drawn view moves over to it.
@@ -143,12 +135,12 @@ void seeTheWalkedLionAndItsHandOver() {
   chase.height = 2;
   s.run(0.34);
   const Pixels between = s.shot();
-  keep(between, "handover_1_between");
+  test::keepShot(between, "handover_1_between");
   s.run(1.0);
   walk.setPressed(true);  // it walks off, legs swinging
   s.run(1.2);
   const Pixels walking = s.shot();
-  keep(walking, "walked_lion");
+  test::keepShot(walking, "walked_lion");
   const Vec3 eye = activeCamera(e)->transform().position();
   EXPECT_GT(eye.y, 2.0f);
 
@@ -215,7 +207,7 @@ void seeAPenAndItsGateOpen() {
 
   s.run(0.2);
   const Pixels shut = s.shot();
-  keep(shut, "pen_gate_shut");
+  test::keepShot(shut, "pen_gate_shut");
   const Region fence = find(shut, wooden);
   const int w = shut.width, h = shut.height;
   EXPECT_GT(fence.count, w * h / 200) << "posts and rails";
@@ -227,7 +219,7 @@ void seeAPenAndItsGateOpen() {
   gate.getComponent<Animator>()->SetBool("openzoocage", true);
   s.run(1.5);
   const Pixels open = s.shot();
-  keep(open, "pen_gate_open");
+  test::keepShot(open, "pen_gate_open");
   EXPECT_GT(swing.angle(), 90);
   int changed = 0;
   for (int y = 0; y < h; ++y)
@@ -252,7 +244,7 @@ void seeTheZooEntrance() {
     cam.transform().lookAt({0, 3.5f, 0});
     s.run(0.1);
     const Pixels shot = s.shot();
-    keep(shot, side < 0 ? "zoo_entrance" : "zoo_entrance_inside");
+    test::keepShot(shot, side < 0 ? "zoo_entrance" : "zoo_entrance_inside");
     const Region plate = find(shot, board, 0, 0, shot.width, shot.height / 2);  // above the field's horizon
     ASSERT_GT(plate.count, 2000) << "the sign board";
     const Region sign = find(shot, letters, plate.left, plate.top, plate.right, plate.bottom);

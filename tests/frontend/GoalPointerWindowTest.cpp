@@ -52,13 +52,6 @@ int yellowIn(const Pixels& shot, const CanvasMapping& m, const UIRect& r) {
   return yellowIn(shot, m, r, [](Vec2) { return true; });
 }
 
-void save(const Pixels& shot, const std::string& name) {
-  if (const char* dir = std::getenv("WILDHAUL_SCREENSHOT_DIR")) {
-    std::string error;
-    EXPECT_TRUE(writePng(std::string(dir) + "/" + name + ".png", shot, error)) << error;
-  }
-}
-
 bool overlap(const UIRect& a, const UIRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -87,7 +80,7 @@ void drivingLevel1(int width, int height) {
     Pixels p;
     w.engine.step(0.02);
     window.draw(w.engine, &p);
-    save(p, "goal-" + name + "-" + size);
+    test::keepShot(p, "goal-" + name + "-" + size);
     return p;
   };
   GameControllerScript* gc = w.level();
@@ -124,7 +117,7 @@ void drivingLevel1(int width, int height) {
   auto arrowPixels = [&](const std::string& name) {
     Pixels with, without;
     window.draw(w.engine, &with);
-    save(with, "goal-" + name + "-" + size);
+    test::keepShot(with, "goal-" + name + "-" + size);
     picture.setEnabled(false);
     window.draw(w.engine, &without);
     picture.setEnabled(true);

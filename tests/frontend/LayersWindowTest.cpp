@@ -81,10 +81,7 @@ void level1InAWindow() {
     Pixels p;
     w.engine.step(0.02);
     window.draw(w.engine, &p);
-    if (const char* dir = std::getenv("WILDHAUL_SCREENSHOT_DIR")) {
-      std::string error;
-      EXPECT_TRUE(writePng(std::string(dir) + "/layers-" + name + ".png", p, error)) << error;
-    }
+    test::keepShot(p, std::string("layers-") + name);
     return p;
   };
   auto key = [&](Key k) {

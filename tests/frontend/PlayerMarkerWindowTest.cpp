@@ -1,7 +1,7 @@
 // The player's marker in a real window: the projector over the truck throws a blue ring with a pointer onto the
 // grass round it, seen from behind and above as the chase camera sees it and from straight above as the minimap
 // does; the truck itself is never painted. A map-only projector, as the levels place it, shows on the minimap
-// and nowhere in the camera's view (set WILDHAUL_SHOTS to a folder to keep the shots).
+// and nowhere in the camera's view (set WILDHAUL_SCREENSHOT_DIR to a folder to keep the shots).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,14 +28,6 @@ using wh::test::rgbAt;
 using PlayerMarkerWindowTest = wh::test::DisplayTest;
 
 namespace {
-
-void keep(const Pixels& shot, const std::string& name) {
-  const char* dir = std::getenv("WILDHAUL_SHOTS");
-  if (!dir) return;
-  std::string error;
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(writePng(std::filesystem::path(dir) / (name + ".png"), shot, error)) << error;
-}
 
 bool truckRed(Rgb c) { return c.r > 110 && c.g < 70 && c.b < 70; }
 
@@ -79,33 +71,44 @@ Red red(const Pixels& p) {
   return r;
 }
 
-void seeTheMarkerRoundTheTruck() {
+// Grass, a red truck on it, the projector over the truck and a camera, in a real window.
+struct MarkerScene {
   Engine engine;
-  Object& field = engine.createObject("GroundCover");
-  auto& grass = field.addComponent<Renderer>();
-  grass.shape = Shape::Plane;
-  grass.size = {200, 1, 200};
-  grass.material = material("grass", {0.35f, 0.55f, 0.25f, 1});
-  grass.material->texture = "grass";
-  Object& truck = engine.createObject("Truck");
-  truck.transform().setPosition({0, 1.5f, 0});
-  auto& paint = truck.addComponent<Renderer>();
-  paint.size = {2.5f, 3, 8};
-  paint.material = material("truck", {0.8f, 0.1f, 0.1f, 1});
-  Object& rig = engine.createObject("PlayerProjector");
-  Object& lamp = engine.createObject("Projector", &rig);
-  lamp.transform().setLocalEulerAngles({90, -90, 0});
-  auto& projector = lamp.addComponent<Projector>();
-  rig.addComponent<ProjectorScript>().followPlayer(truck);
-  Object& cam = engine.createObject("Camera");
-  cam.addComponent<Camera>();
-
+  Object* truck = nullptr;
+  Projector* projector = nullptr;
+  Camera* camera = nullptr;
   Window window;
-  WindowOptions options;
-  options.sound = false;
-  ASSERT_TRUE(window.open(engine, options)) << window.error();
-  auto shot = [&](bool lit) {
-    projector.setEnabled(lit);
+
+  // A fatal failure when the window does not open.
+  void open(bool mapOnly) {
+    Object& field = engine.createObject("GroundCover");
+    auto& grass = field.addComponent<Renderer>();
+    grass.shape = Shape::Plane;
+    grass.size = {200, 1, 200};
+    grass.material = material("grass", {0.35f, 0.55f, 0.25f, 1});
+    grass.material->texture = "grass";  // a ground surface: what the marker lands on
+    truck = &engine.createObject("Truck");
+    truck->transform().setPosition({0, 1.5f, 0});
+    auto& paint = truck->addComponent<Renderer>();
+    paint.size = {2.5f, 3, 8};
+    paint.material = material("truck", {0.8f, 0.1f, 0.1f, 1});
+    Object& rig = engine.createObject("PlayerProjector");
+    Object& lamp = engine.createObject("Projector", &rig);
+    lamp.transform().setLocalEulerAngles({90, -90, 0});
+    projector = &lamp.addComponent<Projector>();
+    projector->mapOnly = mapOnly;
+    rig.addComponent<ProjectorScript>().followPlayer(*truck);
+    camera = &engine.createObject("Camera").addComponent<Camera>();
+    WindowOptions options;
+    options.sound = false;
+    ASSERT_TRUE(window.open(engine, options)) << window.error();
+  }
+  void look(Vec3 at, Vec3 euler) {
+    camera->transform().setPosition(at);
+    camera->transform().setEulerAngles(euler);
+  }
+  Pixels shot(bool lit) {
+    projector->setEnabled(lit);
     for (int i = 0; i < 5; ++i) {
       window.pollEvents(engine);
       engine.step(0.02);
@@ -113,7 +116,13 @@ void seeTheMarkerRoundTheTruck() {
     Pixels p;
     window.draw(engine, &p);
     return p;
-  };
+  }
+};
+
+void seeTheMarkerRoundTheTruck() {
+  MarkerScene scene;
+  scene.open(false);
+  if (::testing::Test::HasFatalFailure()) return;
   struct View {
     const char* name;
     Vec3 at, euler;
@@ -122,10 +131,9 @@ void seeTheMarkerRoundTheTruck() {
   const View views[] = {{"marker_chase", {0, 6, -14}, {18, 0, 0}}, {"marker_above", {0, 30, 0}, {90, 0, 0}}};
   for (const View& v : views) {
     SCOPED_TRACE(v.name);
-    cam.transform().setPosition(v.at);
-    cam.transform().setEulerAngles(v.euler);
-    const Pixels with = shot(true), without = shot(false);
-    keep(with, v.name);
+    scene.look(v.at, v.euler);
+    const Pixels with = scene.shot(true), without = scene.shot(false);
+    test::keepShot(with, v.name);
     const int w = with.width, h = with.height;
     const Marked m = marked(with, without);
     EXPECT_GT(m.count, w * h / 100) << "the ring is seen";
@@ -143,57 +151,24 @@ void seeTheMarkerRoundTheTruck() {
       EXPECT_NEAR(m.right - m.left, m.bottom - m.top, w / 20) << "a ring, as round across as along";
     }
   }
-  window.close();
+  scene.window.close();
 }
 
 void seeAMapOnlyMarkerOnTheMapAlone() {
-  Engine engine;
-  Object& field = engine.createObject("GroundCover");
-  auto& grass = field.addComponent<Renderer>();
-  grass.shape = Shape::Plane;
-  grass.size = {200, 1, 200};
-  grass.material = material("grass", {0.35f, 0.55f, 0.25f, 1});
-  grass.material->texture = "grass";  // a ground surface: what the marker lands on
-  Object& truck = engine.createObject("Truck");
-  truck.transform().setPosition({0, 1.5f, 0});
-  auto& paint = truck.addComponent<Renderer>();
-  paint.size = {2.5f, 3, 8};
-  paint.material = material("truck", {0.8f, 0.1f, 0.1f, 1});
-  Object& rig = engine.createObject("PlayerProjector");
-  Object& lamp = engine.createObject("Projector", &rig);
-  lamp.transform().setLocalEulerAngles({90, -90, 0});
-  auto& projector = lamp.addComponent<Projector>();
-  projector.mapOnly = true;
-  rig.addComponent<ProjectorScript>().followPlayer(truck);
-  Object& cam = engine.createObject("Camera");
-  cam.addComponent<Camera>();
-  cam.transform().setPosition({0, 6, -14});
-  cam.transform().setEulerAngles({18, 0, 0});
+  MarkerScene scene;
+  scene.open(true);
+  if (::testing::Test::HasFatalFailure()) return;
+  scene.look({0, 6, -14}, {18, 0, 0});
   // The corner map, over the truck.
   const UIRect mapRect{20, 20, 160, 160};
-  Object& mapObject = engine.createObject("MiniMap");
+  Object& mapObject = scene.engine.createObject("MiniMap");
   auto& picture = mapObject.addComponent<Image>();
   picture.rect = mapRect;
   auto& map = mapObject.addComponent<minimap::MiniMap>();
-  map.followTarget = &truck;
+  map.followTarget = scene.truck;
   map.mapSize = 40;
-
-  Window window;
-  WindowOptions options;
-  options.sound = false;
-  ASSERT_TRUE(window.open(engine, options)) << window.error();
-  auto shot = [&](bool lit) {
-    projector.setEnabled(lit);
-    for (int i = 0; i < 5; ++i) {
-      window.pollEvents(engine);
-      engine.step(0.02);
-    }
-    Pixels p;
-    window.draw(engine, &p);
-    return p;
-  };
-  const Pixels with = shot(true), without = shot(false);
-  keep(with, "marker_map_only");
+  const Pixels with = scene.shot(true), without = scene.shot(false);
+  test::keepShot(with, "marker_map_only");
   const CanvasMapping m = CanvasMapping::fit(static_cast<float>(with.width), static_cast<float>(with.height));
   const UIRect onScreen{mapRect.x * m.scale + m.offset.x, mapRect.y * m.scale + m.offset.y, mapRect.w * m.scale,
                         mapRect.h * m.scale};
@@ -201,7 +176,7 @@ void seeAMapOnlyMarkerOnTheMapAlone() {
   EXPECT_GT(onMap.count, static_cast<int>(onScreen.w * onScreen.h / 100)) << "the ring on the map";
   const UIRect view{0, onScreen.y + onScreen.h + 4, 1e6f, 1e6f};
   EXPECT_EQ(marked(with, without, view).count, 0) << "and none on the road in the chase view";
-  window.close();
+  scene.window.close();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "frontend/Window.h"
 #include "game/play/GameControllerScript.h"
 #include "game/vehicle/ReversingKit.h"
-#include "tests/support/MemoryStore.h"
+#include "tests/support/LevelInAWindow.h"
 #include "tests/support/ShotColour.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -62,53 +62,8 @@ int guidePixels(const Pixels& p, const UIRect& r) {
   return n;
 }
 
-void save(const Pixels& shot, const char* name) {
-  if (const char* dir = std::getenv("WILDHAUL_SCREENSHOT_DIR")) {
-    std::string error;
-    EXPECT_TRUE(writePng(std::string(dir) + "/" + name + ".png", shot, error)) << error;
-  }
-}
-
-// A test level in a real window, built as the game builds it, with driving begun as a player begins it: the
-// objective goes with the control dialog, the buttons are chosen and the engine started.
-struct LevelInAWindow {
-  Engine engine;
-  std::unique_ptr<PhysicsWorld> physics;
-  Window window;
-
-  // A fatal failure when the level or the window does not come up.
-  void open(const char* level) {
-    engine.setStore(std::make_unique<test::MemoryStore>());
-    physics = std::make_unique<PhysicsWorld>(engine);
-    engine.store().setInt("firstTimeUser", 1);
-    auto data = std::make_shared<LevelData>(parseLevel(level, "test.json"));
-    engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
-    engine.addScene(
-        "Home", [](Engine& e) { e.createObject("Home"); }, 0);
-    engine.addScene(
-        "Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 4);
-    engine.loadSceneNow(4);
-    engine.step(0.02);
-    auto* gc = engine.findObjectOfType<GameControllerScript>();
-    ASSERT_NE(gc, nullptr);
-    gc->controlSelectionFunction();
-    gc->controlSelectionOpt(0);
-    gc->toggleEngine();
-    WindowOptions options;
-    options.sound = false;
-    ASSERT_TRUE(window.open(engine, options)) << window.error();
-    window.setPaced(false);
-  }
-  void run(double seconds) {
-    for (double t = 0; t < seconds; t += 0.02) {
-      engine.step(0.02);
-      window.draw(engine);
-    }
-  }
-};
-
 void backingIntoTheBay() {
-  LevelInAWindow w;
+  test::LevelInAWindow w;
   w.open(kLevel);
   if (::testing::Test::HasFatalFailure()) return;
   Engine& engine = w.engine;
@@ -117,7 +72,7 @@ void backingIntoTheBay() {
   run(1.5);
   Pixels ahead, backing, top;
   window.draw(engine, &ahead);
-  save(ahead, "kit-ahead");
+  test::keepShot(ahead, "kit-ahead");
 
   // Backing: the brake key held through the input layer, as the window feeds it.
   engine.input().setKeyHeld(Key::Down, true);
@@ -127,7 +82,7 @@ void backingIntoTheBay() {
   ASSERT_TRUE(kit->reversing());
   engine.step(0.02);
   window.draw(engine, &backing);
-  save(backing, "kit-backing");
+  test::keepShot(backing, "kit-backing");
   engine.input().setKeyHeld(Key::Down, false);
 
   const UIRect inset = kit->insetRect;
@@ -143,7 +98,7 @@ void backingIntoTheBay() {
   ASSERT_TRUE(tapButton(engine, "TopViewButton").tapped);
   run(0.1);
   window.draw(engine, &top);
-  save(top, "kit-top");
+  test::keepShot(top, "kit-top");
   const Rgb skyBacking = rgbAt(backing, 130, 20), groundTop = rgbAt(top, 130, 20);
   EXPECT_GT(skyBacking.b, skyBacking.r + 20) << "sky at the top of the chase view";
   EXPECT_LT(groundTop.b, groundTop.r + 20) << "the ground fills the top view";
@@ -190,7 +145,7 @@ int waterPixels(const Pixels& p, const UIRect& r) {
 }
 
 void backingPastTheLake() {
-  LevelInAWindow w;
+  test::LevelInAWindow w;
   w.open(kLakeLevel);
   if (::testing::Test::HasFatalFailure()) return;
   Engine& engine = w.engine;
@@ -206,7 +161,7 @@ void backingPastTheLake() {
   engine.step(0.02);
   window.draw(engine, &backing);
   engine.input().setKeyHeld(Key::Down, false);
-  save(backing, "kit-lake");
+  test::keepShot(backing, "kit-lake");
   const UIRect r = kit->insetRect;
   EXPECT_GT(waterPixels(backing, r), r.w * r.h / 50) << "water in the rear view";
 }

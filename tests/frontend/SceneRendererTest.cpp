@@ -130,10 +130,7 @@ void takeShots(Shots& s) {
     s.scene.engine.app().setQualityLevel(level);
     s.scene.engine.step(0.02);
     window.draw(s.scene.engine, shot);
-    if (const char* dir = std::getenv("WILDHAUL_SCREENSHOT_DIR")) {
-      std::string error;
-      EXPECT_TRUE(writePng(std::string(dir) + "/scene-" + std::to_string(level) + ".png", *shot, error)) << error;
-    }
+    test::keepShot(*shot, "scene-" + std::to_string(level));
   }
   s.models = window.sceneStats().models;
   // Looking up at the sun.

@@ -1,6 +1,6 @@
 // Level 17's storm as a player sees it in a real window under a private X server: a close strike's bolt comes down
 // on screen, the view jolts for a moment and settles back, and with camera shake switched off the picture holds
-// still. Checked for what matters, never pixel for pixel (set WILDHAUL_SHOTS to a folder to keep the shots).
+// still. Checked for what matters, never pixel for pixel (set WILDHAUL_SCREENSHOT_DIR to a folder to keep the shots).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +20,7 @@
 #include "frontend/Window.h"
 #include "game/PrefKeys.h"
 #include "game/play/GameControllerScript.h"
-#include "tests/support/MemoryStore.h"
+#include "tests/support/LevelInAWindow.h"
 #include "tests/support/ShotColour.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -33,14 +33,6 @@ using wh::test::rgbAt;
 namespace {
 
 using StormWindowTest = test::DisplayTest;
-
-void keep(const Pixels& shot, const std::string& name) {
-  const char* dir = std::getenv("WILDHAUL_SHOTS");
-  if (!dir) return;
-  std::string error;
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(writePng(std::filesystem::path(dir) / (name + ".png"), shot, error)) << error;
-}
 
 // Mean colour difference per pixel over the view between the driving controls (the HUD stands still).
 float difference(const Pixels& a, const Pixels& b) {
@@ -66,33 +58,17 @@ int changed(const Pixels& a, const Pixels& b) {
 // and a quarter of a second on.
 void aCloseStrike(bool shakeOff) {
   const std::string tag = shakeOff ? "storm_off_" : "storm_on_";
-  Engine engine;
-  engine.setStore(std::make_unique<test::MemoryStore>());
-  PhysicsWorld physics(engine);
-  engine.store().setInt("firstTimeUser", 1);
-  engine.store().setInt(prefs::AccessNoShake.name, shakeOff ? 1 : 0);
-  engine.seed(17);
   std::ifstream in(levelFilePath(17));
   std::stringstream text;
   text << in.rdbuf();
-  auto data = std::make_shared<LevelData>(parseLevel(text.str(), "level17.json"));
-  engine.addScene("21_EnvironmentLevels", buildEnvironmentScene, 40);
-  engine.addScene(
-      "Home", [](Engine& e) { e.createObject("Home"); }, 0);
-  engine.addScene(
-      "Level", [data](Engine& e) { buildLevelScene(e, *data, vehicleTemplates()); }, 17);
-  engine.loadSceneNow(17);
-  engine.step(0.02);
-  auto* gc = engine.findObjectOfType<GameControllerScript>();
-  ASSERT_NE(gc, nullptr);
-  gc->controlSelectionFunction();
-  gc->controlSelectionOpt(0);
-  gc->toggleEngine();
-  Window window;
-  WindowOptions options;
-  options.sound = false;
-  ASSERT_TRUE(window.open(engine, options)) << window.error();
-  window.setPaced(false);
+  test::LevelInAWindow w;
+  w.open(text.str(), 17, [shakeOff](Engine& e) {
+    e.store().setInt(prefs::AccessNoShake.name, shakeOff ? 1 : 0);
+    e.seed(17);
+  });
+  if (::testing::Test::HasFatalFailure()) return;
+  Engine& engine = w.engine;
+  Window& window = w.window;
 
   auto* strike = engine.findObjectOfType<StormStrike>(true);
   ASSERT_NE(strike, nullptr);
@@ -113,9 +89,9 @@ void aCloseStrike(bool shakeOff) {
   window.draw(engine, &jolt);
   for (int i = 0; i < 12; ++i) engine.step(0.02);
   window.draw(engine, &after);
-  keep(falls, tag + "1_strike");
-  keep(jolt, tag + "2_next_frame");
-  keep(after, tag + "3_settled");
+  test::keepShot(falls, tag + "1_strike");
+  test::keepShot(jolt, tag + "2_next_frame");
+  test::keepShot(after, tag + "3_settled");
 
   EXPECT_GT(changed(falls, dark), 150) << "the bolt is on screen, " << strike->lastDistance << " m off";
   if (shakeOff) {
