@@ -109,8 +109,7 @@ class Painter {
   void image(const Image& i) {
     const float fill = i.fillAmount();
     if (fill <= 0) return;
-    const float roll = glm::radians(i.roll());
-    const Turn turn{centre(i.rect), std::cos(roll), std::sin(roll)};
+    const Turn turn{centre(i.rect), i.roll()};
     if (i.sprite && i.sprite->name == kArrowSprite) return arrow(i, turn);
     if (!turn.none()) {
       const UIRect& r = i.rect;
@@ -134,15 +133,15 @@ class Painter {
     list_.AddRectFilled(lo, hi, rgba(i.color));
   }
 
-  // A turn of an element about its middle, counter-clockwise as seen by the roll's sine and cosine.
+  // A turn of an element about its middle by its roll, as the hit test turns it.
   struct Turn {
     Vec2 middle;
-    float c = 1, s = 0;
-    bool none() const { return s == 0 && c > 0; }
+    float roll = 0;
+    bool none() const { return roll == 0; }
     // A canvas point of the unturned element where the turned one draws it, in window pixels.
     ImVec2 at(const Painter& p, float x, float y) const {
-      const Vec2 d = Vec2(x, y) - middle;
-      return p.at(middle.x + c * d.x + s * d.y, middle.y - s * d.x + c * d.y);
+      const Vec2 q = turnedOnScreen({x, y}, middle, roll);
+      return p.at(q.x, q.y);
     }
   };
 

@@ -36,7 +36,6 @@
 #include "game/menu/Unlockingfreeroam.h"
 #include "game/menu/fakeScrollBar.h"
 #include "game/menu/toggle_color.h"
-#include "game/vehicle/RoatateCamera.h"
 
 namespace wh {
 
@@ -132,9 +131,7 @@ void buildVehicleStand(Engine& e, Menu& m) {
   Object& stand = e.createObject("VehicleStand");
   stand.transform().setPosition(kStand);
   stand.addComponent<RotateVehicle>();
-  auto& byHand = stand.addComponent<RoatateCamera>();
-  byHand.upright = true;
-  byHand.senstivity = -byHand.senstivity;  // turned as a turntable: the side facing the player follows the finger
+  menu::turnUnderADrag(stand);
   part(e, stand, "StandPlatform", {0, 0, 0}, {9, 0.2f, 14}, material("stand", {0.25f, 0.25f, 0.3f, 1}), Shape::Cylinder)
       .getComponent<Renderer>()
       ->mesh = models::stageMesh(7.5f, 0.1f);

@@ -24,7 +24,6 @@
 #include "game/ads/menu_ads.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/RotateVehicle.h"
-#include "game/vehicle/RoatateCamera.h"
 
 namespace wh {
 
@@ -116,9 +115,7 @@ void buildVehicleRow(Engine& e) {
     v.getComponentsInChildren<Rigidbody>(bodies, true);
     for (Rigidbody* b : bodies) b->isKinematic = true;
     v.addComponent<RotateVehicle>();
-    auto& byHand = v.addComponent<RoatateCamera>();
-    byHand.upright = true;
-    byHand.senstivity = -byHand.senstivity;  // turned as a turntable: the side facing the player follows the finger
+    menu::turnUnderADrag(v);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/localization/ChangeLanguage.h"
 #include "game/menu/DisplaySettings.h"
 #include "game/menu/MenuControllerBase.h"
+#include "game/vehicle/RoatateCamera.h"
 #include "game/play/BestRunGhost.h"
 
 namespace wh::menu {
@@ -177,6 +178,12 @@ void finishLevelScreen(Engine& e, Object& screen, std::function<void(int)> level
   button(e, &screen, "LevelsBack", "common.back", {40, 400, 180, 55}, [levelScreenOption] { levelScreenOption(1); });
   button(e, &screen, "LevelsPlay", "menu.play", {580, 400, 180, 55}, [levelScreenOption] { levelScreenOption(0); });
   screen.setActive(false);
+}
+
+void turnUnderADrag(Object& vehicle) {
+  auto& byHand = vehicle.addComponent<RoatateCamera>();
+  byHand.upright = true;
+  byHand.senstivity = -byHand.senstivity;  // a drag to the right brings the far side round to the right
 }
 
 Object& buildShowroom(Engine& e, MenuControllerBase& m, MenuKind kind,

@@ -84,6 +84,9 @@ void buildSettingsScreen(Engine& e, MenuControllerBase& m, ChangeLanguage& langu
 Object& buildLevelFrame(Engine& e, MenuControllerBase& m, MenuKind kind, ObjectRef& notice);
 /// The level screen's back (option 1) and play (option 0) buttons; hides the screen, which is complete.
 void finishLevelScreen(Engine& e, Object& screen, std::function<void(int)> levelScreenOption);
+/// Makes `vehicle` (or the stand it turns on) turn under a finger dragged across the showroom's vehicle area, as a
+/// turntable: upright, the side facing the player following the finger.
+void turnUnderADrag(Object& vehicle);
 /// The showroom screen; `row` adds to statistic row k (at height y). Returns the price tag.
 Object& buildShowroom(Engine& e, MenuControllerBase& m, MenuKind kind,
                       const std::function<void(Object& stats, int k, float y)>& row = {});

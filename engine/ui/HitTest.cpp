@@ -35,13 +35,18 @@ CanvasMapping CanvasMapping::fit(float windowWidth, float windowHeight) {
 
 bool contains(const UIRect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h; }
 
-bool covers(const UIElement& e, Vec2 p) {
-  const float roll = glm::radians(e.roll());
+Vec2 turnedOnScreen(Vec2 p, Vec2 middle, float rollDegrees) {
+  const float roll = glm::radians(rollDegrees);
   const float c = std::cos(roll), s = std::sin(roll);
-  if (s == 0 && c > 0) return contains(e.rect, p);
-  // Back into the rectangle's own frame: the drawing turns it counter-clockwise on a screen whose y runs down.
-  const Vec2 m = centre(e.rect), d = p - m;
-  return contains(e.rect, m + Vec2(c * d.x - s * d.y, s * d.x + c * d.y));
+  const Vec2 d = p - middle;
+  return middle + Vec2(c * d.x + s * d.y, -s * d.x + c * d.y);
+}
+
+bool covers(const UIElement& e, Vec2 p) {
+  const float roll = e.roll();
+  if (roll == 0) return contains(e.rect, p);
+  // Back into the rectangle's own frame: turned the other way.
+  return contains(e.rect, turnedOnScreen(p, centre(e.rect), -roll));
 }
 
 DrawOrder drawOrder(const UIElement& e) {

@@ -32,6 +32,9 @@ struct CanvasMapping {
 
 /// True when `p` (canvas pixels) lies inside `r`.
 bool contains(const UIRect& r, Vec2 p);
+/// Where `p` (canvas pixels) lands when turned by `rollDegrees` about `middle`, as an element's roll turns it on
+/// the screen (counter-clockwise for a positive roll, on a canvas whose y runs down).
+Vec2 turnedOnScreen(Vec2 p, Vec2 middle, float rollDegrees);
 /// True when `p` (canvas pixels) lies on `e` as drawn: inside its rectangle, turned by its roll about the middle.
 bool covers(const UIElement& e, Vec2 p);
 /// True when `p` lies on the reference canvas (a finger can reach it).

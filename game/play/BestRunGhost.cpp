@@ -140,8 +140,13 @@ void BestRunGhost::LateUpdate() {
 }
 
 void BestRunGhost::fadeNearCamera(const Vec3& position) {
+  // Finding the drawn camera walks every object: twice a second is enough, as the view changes seldom.
+  if (engine().time().time >= nextCameraLook_) {
+    camera_ = Camera::drawn(engine());
+    nextCameraLook_ = engine().time().time + 0.5;
+  }
   float share = 1;
-  if (const Camera* cam = Camera::drawn(engine())) {
+  if (const Camera* cam = camera_.get()) {
     const float d = glm::distance(cam->transform().position(), position);
     share = std::clamp((d - fadeTo) / std::max(0.01f, fadeFrom - fadeTo), 0.0f, 1.0f);
   }

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Render.h"
@@ -64,6 +65,8 @@ class BestRunGhost : public Component {
   std::vector<GhostWheel> wheels_;
   std::vector<MaterialRef> materials_;  ///< the ghost's own faded copies, faded further near the camera
   float drawnOpacity_ = 0;
+  Ref<Camera> camera_;  ///< the drawn camera, looked up again every half second
+  double nextCameraLook_ = 0;
   Vec3 lastPosition_{0, 0, 0};
   float rolled_ = 0;  ///< metres the ghost has driven forward, less backward
   bool placed_ = false;

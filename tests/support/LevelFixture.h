@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/GameScenes.h"
 #include "content/levels/LevelData.h"
 #include "content/levels/LevelScene.h"
 #include "content/vehicles/VehicleTemplates.h"
@@ -51,6 +52,17 @@ class LevelFixture : public ::testing::Test {
   GameControllerScript& loadLevel(int index, const std::string& json = kSmallLevel, bool withNext = true) {
     auto data = std::make_shared<LevelData>(parseLevel(json, "test.json"));
     data->level = index;
+    return load(data, index, withNext);
+  }
+  /// The game's own level `n`, built from its file as the game builds it (no scene follows it); `shipped` holds
+  /// what was read.
+  GameControllerScript& loadShippedLevel(int n) {
+    shipped = std::make_shared<LevelData>(loadLevelFile(levelFileOf(n)));
+    return load(shipped, n, false);
+  }
+  std::shared_ptr<LevelData> shipped;
+
+  GameControllerScript& load(std::shared_ptr<LevelData> data, int index, bool withNext) {
     engine.addScene(
         "Home", [](Engine& e) { e.createObject("Home"); }, 0);
     engine.addScene(

@@ -42,10 +42,12 @@ constexpr UIRect kScreenArrowRect{605, 47, 30, 30};
 }  // namespace
 
 void GoalPointerMount::Update() {
-  if (!player_) player_ = engine().findWithTag("Player");
+  if (!player_) {
+    player_ = engine().findWithTag("Player");
+    if (TakeRotationFrom* screen = screenArrow.get()) screen->headingFrom = player_;
+  }
   Object* a = arrow.get();
   if (!player_ || !a || !goal || !pointer) return;
-  if (TakeRotationFrom* screen = screenArrow.get()) screen->headingFrom = player_;
   // The same objective as the HUD's pointer: the next gate of the chain, then where the chain leads (a release
   // point, the arena), else the bay.
   Object* target = goal.get();

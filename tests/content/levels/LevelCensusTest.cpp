@@ -349,18 +349,11 @@ void PrintTo(const CensusRow& r, std::ostream* os) { *os << "level " << r.level;
 class LevelCensus : public test::LevelFixture, public ::testing::WithParamInterface<CensusRow> {
  protected:
   const LevelData& build(int n) {
-    data = std::make_shared<LevelData>(loadLevelFile(levelFileOf(n)));
-    engine.addScene(
-        "Home", [](Engine& e) { e.createObject("Home"); }, 0);
-    engine.addScene(
-        "Level", [d = data](Engine& e) { buildLevelScene(e, *d, vehicleTemplates()); }, n);
-    engine.loadSceneNow(n);
-    engine.step(0.02);
+    loadShippedLevel(n);
     for (Object* o : engine.liveObjects())
       for (const auto& c : o->components()) ++census[className(*c)];
-    return *data;
+    return *shipped;
   }
-  std::shared_ptr<LevelData> data;
   std::map<std::string, int> census;
 };
 

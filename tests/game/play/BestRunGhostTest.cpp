@@ -170,6 +170,7 @@ TEST_F(BestRun, TheGhostFadesWhereTheCameraPassesThroughIt) {
   // A camera of our own over every other, put where the chase camera would meet the ghost, then far off.
   Object& eye = engine.createObject("Eye");
   eye.addComponent<Camera>().depth = 1000;
+  engine.runFor(0.6, 0.02);  // the ghost looks for the drawn camera twice a second
   const auto drawnAt = [&](float metres) {
     eye.transform().setPosition(ghost->transform().position() + Vec3(0, 1.5f, -metres));
     engine.step(0.02);

@@ -20,17 +20,11 @@ namespace {
 class PlayerProjectorTest : public test::LevelFixture {
  protected:
   GameControllerScript& build(int n) {
-    data = std::make_shared<LevelData>(loadLevelFile(levelFileOf(n)));
-    engine.addScene(
-        "Home", [](Engine& e) { e.createObject("Home"); }, 0);
-    engine.addScene(
-        "Level", [d = data](Engine& e) { buildLevelScene(e, *d, vehicleTemplates()); }, n);
-    engine.loadSceneNow(n);
-    engine.step(0.02);
+    GameControllerScript& gc = loadShippedLevel(n);
     auto* follower = engine.findObjectOfType<ProjectorScript>(true);
     if (!follower) throw std::runtime_error("no player projector");
     rig = &follower->gameObject();
-    return controller();
+    return gc;
   }
   const Projector* lamp() const {
     auto* p = rig->getComponentInChildren<Projector>(true);
@@ -54,7 +48,6 @@ class PlayerProjectorTest : public test::LevelFixture {
     EXPECT_GT(glm::dot(glm::normalize(top), glm::normalize(heading)), 0.99f) << "its pointer shows the heading";
   }
   Object* rig = nullptr;
-  std::shared_ptr<LevelData> data;
 };
 
 TEST_F(PlayerProjectorTest, FollowsTheTruckThenTheReleasedAnimal) {
